@@ -1,0 +1,45 @@
+# The README's commands. Each target configures its own build tree, so the
+# release program, the tests and the sanitizer build never share objects.
+BUILD      ?= build
+CMAKE      ?= cmake
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+.PHONY: run build test sanitize bench fuzz clean help
+
+help:
+	@echo "make run       build the program (Release) and start it"
+	@echo "make test      build and run every test"
+	@echo "make sanitize  build with AddressSanitizer and UBSan and run every test"
+	@echo "make bench     build and run the benchmarks"
+	@echo "make fuzz      build the fuzz targets with clang (and run them briefly)"
+	@echo "make clean     remove the build trees"
+
+build:
+	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
+	$(CMAKE) --build $(BUILD)/release -j $(JOBS) --target solargeom
+
+run: build
+	./$(BUILD)/release/driver/solargeom
+
+test:
+	$(CMAKE) -S . -B $(BUILD)/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+
+sanitize:
+	$(CMAKE) -S . -B $(BUILD)/sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSOLARGEOM_TESTS=ON -DSOLARGEOM_SANITIZE=ON
+	$(CMAKE) --build $(BUILD)/sanitize -j $(JOBS)
+	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+bench:
+	$(CMAKE) -S . -B $(BUILD)/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
+	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
+	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+fuzz:
+	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
+	$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

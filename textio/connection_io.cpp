@@ -1,0 +1,57 @@
+#include "textio/connection_io.h"
+
+#include <span>
+
+#include "textio/failure_numbers.h"
+#include "textio/run_end.h"
+
+namespace textio {
+namespace {
+
+// F6422 when the system took nothing for want of space, F6421 for a refusal
+// and for anything else it reports.
+int writeFailureNumber(OsError error) {
+    return error == OsError::diskFull || error == OsError::none ? failure::kWriteNoSpace
+                                                                  : failure::kWriteAccessDenied;
+}
+
+// The bytes of a buffer whose writing failed are lost: the buffer is emptied
+// before the report, so that the closing of units does not try them again.
+void failWrite(RunState& run, UnitConnection& connection, OsError error) {
+    connection.position = 0;
+    connection.outputBuffered = false;
+    if (run.closingQuietly) return;
+    reportIoFailure(run, writeFailureNumber(error));
+}
+
+}  // namespace
+
+void writeOutBuffer(RunState& run, UnitConnection& connection) {
+    if (connection.recordKind == RecordKind::formattedSequential && !connection.writtenSinceOpen) {
+        // What the file held beyond this point belongs to an older report.
+        connection.writtenSinceOpen = true;
+        const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
+        if (cutError != OsError::none) return failWrite(run, connection, OsError::accessDenied);
+    }
+    int taken = 0;
+    while (taken < connection.position) {
+        const std::span<const char> rest(connection.buffer.data() + taken,
+                                         static_cast<std::size_t>(connection.position - taken));
+        const TransferResult result = run.os.write(connection.handle, rest);
+        if (result.error != OsError::none || result.count <= 0) return failWrite(run, connection, result.error);
+        taken += static_cast<int>(result.count);
+        connection.filePosition += result.count;
+    }
+    connection.position = 0;
+    connection.outputBuffered = false;
+}
+
+void writeDirect(OsServices& os, Handle handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const TransferResult result = os.write(handle, std::span<const char>(bytes.data(), bytes.size()));
+        if (result.error != OsError::none || result.count <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(result.count));
+    }
+}
+
+}  // namespace textio

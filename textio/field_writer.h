@@ -1,0 +1,66 @@
+#pragma once
+// Output editing: formatted writes under a layout, free-form writes with
+// standard fields, and the record ends of disk files and consoles.
+// (Contract drafted first; the implementation fills it.)
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "textio/run_state.h"
+
+namespace textio {
+
+// One value of a write statement.
+struct OutputValue {
+    enum class Kind { text, integer, real32, real64 };
+    Kind kind = Kind::text;
+    std::string_view text{};
+    std::int32_t integer = 0;
+    float real32 = 0.0f;
+    double real64 = 0.0;
+
+    static constexpr OutputValue ofText(std::string_view t) { return {Kind::text, t, 0, 0.0f, 0.0}; }
+    static constexpr OutputValue ofInteger(std::int32_t v) { return {Kind::integer, {}, v, 0.0f, 0.0}; }
+    static constexpr OutputValue ofReal32(float v) { return {Kind::real32, {}, 0, v, 0.0}; }
+    static constexpr OutputValue ofReal64(double v) { return {Kind::real64, {}, 0, 0.0f, v}; }
+};
+
+// One item of a layout. The end of the layout is the end of the span.
+struct EditItem {
+    enum class Kind {
+        literal,      // 'text': placed unchanged, takes no value
+        text,         // A: a text field as long as the value
+        integer,      // Iw
+        fixed,        // rFw.d
+        recordBreak,  // /
+    };
+    Kind kind = Kind::literal;
+    std::string_view literal{};
+    int width = 0;
+    int decimals = 0;
+    int repeat = 1;
+};
+
+namespace layout {
+constexpr EditItem literal(std::string_view t) { return {EditItem::Kind::literal, t, 0, 0, 1}; }
+constexpr EditItem text() { return {EditItem::Kind::text, {}, 0, 0, 1}; }
+constexpr EditItem integer(int width) { return {EditItem::Kind::integer, {}, width, 0, 1}; }
+constexpr EditItem fixed(int width, int decimals, int repeat = 1) {
+    return {EditItem::Kind::fixed, {}, width, decimals, repeat};
+}
+constexpr EditItem recordBreak() { return {EditItem::Kind::recordBreak, {}, 0, 0, 1}; }
+}  // namespace layout
+
+// Edits `values` under `items` and writes the records to `unit`.
+void writeFormatted(RunState& run, int unit, std::span<const EditItem> items,
+                    std::span<const OutputValue> values);
+// Writes `values` with standard fields to `unit`.
+void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values);
+
+// Called when a read statement begins on a console-type connection: ends a
+// pending output line with CR LF unless carriage control has already been
+// applied to it, then clears controlDone.
+void beginConsoleRead(RunState& run, UnitConnection& connection);
+
+}  // namespace textio

@@ -1,0 +1,193 @@
+#include "textio/run_end.h"
+
+#include <array>
+#include <cfenv>
+#include <cstdlib>
+
+#include "textio/connection_io.h"
+#include "textio/failure_numbers.h"
+#include "textio/units.h"
+
+namespace textio {
+namespace {
+
+RunState* gActiveRun = nullptr;
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kReportStart = "\r\nrun-time error ";
+constexpr std::string_view kStopMessage = "Stop - Program terminated.\r\n";
+
+// A report is at most a few short texts and a name of 81 characters.
+constexpr std::size_t kReportCapacity = 256;
+
+class ReportText {
+public:
+    ReportText& operator<<(std::string_view piece) {
+        for (char c : piece) {
+            if (length_ < bytes_.size()) bytes_[length_++] = c;
+        }
+        return *this;
+    }
+    std::string_view view() const { return {bytes_.data(), length_}; }
+
+private:
+    std::array<char, kReportCapacity> bytes_{};
+    std::size_t length_ = 0;
+};
+
+std::string_view keyword(Statement statement) {
+    switch (statement) {
+        case Statement::read: return ": READ(";
+        case Statement::write: return ": WRITE(";
+        case Statement::open: return ": OPEN(";
+        case Statement::close: return ": CLOSE(";
+        case Statement::none: break;
+    }
+    return ": (";
+}
+
+// The four digits of a failure number in the 6000s.
+std::array<char, 4> fourDigits(int number) {
+    std::array<char, 4> digits{};
+    for (int i = 3; i >= 0; --i) {
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
+    return digits;
+}
+
+std::string_view mathKindText(MathFailureKind kind) {
+    switch (kind) {
+        case MathFailureKind::domain: return ": DOMAIN error";
+        case MathFailureKind::singularity: return ": SING error";
+        case MathFailureKind::overflow: return ": OVERFLOW error";
+        case MathFailureKind::totalLoss: return ": TLOSS error";
+        case MathFailureKind::underflow:
+        case MathFailureKind::partialLoss: break;
+    }
+    return {};
+}
+
+std::string_view faultText(FloatingPointFault fault) {
+    switch (fault) {
+        case FloatingPointFault::invalid: return "invalid";
+        case FloatingPointFault::divideByZero: return "divide by 0";
+        case FloatingPointFault::overflow: return "overflow";
+    }
+    return {};
+}
+
+RunState& requireActiveRun() {
+    // Numerics report only inside a run; without one there is nowhere to report.
+    if (gActiveRun == nullptr) std::abort();
+    return *gActiveRun;
+}
+
+// Unread console input is thrown away before a read failure is reported.
+void dropUnreadConsoleInput(UnitConnection& connection) {
+    if (connection.recordKind != RecordKind::console) return;
+    connection.position = 0;
+    connection.lastValid = -1;
+}
+
+}  // namespace
+
+void setActiveRun(RunState* run) { gActiveRun = run; }
+RunState* activeRun() { return gActiveRun; }
+
+void beginStatement(RunState& run, Statement statement, UnitConnection* connection,
+                    std::string_view openName) {
+    run.statement = statement;
+    run.statementConnection = connection;
+    run.statementName.assign(openName);
+}
+
+void stopRun(RunState& run) {
+    if (run.consoleForWrite().linePending) writeDirect(run.os, kScreenHandle, kLineEnd);
+    writeDirect(run.os, kScreenHandle, kStopMessage);
+    exitRun(run, exit_status::kNormal);
+}
+
+void exitRun(RunState& run, int status) {
+    run.exitStatus = status;
+    if (!run.ending) {
+        run.ending = true;
+        closeAllUnits(run);
+    } else if (!run.closingQuietly) {
+        // A failure while closing has just been reported; close what is left
+        // without reporting again.
+        run.closingQuietly = true;
+        closeAllUnits(run);
+    }
+    // The division trap and the floating-point fault handling were never
+    // taken over here (faults are found by testing flags), so there is
+    // nothing to give back before the process ends.
+    run.os.endProcess(run.exitStatus);
+}
+
+void reportIoFailure(RunState& run, int number) {
+    UnitConnection* connection = run.statementConnection;
+    if (connection != nullptr) {
+        connection->lastError = number;
+        if (run.statement == Statement::read) dropUnreadConsoleInput(*connection);
+    }
+    const std::string_view name =
+        run.statement == Statement::open || connection == nullptr ? run.statementName.view() : connection->name.view();
+    const std::array<char, 4> digits = fourDigits(number);
+    const std::string_view text = failure::failureText(number);
+
+    ReportText report;
+    report << kReportStart << "F" << std::string_view(digits.data(), digits.size()) << keyword(run.statement) << name
+           << ")" << kLineEnd;
+    if (!text.empty()) report << "- " << text << kLineEnd;
+    writeDirect(run.os, kErrorHandle, report.view());
+    exitRun(run, exit_status::kIoFailure);
+}
+
+void reportMathFunctionFailure(std::string_view function, MathFailureKind kind) {
+    if (kind == MathFailureKind::underflow || kind == MathFailureKind::partialLoss) return;
+    RunState& run = requireActiveRun();
+    const char digit = static_cast<char>('0' + static_cast<int>(kind));
+    ReportText report;
+    report << kReportStart << "M620" << std::string_view(&digit, 1) << ": MATH" << kLineEnd << "- " << function
+           << mathKindText(kind) << kLineEnd;
+    writeDirect(run.os, kErrorHandle, report.view());
+    exitRun(run, exit_status::kMathFunctionFailure);
+}
+
+void reportFloatingPointFault(FloatingPointFault fault) {
+    RunState& run = requireActiveRun();
+    const int number = static_cast<int>(fault);
+    const char digits[2] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+    // The flags have told their story; clear them so closing the units starts clean.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ReportText report;
+    report << kReportStart << "M61" << std::string_view(digits, 2) << ": MATH" << kLineEnd
+           << "- floating-point error: " << faultText(fault) << kLineEnd;
+    writeDirect(run.os, kErrorHandle, report.view());
+    exitRun(run, exit_status::kFloatingPointBase + number);
+}
+
+void reportRuntimeFault(RunState& run) {
+    ReportText report;
+    report << kReportStart << "R6003" << kLineEnd << "- integer divide by 0" << kLineEnd;
+    writeDirect(run.os, kErrorHandle, report.view());
+    exitRun(run, exit_status::kRuntimeFault);
+}
+
+void clearFloatingPointFaults() {
+    std::fesetround(FE_TONEAREST);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+void checkFloatingPointFaults() {
+    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised == 0) return;
+    // An invalid operation is most often the consequence of an infinity that
+    // an overflow or a division by zero made, so those two are named first.
+    if ((raised & FE_DIVBYZERO) != 0) reportFloatingPointFault(FloatingPointFault::divideByZero);
+    if ((raised & FE_OVERFLOW) != 0) reportFloatingPointFault(FloatingPointFault::overflow);
+    reportFloatingPointFault(FloatingPointFault::invalid);
+}
+
+}  // namespace textio

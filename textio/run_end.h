@@ -1,0 +1,62 @@
+#pragma once
+// How a run ends: the normal end, the orderly exit that every end goes
+// through, and the failure reports with their fixed layout and exit statuses.
+//
+// Every report goes to the standard error, straight to the operating system
+// (no carriage control), and begins with CR LF and "run-time error ":
+//
+//   I/O failure        CR LF "run-time error F6416: OPEN(data.txt)" CR LF "- file not found" CR LF
+//   math function      CR LF "run-time error M6205: MATH" CR LF "- sin: TLOSS error" CR LF
+//   floating point     CR LF "run-time error M6104: MATH" CR LF "- floating-point error: overflow" CR LF
+//   integer divide     CR LF "run-time error R6003" CR LF "- integer divide by 0" CR LF
+
+#include <string_view>
+
+#include "textio/run_state.h"
+
+namespace textio {
+
+namespace exit_status {
+inline constexpr int kNormal = 0;
+inline constexpr int kIoFailure = 1;
+inline constexpr int kMathFunctionFailure = 1;
+inline constexpr int kFloatingPointBase = 128;  // plus the fault's number
+inline constexpr int kRuntimeFault = 255;
+}  // namespace exit_status
+
+// Kinds of math-function failure; the number ends the code M620n.
+enum class MathFailureKind { domain = 1, singularity = 2, overflow = 3, underflow = 4, totalLoss = 5, partialLoss = 6 };
+
+// Floating-point faults; the number ends the code M61nn and is added to 128
+// for the exit status.
+enum class FloatingPointFault { invalid = 1, divideByZero = 3, overflow = 4 };
+
+// The run that reports from deep numerics (which keep their plain
+// twelve-argument interface) go through. Set by main or by a test.
+void setActiveRun(RunState* run);
+RunState* activeRun();
+
+// Records the statement that begins, for a later failure report. `connection`
+// may be null for an open; then `openName` names it.
+void beginStatement(RunState& run, Statement statement, UnitConnection* connection,
+                    std::string_view openName = {});
+
+// "Stop - Program terminated." on the standard output, then exitRun(0).
+[[noreturn]] void stopRun(RunState& run);
+// Closes every unit, then ends the process with `status`.
+[[noreturn]] void exitRun(RunState& run, int status);
+
+// Reports the failure `number` of the current statement and connection.
+[[noreturn]] void reportIoFailure(RunState& run, int number);
+// Returns, doing nothing, for underflow and partial loss; else reports and ends the run.
+void reportMathFunctionFailure(std::string_view function, MathFailureKind kind);
+[[noreturn]] void reportFloatingPointFault(FloatingPointFault fault);
+[[noreturn]] void reportRuntimeFault(RunState& run);
+
+// Clears the floating-point exception flags; done when the run starts.
+void clearFloatingPointFaults();
+// Reports a pending invalid operation, division by zero or overflow, if any.
+// Underflow and inexact results never report.
+void checkFloatingPointFaults();
+
+}  // namespace textio

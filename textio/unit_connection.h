@@ -1,0 +1,62 @@
+#pragma once
+// One connection of a unit to a file or device, and the small fixed text that
+// holds its name. Everything here is plain data; units.h says how it is made
+// and unmade, the reader and the writer how its buffer is used.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "textio/os_services.h"
+
+namespace textio {
+
+// Console-type records are shown with carriage control and late line ends;
+// formatted sequential records (disk files) are written as built with CR LF.
+enum class RecordKind { console, formattedSequential };
+
+inline constexpr int kConsoleBufferBytes = 132;
+inline constexpr int kFileBufferBytes = 1024;
+// File names are cut to this many characters before blanks are trimmed.
+inline constexpr int kFileNameLimit = 81;
+
+// A name of at most kFileNameLimit characters, held in place (no allocation).
+struct ConnectionName {
+    std::array<char, kFileNameLimit> text{};
+    int length = 0;
+
+    void assign(std::string_view name);
+    std::string_view view() const { return {text.data(), static_cast<std::size_t>(length)}; }
+};
+
+struct UnitConnection {
+    ConnectionName name;
+    Handle handle = -1;
+    RecordKind recordKind = RecordKind::console;
+    AccessMode mode = AccessMode::readWrite;
+
+    // The buffer: console-type connections use its first kConsoleBufferBytes.
+    // On input, `position` is the next byte to take and `lastValid` the index
+    // of the last byte delivered (-1 when empty). On output, `position` is the
+    // next free byte of the record or records being built.
+    std::array<char, kFileBufferBytes> buffer{};
+    int bufferBytes = kConsoleBufferBytes;
+    int position = 0;
+    int lastValid = -1;
+    // Offset in the file that follows the data last read into, or written
+    // from, the buffer. 64-bit, so reports beyond 4 GiB stay correct.
+    std::int64_t filePosition = 0;
+
+    int lastError = 0;
+
+    // Line state shared by reading, writing and the ends of a run:
+    bool linePending = false;   // last operation was output; on a console its line is not ended
+    bool controlDone = false;   // carriage control of the current record already applied
+    bool atEndOfFile = false;
+    bool consoleAlias = false;  // opened on a console device name; served by the console
+    bool outputBuffered = false;  // bytes in the buffer not yet written out
+    bool writtenSinceOpen = false;  // the first write cuts the file at its position
+    bool inputIsTerminal = false;   // input comes from a terminal, one typed line per read
+};
+
+}  // namespace textio

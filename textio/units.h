@@ -1,0 +1,39 @@
+#pragma once
+// Units and their connections to files and devices.
+//
+// Every read and write statement names a unit: the console (kConsoleUnit,
+// written `*`) or a unit number connected by openUnit. The unit table holds
+// kNumberedUnitSlots numbered slots; the console connections live beside it
+// in the RunState and are never closed before the run ends.
+
+#include <string_view>
+
+#include "textio/run_state.h"
+
+namespace textio {
+
+enum class Direction { read, write };
+enum class OpenStatus {
+    old,      // `OLD`: the file must exist; it is opened, never created
+    unknown,  // `UNKNOWN`: opened if it exists, else created
+};
+
+// The connection a read or write statement on `unit` uses: the console
+// connection for that direction for kConsoleUnit and for a unit opened on a
+// console device name. Returns null for a unit that is not connected.
+UnitConnection* findUnit(RunState& run, int unit, Direction direction);
+
+// Connects `unit` to the file or device `fileName`, or ends the run with an
+// open failure report.
+void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status);
+
+// A non-empty file name of at most 80 characters: the next unused
+// command-line argument, or else asked for at the console.
+ConnectionName askFileName(RunState& run, int unit);
+
+// Writes out what the unit's connection holds and disconnects it.
+void closeUnit(RunState& run, int unit);
+// Closes every numbered unit in slot order, then the console output connection.
+void closeAllUnits(RunState& run);
+
+}  // namespace textio
