@@ -123,6 +123,7 @@ void exitRun(RunState& run, int status) {
     // taken over here (faults are found by testing flags), so there is
     // nothing to give back before the process ends.
     run.os.endProcess(run.exitStatus);
+    std::abort();  // endProcess never returns; the compiler cannot see it through the virtual call
 }
 
 void reportIoFailure(RunState& run, int number) {

@@ -1,0 +1,281 @@
+// Units: opening by status and by device name, the refusal of a second
+// connection to one file, the failure numbers of opens, and what closing
+// writes out.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fake_os.h"
+#include "tests/support/run_harness.h"
+#include "textio/connection_io.h"
+#include "textio/device_names.h"
+#include "textio/failure_numbers.h"
+#include "textio/run_end.h"
+#include "textio/units.h"
+
+namespace {
+
+using testsupport::endStatusOf;
+using testsupport::FakeOs;
+using testsupport::ioReport;
+using textio::AccessMode;
+using textio::Direction;
+using textio::OpenStatus;
+using textio::RecordKind;
+using textio::RunState;
+namespace failure = textio::failure;
+
+// Puts one finished record into a file connection's buffer, as the writer does.
+void bufferRecord(RunState& run, int unit, std::string_view record) {
+    textio::UnitConnection& connection = *textio::findUnit(run, unit, Direction::write);
+    textio::beginStatement(run, textio::Statement::write, &connection);
+    for (char c : record) connection.buffer[static_cast<std::size_t>(connection.position++)] = c;
+    connection.linePending = true;
+    connection.outputBuffered = true;
+}
+
+TEST(DeviceNames, RecognisedByStemInAnyCaseWithoutDirectory) {
+    struct Case {
+        std::string_view name;
+        textio::DeviceKind kind;
+        std::string_view connectionName;
+        const char* why;
+    };
+    using K = textio::DeviceKind;
+    const Case cases[] = {
+        {"CON", K::console, "CON", "the console"},
+        {"con.txt", K::console, "con", "extension dropped, letter case kept"},
+        {"User", K::console, "User", "USER is the console too"},
+        {"PRN", K::printer, "PRN", "printer"},
+        {"lpt1.out", K::printer, "lpt1", "four-letter device with extension"},
+        {"ERR", K::errorOutput, "ERR", "error output"},
+        {"nul", K::nullDevice, "nul", "null device"},
+        {"AUX", K::serialPort, "AUX", "serial port"},
+        {"LINE.dat", K::serialPort, "LINE", "serial port by its third name"},
+        {"COM1", K::serialPort, "COM1", "serial port by its own name"},
+        {"./CON", K::none, "", "a directory makes it a file"},
+        {"C:CON", K::none, "", "a drive makes it a file"},
+        {"CONSOLE", K::none, "", "longer than four characters"},
+        {"CO", K::none, "", "shorter than three"},
+        {"con.txt.bak", K::none, "", "the stem is everything before the last period"},
+        {"report.txt", K::none, "", "an ordinary file"},
+    };
+    for (const Case& c : cases) {
+        const textio::DeviceName device = textio::recogniseDevice(c.name);
+        EXPECT_EQ(device.kind, c.kind) << c.name << ": " << c.why;
+        if (c.kind != K::none) {
+            EXPECT_EQ(device.connectionName, c.connectionName) << c.name;
+        }
+    }
+}
+
+class UnitsTest : public ::testing::Test {
+protected:
+    FakeOs fake;
+};
+
+TEST_F(UnitsTest, OldStatusOpensAnExistingFileForReadingAndWriting) {
+    fake.addFile("site.dat", "1996");
+    RunState run(fake);
+    textio::openUnit(run, 50, "  site.dat  ", OpenStatus::old);
+    textio::UnitConnection* connection = textio::findUnit(run, 50, Direction::read);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->name.view(), "site.dat") << "blanks trimmed on both ends";
+    EXPECT_EQ(connection->mode, AccessMode::readWrite);
+    EXPECT_EQ(connection->recordKind, RecordKind::formattedSequential);
+    EXPECT_EQ(connection->bufferBytes, textio::kFileBufferBytes);
+    EXPECT_EQ(fake.openTries, 1);
+}
+
+TEST_F(UnitsTest, ReadOnlyFileIsOpenedOnTheSecondTry) {
+    fake.addFile("site.dat", "1996").readOnly = true;
+    RunState run(fake);
+    textio::openUnit(run, 50, "site.dat", OpenStatus::old);
+    EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->mode, AccessMode::readOnly);
+    EXPECT_EQ(fake.openTries, 2);
+}
+
+TEST_F(UnitsTest, UnknownStatusCreatesAMissingFile) {
+    RunState run(fake);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    ASSERT_NE(fake.file("report.txt"), nullptr);
+    EXPECT_EQ(fake.openTries, 0) << "created, not opened";
+}
+
+TEST_F(UnitsTest, OpenFailuresReportTheirNumbersAfterThreeTries) {
+    struct Case {
+        const char* why;
+        void (*prepare)(FakeOs&);
+        OpenStatus status;
+        int number;
+        int tries;
+    };
+    const Case cases[] = {
+        {"missing file with OLD", [](FakeOs&) {}, OpenStatus::old, failure::kOpenNotFound, 3},
+        {"a directory is an invalid request", [](FakeOs& f) { f.addFile("site.dat").isDirectory = true; },
+         OpenStatus::old, failure::kOpenInvalid, 3},
+        {"no handle left", [](FakeOs& f) { f.addFile("site.dat"); f.openFileLimit = 0; }, OpenStatus::old,
+         failure::kOpenTooManyFiles, 3},
+        {"create refused for want of handles", [](FakeOs& f) { f.openFileLimit = 0; }, OpenStatus::unknown,
+         failure::kOpenTooManyFiles, 0},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        c.prepare(os);
+        RunState run(os);
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "site.dat", c.status); }), 1) << c.why;
+        EXPECT_EQ(os.errors, ioReport(c.number, ": OPEN(", "site.dat")) << c.why;
+        EXPECT_EQ(os.openTries, c.tries) << c.why;
+    }
+}
+
+TEST_F(UnitsTest, SameFileTwiceIsRefusedByNameInAnyCaseAndByIdentity) {
+    struct Case {
+        const char* second;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"SITE.DAT", "the name in another letter case"},
+        {"./site.dat", "the same file under a path"},
+        {"alias.dat", "a link to the same file"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        os.addFile("site.dat", "1996 data");
+        os.link("./site.dat", "site.dat");
+        os.link("alias.dat", "site.dat");
+        RunState run(os);
+        textio::openUnit(run, 50, "site.dat", OpenStatus::old);
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 55, c.second, OpenStatus::unknown); }), 1) << c.why;
+        EXPECT_EQ(os.errors, ioReport(failure::kAlreadyConnected, ": OPEN(", c.second)) << c.why;
+        EXPECT_EQ(os.contentsOf("site.dat"), "1996 data") << "the data file is untouched: " << c.why;
+        EXPECT_EQ(os.openHandles(), 0) << "every handle closed at the end: " << c.why;
+    }
+}
+
+TEST_F(UnitsTest, ConsoleAndNullDeviceMayBeConnectedTwice) {
+    RunState run(fake);
+    textio::openUnit(run, 50, "CON", OpenStatus::old);
+    textio::openUnit(run, 55, "con", OpenStatus::unknown);
+    EXPECT_EQ(textio::findUnit(run, 50, Direction::read), &run.consoleForRead());
+    EXPECT_EQ(textio::findUnit(run, 55, Direction::write), &run.consoleForWrite());
+    textio::openUnit(run, 60, "NUL", OpenStatus::unknown);
+    textio::openUnit(run, 61, "nul.txt", OpenStatus::unknown);
+    EXPECT_EQ(fake.openHandles(), 2);
+}
+
+TEST_F(UnitsTest, DevicesWithFixedHandlesNeedNoOpen) {
+    RunState run(fake);
+    textio::openUnit(run, 55, "PRN", OpenStatus::unknown);
+    textio::openUnit(run, 56, "err.log", OpenStatus::unknown);
+    EXPECT_EQ(textio::findUnit(run, 55, Direction::write)->handle, textio::kPrinterHandle);
+    EXPECT_EQ(textio::findUnit(run, 56, Direction::write)->handle, textio::kErrorHandle);
+    EXPECT_EQ(textio::findUnit(run, 56, Direction::write)->recordKind, RecordKind::console);
+    EXPECT_EQ(fake.openTries, 0);
+    EXPECT_EQ(fake.file("err.log"), nullptr) << "a device name creates no file";
+}
+
+TEST_F(UnitsTest, TerminalConsoleSharesOneConnectionAndSwitchesItsHandle) {
+    fake.keyboardIsTerminal = true;
+    fake.screenIsTerminal = true;
+    RunState run(fake);
+    textio::UnitConnection* reading = textio::findUnit(run, textio::kConsoleUnit, Direction::read);
+    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
+    textio::UnitConnection* writing = textio::findUnit(run, textio::kConsoleUnit, Direction::write);
+    EXPECT_EQ(writing, reading);
+    EXPECT_EQ(writing->handle, textio::kScreenHandle);
+}
+
+TEST_F(UnitsTest, RedirectedConsoleHasTwoConnections) {
+    fake.keyboardIsTerminal = true;  // the screen is redirected
+    RunState run(fake);
+    EXPECT_NE(textio::findUnit(run, textio::kConsoleUnit, Direction::read),
+              textio::findUnit(run, textio::kConsoleUnit, Direction::write));
+    EXPECT_EQ(textio::findUnit(run, textio::kConsoleUnit, Direction::write)->name.view(), "CON");
+}
+
+TEST_F(UnitsTest, FirstWriteCutsALongerExistingReport) {
+    fake.addFile("report.txt", std::string(5000, 'x'));
+    RunState run(fake);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " new\r\n");
+    textio::closeAllUnits(run);
+    EXPECT_EQ(fake.contentsOf("report.txt"), " new\r\n");
+    EXPECT_EQ(fake.openHandles(), 0);
+}
+
+TEST_F(UnitsTest, PartialWritesAreContinuedUntilEveryByteIsTaken) {
+    fake.writeChunkLimit = 3;
+    RunState run(fake);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " hour   min   sza      az\r\n");
+    textio::closeAllUnits(run);
+    EXPECT_EQ(fake.contentsOf("report.txt"), " hour   min   sza      az\r\n");
+}
+
+TEST_F(UnitsTest, WriteFailuresKeepWhatWasWrittenBefore) {
+    struct Case {
+        const char* why;
+        void (*prepare)(FakeOs&);
+        int number;
+    };
+    const Case cases[] = {
+        {"disk full: nothing of the buffer taken", [](FakeOs& f) { f.diskBytesLeft = 0; }, failure::kWriteNoSpace},
+        {"disk full after part of the buffer", [](FakeOs& f) { f.diskBytesLeft = 3; }, failure::kWriteNoSpace},
+        {"write refused", [](FakeOs& f) { f.file("report.txt")->writeRefused = true; }, failure::kWriteAccessDenied},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        os.addFile("report.txt");
+        RunState run(os);
+        textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+        bufferRecord(run, 55, "first\r\n");
+        textio::writeOutBuffer(run, *textio::findUnit(run, 55, Direction::write));
+        c.prepare(os);
+        bufferRecord(run, 55, "second\r\n");
+        EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, *textio::findUnit(run, 55, Direction::write)); }), 1)
+            << c.why;
+        EXPECT_EQ(os.errors, ioReport(c.number, ": WRITE(", "report.txt")) << c.why;
+        EXPECT_EQ(os.contentsOf("report.txt").substr(0, 7), "first\r\n") << c.why;
+        EXPECT_EQ(os.openHandles(), 0) << c.why;
+    }
+}
+
+TEST_F(UnitsTest, ReadOnlyReportFailsAtTheFirstWriteAndKeepsItsContents) {
+    fake.addFile("report.txt", "old report").readOnly = true;
+    RunState run(fake);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " heading\r\n");
+    EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, *textio::findUnit(run, 55, Direction::write)); }), 1);
+    EXPECT_EQ(fake.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "report.txt"));
+    EXPECT_EQ(fake.contentsOf("report.txt"), "old report");
+}
+
+TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
+    fake.addFile("report.txt");
+    fake.diskBytesLeft = 0;
+    RunState run(fake);
+    textio::setActiveRun(&run);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " last rows\r\n");
+    EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
+    EXPECT_EQ(fake.screen, "Stop - Program terminated.\r\n");
+    EXPECT_EQ(fake.errors, ioReport(failure::kWriteNoSpace, ": CLOSE(", "report.txt"));
+    EXPECT_EQ(fake.openHandles(), 0);
+    textio::setActiveRun(nullptr);
+}
+
+TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
+    RunState run(fake);  // redirected console: two connections
+    run.consoleForWrite().linePending = true;
+    EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 0);
+    EXPECT_EQ(fake.screen, "\r\nStop - Program terminated.\r\n\r\n");
+    EXPECT_EQ(fake.errors, "");
+}
+
+TEST_F(UnitsTest, RuntimeFaultReportAndStatus) {
+    RunState run(fake);
+    EXPECT_EQ(endStatusOf([&] { textio::reportRuntimeFault(run); }), 255);
+    EXPECT_EQ(fake.errors, "\r\nrun-time error R6003\r\n- integer divide by 0\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <array>
+#include <charconv>
+
+#include "textio/connection_io.h"
+#include "textio/failure_numbers.h"
+#include "textio/run_end.h"
+#include "textio/units.h"
+
+namespace textio {
+namespace {
+
+// Command-line arguments serve as file names up to this many characters.
+constexpr std::size_t kArgumentNameLimit = 80;
+constexpr std::string_view kMissingNameQuestion = "File name missing or blank - please enter file name\r\nUNIT ";
+constexpr std::string_view kQuestionEnd = "? ";
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void askAtConsole(RunState& run, int unit) {
+    UnitConnection& screen = *findUnit(run, kConsoleUnit, Direction::write);
+    if (screen.linePending) {
+        writeDirect(run.os, kScreenHandle, "\r\n");
+        screen.linePending = false;
+    }
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), unit).ptr;
+    writeDirect(run.os, kScreenHandle, kMissingNameQuestion);
+    writeDirect(run.os, kScreenHandle, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    writeDirect(run.os, kScreenHandle, kQuestionEnd);
+}
+
+}  // namespace
+
+ConnectionName askFileName(RunState& run, int unit) {
+    ConnectionName name;
+    if (run.nextArgument < run.os.argumentCount()) {
+        const std::string_view argument = run.os.argument(run.nextArgument++);
+        name.assign(trimBlanks(argument.substr(0, kArgumentNameLimit)));
+        if (name.length > 0) return name;
+    }
+    // The reply is read through the console input connection, so that lines
+    // already in its buffer (redirected input) are taken first and in order.
+    std::array<char, kArgumentNameLimit> reply{};
+    do {
+        askAtConsole(run, unit);
+        // Interim until the console line reader is in: no reply can be read.
+        beginStatement(run, Statement::read, findUnit(run, kConsoleUnit, Direction::read));
+        reportIoFailure(run, failure::kEndOfInput);
+        name.assign(trimBlanks(std::string_view(reply.data(), reply.size())));
+    } while (name.length == 0);
+    return name;
+}
+
+}  // namespace textio

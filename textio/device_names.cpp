@@ -1,0 +1,45 @@
+#include "textio/device_names.h"
+
+#include <array>
+
+namespace textio {
+namespace {
+
+struct DeviceEntry {
+    std::string_view name;
+    DeviceKind kind;
+    std::string_view osName;
+};
+
+constexpr std::array kDevices{
+    DeviceEntry{"CON", DeviceKind::console, {}},       DeviceEntry{"USER", DeviceKind::console, {}},
+    DeviceEntry{"PRN", DeviceKind::printer, {}},       DeviceEntry{"LPT1", DeviceKind::printer, {}},
+    DeviceEntry{"ERR", DeviceKind::errorOutput, {}},   DeviceEntry{"NUL", DeviceKind::nullDevice, "NUL"},
+    DeviceEntry{"AUX", DeviceKind::serialPort, "COM1"}, DeviceEntry{"COM1", DeviceKind::serialPort, "COM1"},
+    DeviceEntry{"LINE", DeviceKind::serialPort, "COM1"},
+};
+
+constexpr std::size_t kShortestDeviceName = 3;
+constexpr std::size_t kLongestDeviceName = 4;
+
+bool equalsUpper(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (asciiUpper(text[i]) != upper[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DeviceName recogniseDevice(std::string_view fileName) {
+    if (fileName.find_first_of("/\\:") != std::string_view::npos) return {};
+    const std::string_view stem = fileName.substr(0, fileName.rfind('.'));
+    if (stem.size() < kShortestDeviceName || stem.size() > kLongestDeviceName) return {};
+    for (const DeviceEntry& device : kDevices) {
+        if (equalsUpper(stem, device.name)) return {device.kind, stem, device.osName};
+    }
+    return {};
+}
+
+}  // namespace textio

@@ -1,0 +1,204 @@
+#include "textio/units.h"
+
+#include "textio/connection_io.h"
+#include "textio/device_names.h"
+#include "textio/failure_numbers.h"
+#include "textio/run_end.h"
+
+namespace textio {
+namespace {
+
+constexpr std::string_view kBlanks = " ";
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+UnitConnection& consoleFor(RunState& run, Direction direction) {
+    if (!run.consoleShared) return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
+    // One connection serves the terminal both ways; its handle follows the statement.
+    run.consoleInput.handle = direction == Direction::read ? kKeyboardHandle : kScreenHandle;
+    return run.consoleInput;
+}
+
+UnitSlot* slotOf(RunState& run, int unit) {
+    for (UnitSlot& slot : run.unitTable) {
+        if (slot.unit == unit) return &slot;
+    }
+    return nullptr;
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+    }
+    return true;
+}
+
+// A second connection to a file already connected would let the report
+// overwrite the data it was computed from: refuse it by name (any letter
+// case) and, once opened, by the file's identity on disk.
+bool connectedByName(RunState& run, std::string_view name) {
+    for (const UnitSlot& slot : run.unitTable) {
+        if (slot.unit != kFreeSlot && sameNameIgnoringCase(slot.connection.name.view(), name)) return true;
+    }
+    return false;
+}
+
+bool connectedByIdentity(RunState& run, const FileIdentity& identity) {
+    if (!identity.known) return false;
+    for (const UnitSlot& slot : run.unitTable) {
+        if (slot.unit == kFreeSlot || slot.connection.consoleAlias || slot.connection.handle < kFirstOpenedHandle) {
+            continue;
+        }
+        if (run.os.identity(slot.connection.handle) == identity) return true;
+    }
+    return false;
+}
+
+int openFailureNumber(OsError error) {
+    switch (error) {
+        case OsError::accessDenied: return failure::kOpenAccessDenied;
+        case OsError::notFound: return failure::kOpenNotFound;
+        case OsError::tooManyFiles: return failure::kOpenTooManyFiles;
+        case OsError::invalid:
+        case OsError::diskFull:
+        case OsError::other:
+        case OsError::none: break;
+    }
+    return failure::kOpenInvalid;
+}
+
+// Opens an existing file: for reading and writing, else for reading only,
+// else for writing only. The connection's mode records which try served.
+OpenResult openExisting(RunState& run, std::string_view osName, AccessMode& mode) {
+    OpenResult result;
+    for (AccessMode tryMode : {AccessMode::readWrite, AccessMode::readOnly, AccessMode::writeOnly}) {
+        result = run.os.open(osName, tryMode);
+        if (result.error == OsError::none) {
+            mode = tryMode;
+            return result;
+        }
+    }
+    return result;
+}
+
+OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus status, AccessMode& mode) {
+    if (status == OpenStatus::unknown && !run.os.exists(osName)) {
+        mode = AccessMode::readWrite;
+        return run.os.create(osName);
+    }
+    return openExisting(run, osName, mode);
+}
+
+void resetConnection(UnitConnection& connection, std::string_view name, RecordKind kind) {
+    connection = UnitConnection{};
+    connection.name.assign(name);
+    connection.recordKind = kind;
+    connection.bufferBytes = kind == RecordKind::console ? kConsoleBufferBytes : kFileBufferBytes;
+}
+
+// Connects a device of the console system: those with a fixed handle need no
+// open at all; the null device and the serial port are opened by the system.
+void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& device) {
+    switch (device.kind) {
+        case DeviceKind::console: connection.consoleAlias = true; return;
+        case DeviceKind::printer: connection.handle = kPrinterHandle; return;
+        case DeviceKind::errorOutput: connection.handle = kErrorHandle; return;
+        case DeviceKind::nullDevice:
+        case DeviceKind::serialPort:
+        case DeviceKind::none: break;
+    }
+    AccessMode mode = AccessMode::readWrite;
+    const OpenResult result = openExisting(run, device.osName, mode);
+    if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));
+    connection.handle = result.handle;
+    connection.mode = mode;
+    connection.inputIsTerminal = run.os.isTerminal(result.handle);
+}
+
+void connectFile(RunState& run, UnitConnection& connection, std::string_view name, OpenStatus status) {
+    AccessMode mode = AccessMode::readWrite;
+    const OpenResult result = openByStatus(run, name, status, mode);
+    if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));
+    if (connectedByIdentity(run, run.os.identity(result.handle))) {
+        run.os.close(result.handle);
+        reportIoFailure(run, failure::kAlreadyConnected);
+    }
+    connection.handle = result.handle;
+    connection.mode = mode;
+}
+
+void writeLineEnd(RunState& run, UnitConnection& connection) {
+    connection.buffer[0] = '\r';
+    connection.buffer[1] = '\n';
+    connection.position = 2;
+    writeOutBuffer(run, connection);
+}
+
+// Ends what a connection owes before it goes: buffered records reach the
+// file, and a console line left pending is ended.
+void finishConnection(RunState& run, UnitConnection& connection) {
+    beginStatement(run, Statement::close, &connection);
+    if (!connection.linePending || connection.consoleAlias) return;
+    // Cleared first: should a write below fail, the closing that follows the
+    // report must not owe this line again.
+    connection.linePending = false;
+    if (connection.position > 0) writeOutBuffer(run, connection);
+    if (connection.recordKind == RecordKind::console) writeLineEnd(run, connection);
+}
+
+}  // namespace
+
+UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
+    if (unit == kConsoleUnit) return &consoleFor(run, direction);
+    UnitSlot* slot = slotOf(run, unit);
+    if (slot == nullptr) return nullptr;
+    if (slot->connection.consoleAlias) return &consoleFor(run, direction);
+    return &slot->connection;
+}
+
+void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status) {
+    ConnectionName name;
+    name.assign(trimBlanks(fileName.substr(0, kFileNameLimit)));
+    if (name.length == 0) name = askFileName(run, unit);
+    beginStatement(run, Statement::open, nullptr, name.view());
+
+    const DeviceName device = recogniseDevice(name.view());
+    if (device.kind != DeviceKind::none) name.assign(device.connectionName);
+    const bool exempt = device.kind == DeviceKind::nullDevice || device.kind == DeviceKind::console;
+    if (!exempt && connectedByName(run, name.view())) reportIoFailure(run, failure::kAlreadyConnected);
+
+    UnitSlot* slot = slotOf(run, kFreeSlot);
+    if (slot == nullptr) reportIoFailure(run, failure::kOpenTooManyFiles);
+    UnitConnection& connection = slot->connection;
+    resetConnection(connection, name.view(),
+                    device.kind == DeviceKind::none ? RecordKind::formattedSequential : RecordKind::console);
+    if (device.kind == DeviceKind::none) {
+        connectFile(run, connection, name.view(), status);
+    } else {
+        connectDevice(run, connection, device);
+    }
+    slot->unit = unit;
+}
+
+void closeUnit(RunState& run, int unit) {
+    UnitSlot* slot = slotOf(run, unit);
+    if (slot == nullptr) return;
+    finishConnection(run, slot->connection);
+    if (slot->connection.handle >= kFirstOpenedHandle) run.os.close(slot->connection.handle);
+    slot->unit = kFreeSlot;
+}
+
+void closeAllUnits(RunState& run) {
+    for (UnitSlot& slot : run.unitTable) {
+        if (slot.unit != kFreeSlot) closeUnit(run, slot.unit);
+    }
+    finishConnection(run, consoleFor(run, Direction::write));
+}
+
+}  // namespace textio
