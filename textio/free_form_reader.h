@@ -1,0 +1,76 @@
+#pragma once
+// Read statements: free-form values, and whole lines of text.
+//
+// A unit's text is a sequence of lines ended by LF; a CR also ends a value,
+// so CR LF and LF alone read the same. Every read statement begins on a line
+// that no earlier statement touched and leaves none of its line to a later
+// one: whatever the last line it touched still holds is passed over.
+//
+// readFreeForm takes one value per element of the items, in order:
+//   values are separated by blanks, tabs, a comma, or a blank-and-comma;
+//   line ends count as blanks;                      5 , 6 7   -> 5, 6, 7
+//   an empty value (two commas) leaves its element  1,,3      -> 1, kept, 3
+//   r*value gives r elements the value; r* leaves   3*7       -> 7, 7, 7
+//   r elements unchanged
+//   a slash ends the list: the rest keep their content
+//   texts stand between apostrophes, '' inside for one apostrophe; a text may
+//   go on across a line end, where the next line's first character is passed over
+//   numbers follow the forms of value_conversion.h
+// readTextLine takes the next line unchanged into one text item, cut or
+// blank-padded to the item's length.
+//
+// Neither returns on a failure: a bad value, the end of the input or a
+// refused read ends the run with the I/O failure report of the read statement
+// (failure_numbers.h), naming the unit by its connection's name. Items
+// assigned before the failing value keep their new content.
+//
+// At the console the connection's lines arrive one typed line at a time; at a
+// terminal whatever a statement leaves of its typed line is thrown away, so
+// every console read at a terminal waits for a new line.
+
+#include <cstdint>
+#include <span>
+
+#include "textio/run_state.h"
+
+namespace textio {
+
+// One variable of a read statement's list. `place` points at the first of
+// `count` elements stored one after the other; a text element is `length`
+// characters.
+struct InputItem {
+    enum class Kind { int32, real32, real64, text };
+
+    Kind kind = Kind::int32;
+    void* place = nullptr;
+    int length = 0;
+    int count = 1;
+
+    static InputItem integer(std::int32_t& value) { return {Kind::int32, &value, 0, 1}; }
+    static InputItem real32(float& value) { return {Kind::real32, &value, 0, 1}; }
+    static InputItem real64(double& value) { return {Kind::real64, &value, 0, 1}; }
+    static InputItem text(std::span<char> field) {
+        return {Kind::text, field.data(), static_cast<int>(field.size()), 1};
+    }
+
+    static InputItem integers(std::span<std::int32_t> values) {
+        return {Kind::int32, values.data(), 0, static_cast<int>(values.size())};
+    }
+    static InputItem reals32(std::span<float> values) {
+        return {Kind::real32, values.data(), 0, static_cast<int>(values.size())};
+    }
+    static InputItem reals64(std::span<double> values) {
+        return {Kind::real64, values.data(), 0, static_cast<int>(values.size())};
+    }
+    // `count` texts of `length` characters each, one after the other from `first`.
+    static InputItem texts(char* first, int length, int count) { return {Kind::text, first, length, count}; }
+};
+
+// One free-form read statement on `unit` (kConsoleUnit or a connected unit).
+void readFreeForm(RunState& run, int unit, std::span<InputItem> items);
+
+// One read statement with the layout "(A)": the next whole line into `text`,
+// which must be a single text item.
+void readTextLine(RunState& run, int unit, InputItem& text);
+
+}  // namespace textio
