@@ -1,0 +1,50 @@
+#include "solar/checked_math.h"
+
+#include <string_view>
+
+namespace solar::detail {
+namespace {
+
+using textio::MathFailureKind;
+
+// Reports the loss of precision a sine or cosine of `x` meets: total loss
+// ends the run, partial loss goes unreported. A NaN meets neither.
+void reportLostPrecision(std::string_view function, double x)
+{
+    const double magnitude = std::fabs(x);
+    if (magnitude >= kTotalLossArgument) {
+        textio::reportMathFunctionFailure(function, MathFailureKind::totalLoss);
+    } else if (magnitude >= kPartialLossArgument) {
+        textio::reportMathFunctionFailure(function, MathFailureKind::partialLoss);
+    }
+}
+
+}  // namespace
+
+// The total-loss report ends the run; the values returned after it are only
+// there so that every path returns something defined.
+double sinOfLargeArgument(double x)
+{
+    reportLostPrecision("sin", x);
+    return std::sin(x);
+}
+
+double cosOfLargeArgument(double x)
+{
+    reportLostPrecision("cos", x);
+    return std::cos(x);
+}
+
+double asinOutsideDomain(double x)
+{
+    if (std::fabs(x) > kLargestSine) textio::reportMathFunctionFailure("asin", MathFailureKind::domain);
+    return std::asin(x);
+}
+
+double atan2AtOrigin(double y, double x)
+{
+    if (y == 0.0 && x == 0.0) textio::reportMathFunctionFailure("atan2", MathFailureKind::domain);
+    return std::atan2(y, x);
+}
+
+}  // namespace solar::detail

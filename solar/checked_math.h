@@ -1,0 +1,70 @@
+#pragma once
+// The four math functions of the solar computation, with the run's rules for
+// arguments they cannot serve and for floating-point faults.
+//
+// Before every call, a pending invalid operation, division by zero or
+// overflow is reported (so a fault is reported where it happened, before any
+// later function failure); then:
+//
+//   function       argument                       outcome
+//   checkedSin     |x| >= 2^31 radians            "sin: TLOSS error", the run ends
+//   checkedCos     |x| >= 2^31 radians            "cos: TLOSS error", the run ends
+//   both           2^27 <= |x| < 2^31 radians     partial loss: no report, the value is used
+//   checkedAsin    |x| > 1                        "asin: DOMAIN error", the run ends
+//   checkedAtan2   y and x both zero (any sign)   "atan2: DOMAIN error", the run ends
+//
+// A NaN argument is none of these. It is passed on, to be reported as an
+// invalid operation where it is next compared (a comparison with a NaN raises
+// the flag). The common case costs one flag test and one comparison beside
+// the library call; the rare paths are out of line.
+
+#include <cmath>
+
+#include "textio/run_end.h"
+
+namespace solar {
+
+// From this magnitude (radians) a sine or cosine has no correct digit left.
+inline constexpr double kTotalLossArgument = 0x1p31;
+// From this magnitude (radians) up to the total loss a sine or cosine keeps
+// only part of its digits; it is computed and used without a report.
+inline constexpr double kPartialLossArgument = 0x1p27;
+// The largest magnitude an arc sine accepts.
+inline constexpr double kLargestSine = 1.0;
+
+namespace detail {
+double sinOfLargeArgument(double x);
+double cosOfLargeArgument(double x);
+double asinOutsideDomain(double x);
+double atan2AtOrigin(double y, double x);
+}  // namespace detail
+
+inline double checkedSin(double x)
+{
+    textio::checkFloatingPointFaults();
+    if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::sin(x);
+    return detail::sinOfLargeArgument(x);
+}
+
+inline double checkedCos(double x)
+{
+    textio::checkFloatingPointFaults();
+    if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::cos(x);
+    return detail::cosOfLargeArgument(x);
+}
+
+inline double checkedAsin(double x)
+{
+    textio::checkFloatingPointFaults();
+    if (std::fabs(x) <= kLargestSine) [[likely]] return std::asin(x);
+    return detail::asinOutsideDomain(x);
+}
+
+inline double checkedAtan2(double y, double x)
+{
+    textio::checkFloatingPointFaults();
+    if (y != 0.0 || x != 0.0) [[likely]] return std::atan2(y, x);
+    return detail::atan2AtOrigin(y, x);
+}
+
+}  // namespace solar

@@ -1,0 +1,21 @@
+#pragma once
+// The two places where the solar computation holds a sine to the range a
+// sine can have, because rounding can carry a computed one past it.
+
+namespace solar {
+
+// The argument of the elevation's arc sine, limited to [-1, 1]. With the sun
+// within about 1e-8 radians of the zenith or the nadir, rounding can carry
+// (cos phi cos h) cos delta + sin phi sin delta just past 1 in magnitude,
+// where the arc sine has no value; the limit puts the sun at the zenith or
+// the nadir instead. A NaN is passed on.
+double limitedElevationSine(double sine);
+
+// The sine of the azimuth, q = (sin h cos delta) / cos e, rounded to a 32-bit
+// real. A quotient of magnitude 1 or more becomes +1 or -1 with its sign; a
+// quotient just below 1 may still round to exactly 1 (1 - 2e-8 does). When
+// cos e is zero (the sun exactly at the zenith or the nadir, where the
+// azimuth has no meaning) q is 0.
+float azimuthSine(double sinHourTimesCosDeclination, double cosElevation);
+
+}  // namespace solar

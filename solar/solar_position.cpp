@@ -1,0 +1,87 @@
+#include "solar/solar_position.h"
+
+#include "solar/checked_math.h"
+#include "solar/day_count.h"
+#include "solar/quadrant_rule.h"
+#include "solar/sine_limits.h"
+#include "textio/run_end.h"
+
+namespace solar {
+
+// The steps run in the method's order and grouping. Each math function call
+// is a statement of its own, so the calls (and the fault tests before them)
+// happen in that order; C++ leaves the order of two calls within one
+// expression open.
+void SolarPosition(const double& year, const double& dayOfYear, const double& hour, const double& minute,
+                   const double& second, const double& hoursToGreenwich, const double& summerTimeHours,
+                   const double& latitude, const double& westLongitude, double& azimuth, double& elevation,
+                   double& sinDeclination)
+{
+    // Time argument
+    const DayCount count = dayCount(year, dayOfYear, hour, minute, second, hoursToGreenwich, summerTimeHours);
+    const double days = count.days;
+
+    // Mean anomaly and ecliptic longitude
+    const double meanMotion = ((days * kDegreesPerTurn) / kDaysPerMeanYear) * kRadiansPerDegree;
+    const double meanAnomaly = (kMeanAnomalyAtEpoch - days * kMeanAnomalyDriftPerDay) + meanMotion;
+    const double sinMeanAnomaly = checkedSin(meanAnomaly);
+    const double sinTwiceMeanAnomaly = checkedSin(meanAnomaly * kSecondHarmonic);
+    const double longitude = ((((kCentreFirstTerm - days * kCentreFirstTermDecreasePerDay) * sinMeanAnomaly +
+                                sinTwiceMeanAnomaly * kCentreSecondTerm) +
+                               days * kLongitudeDriftPerDay) +
+                              meanMotion) +
+                             kLongitudeAtEpoch;
+
+    // Obliquity, right ascension and declination
+    const double obliquity = kObliquityAtEpoch - days * kObliquityDecreasePerDay;
+    const double sinLongitude = checkedSin(longitude);
+    const double cosObliquity = checkedCos(obliquity);
+    const double cosLongitude = checkedCos(longitude);
+    double rightAscension = checkedAtan2(cosObliquity * sinLongitude, cosLongitude);
+    if (rightAscension < 0.0) rightAscension = kFullTurnRadians + rightAscension;
+    const double sinObliquity = checkedSin(obliquity);
+    const double declinationSine = sinObliquity * sinLongitude;
+    const double declination = checkedAsin(declinationSine);
+
+    // Sidereal angles and hour difference
+    double greenwichSidereal =
+        ((days / kDaysPerMeanYear - count.yearsSince1980) * kFullTurnRadians + days * kSiderealDriftPerDay) +
+        kSiderealAtEpoch;
+    if (greenwichSidereal >= kFullTurnRadians) greenwichSidereal = greenwichSidereal - kFullTurnRadians;
+    double localSidereal =
+        (count.greenwichHours * kDegreesPerClockHour - westLongitude) * kRadiansPerDegree + greenwichSidereal;
+    if (localSidereal >= kFullTurnRadians) localSidereal = localSidereal - kFullTurnRadians;
+    const double hourDifference = rightAscension - localSidereal;
+
+    // Elevation
+    const double latitudeRadians = latitude * kRadiansPerDegree;
+    const double cosLatitude = checkedCos(latitudeRadians);
+    const double cosHourDifference = checkedCos(hourDifference);
+    const double cosDeclination = checkedCos(declination);
+    const double sinLatitude = checkedSin(latitudeRadians);
+    // Taken of the declination itself: it may differ in the last bit from
+    // declinationSine, which is what the caller gets.
+    const double sinDeclinationAngle = checkedSin(declination);
+    const double elevationSine =
+        (cosLatitude * cosHourDifference) * cosDeclination + sinLatitude * sinDeclinationAngle;
+    const double elevationRadians = checkedAsin(limitedElevationSine(elevationSine));
+
+    // Azimuth and its quadrant
+    const double sinHourDifference = checkedSin(hourDifference);
+    const double cosElevation = checkedCos(elevationRadians);
+    const float sinAzimuth = azimuthSine(sinHourDifference * cosDeclination, cosElevation);
+    double azimuthDegrees = checkedAsin(sinAzimuth) / kRadiansPerDegree;
+    const double sinElevation = checkedSin(elevationRadians);
+    if (azimuthIsReflected(sinDeclinationAngle, sinLatitude, sinElevation)) {
+        azimuthDegrees = reflectedAzimuth(azimuthDegrees);
+    }
+
+    // Results, once the arithmetic is known to be free of faults
+    const double elevationDegrees = elevationRadians / kRadiansPerDegree;
+    textio::checkFloatingPointFaults();
+    azimuth = azimuthDegrees;
+    elevation = elevationDegrees;
+    sinDeclination = declinationSine;
+}
+
+}  // namespace solar
