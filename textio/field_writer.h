@@ -1,7 +1,33 @@
 #pragma once
 // Output editing: formatted writes under a layout, free-form writes with
 // standard fields, and the record ends of disk files and consoles.
-// (Contract drafted first; the implementation fills it.)
+//
+// Both statements take their connection from findUnit (write direction),
+// edit every value into the record being built (field_edit.h says how each
+// field looks, record_output.h how records end on files and consoles), and
+// finish with exactly one record end of their own. Nothing is allocated: the
+// field texts are built in one scratch area and placed straight into the
+// connection's buffer. A failure to write ends the run with the write
+// failure report; a field too narrow for its value is asterisks, no failure.
+//
+// Formatted: each value takes the next data item of the layout (A, Iw, rFw.d;
+// an item with repeat r serves r values), and the literals and record breaks
+// on the way are placed and performed. A layout that ends while a value waits
+// ends the record and starts again from its first item. After the last value
+// the literals and breaks up to the next data item (or the end) are written,
+// so
+//     literal(" the time is "), text(), literal(" TIME"), recordBreak(), literal(" hour")
+// with one value writes " the time is SUMMER TIME" and " hour". A layout
+// without any data item writes its literals once and takes no value; a value
+// that meets a data item of another kind gets asterisks (nothing under A).
+//
+// Free-form: every record starts with one blank and holds 79 more columns.
+// A text runs on from record to record with no blank before it; a number
+// stands right-justified in a field of 11 (integer), 24 (64-bit real) or 15
+// (32-bit real) characters, one more after another number, and a field that
+// the line cannot hold starts a new record (with the field's own blanks only).
+//
+// A write on a unit that is not connected writes nothing.
 
 #include <cstdint>
 #include <span>

@@ -1,0 +1,456 @@
+// Write statements through the in-memory operating system: the records they
+// make, how records end on a disk file (CR LF, 1024-byte buffer) and on the
+// console (carriage control, late line ends, pieces of 132 bytes), and the
+// write failures. Every expected byte string is worked out by hand from the
+// editing rules; lengths are spelled out with std::string(n, ' ').
+
+#include "textio/field_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_os.h"
+#include "tests/support/run_harness.h"
+#include "textio/failure_numbers.h"
+#include "textio/units.h"
+
+namespace textio {
+namespace {
+
+using testsupport::endStatusOf;
+using testsupport::FakeOs;
+using testsupport::ioReport;
+
+constexpr int kReportUnit = 55;
+const char* const kReportName = "report.txt";
+
+std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+std::string siteName(const std::string& name) {
+    std::string field = name;
+    field.resize(128, ' ');
+    return field;
+}
+
+// The report's two layouts, as the driver lays them out.
+const EditItem kHeadingLayout[] = {
+    layout::literal(" Solar geometry at "), layout::text(),     layout::recordBreak(),
+    layout::literal(" lat="),               layout::fixed(6, 2), layout::literal(" long="),
+    layout::fixed(6, 2),                    layout::literal(" DOY="), layout::integer(3),
+    layout::literal(" Year="),              layout::integer(4),  layout::recordBreak(),
+    layout::literal(" the time is "),       layout::text(),      layout::literal(" TIME"),
+    layout::recordBreak(),                  layout::literal(" hour   min   sza      az"),
+};
+const EditItem kRowLayout[] = {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)};
+
+class WriterTest : public ::testing::Test {
+protected:
+    // A console redirected both ways unless the test says otherwise.
+    void start(bool terminal = false) {
+        fake.keyboardIsTerminal = terminal;
+        fake.screenIsTerminal = terminal;
+        run = std::make_unique<RunState>(fake);
+    }
+    void openReport() { openUnit(*run, kReportUnit, kReportName, OpenStatus::unknown); }
+    void writeRow(std::int32_t hour, std::int32_t minute, float sza, float az) {
+        const OutputValue row[] = {OutputValue::ofInteger(hour), OutputValue::ofInteger(minute),
+                                   OutputValue::ofReal32(sza), OutputValue::ofReal32(az)};
+        writeFormatted(*run, kReportUnit, kRowLayout, row);
+    }
+    void writeConsoleRecord(std::string_view record) {
+        const EditItem items[] = {layout::literal(record)};
+        writeFormatted(*run, kConsoleUnit, items, {});
+    }
+    void prompt(std::string_view text) {
+        const OutputValue values[] = {OutputValue::ofText(text)};
+        writeFreeForm(*run, kConsoleUnit, values);
+    }
+
+    FakeOs fake;
+    std::unique_ptr<RunState> run;
+};
+
+// --- The echo of the site parameters: one free-form statement -----------
+
+std::vector<OutputValue> echoValues(const std::string& name) {
+    return {OutputValue::ofText(name),     OutputValue::ofReal64(1996.0), OutputValue::ofReal64(172.0),
+            OutputValue::ofReal64(-5.0),   OutputValue::ofReal64(1.0),    OutputValue::ofReal64(35.5),
+            OutputValue::ofReal64(-97.25), OutputValue::ofInteger(6),     OutputValue::ofInteger(18),
+            OutputValue::ofInteger(15)};
+}
+
+// The five records, by hand: the name's first 79 characters after the record's
+// blank; its other 49 (blanks) and the year (24 wide: 4 blanks and 20
+// characters), which leaves 6 columns of the 79; the day cannot have its 25
+// (24 and a separator) there, so it starts the third record with only its own
+// 6 blanks, then the time zone and the indicator (25 each); the latitude does
+// not fit the 4 columns left, so the fourth record holds it, the longitude and
+// the two hours (12 each: 11 and a separator); the interval needs 12 of the 5
+// left and stands alone.
+std::vector<std::string> echoRecords(const std::string& name) {
+    return {" " + name.substr(0, 79),
+            " " + name.substr(79) + blanks(4) + "1996.000000000000000",
+            blanks(6) + "172.000000000000000" + blanks(7) + "-5.000000000000000" + blanks(8) + "1.000000000000000",
+            blanks(7) + "35.500000000000000" + blanks(6) + "-97.250000000000000" + blanks(11) + "6" + blanks(10) +
+                "18",
+            blanks(10) + "15"};
+}
+
+TEST_F(WriterTest, EchoMakesFiveRecordsOfTheirExactLengths) {
+    start();
+    openReport();
+    const std::string name = siteName("Sample Farm");
+    const std::vector<OutputValue> values = echoValues(name);
+    writeFreeForm(*run, kReportUnit, values);
+    closeAllUnits(*run);
+
+    const std::vector<std::string> records = echoRecords(name);
+    const std::size_t lengths[] = {80, 74, 75, 74, 12};
+    std::string file;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].size(), lengths[i]) << "record " << i + 1;
+        file += records[i] + "\r\n";
+    }
+    EXPECT_EQ(records[1], blanks(54) + "1996.000000000000000");
+    EXPECT_EQ(fake.contentsOf(kReportName), file);
+}
+
+TEST_F(WriterTest, EchoOnTheConsoleShowsEachRecordWithoutItsFirstCharacter) {
+    start();
+    const std::string name = siteName("Sample Farm");
+    const std::vector<OutputValue> values = echoValues(name);
+    writeFreeForm(*run, kConsoleUnit, values);
+
+    // The first record's blank needs no control bytes (no line is open yet);
+    // every later one gives CR LF, ending the line before it. The last line
+    // stays open until the run ends.
+    const std::vector<std::string> records = echoRecords(name);
+    std::string screen = records[0].substr(1);
+    for (std::size_t i = 1; i < records.size(); ++i) screen += "\r\n" + records[i].substr(1);
+    EXPECT_EQ(fake.screen, screen);
+    closeAllUnits(*run);
+    EXPECT_EQ(fake.screen, screen + "\r\n");
+}
+
+// --- Free-form texts and numbers ----------------------------------------
+
+TEST_F(WriterTest, FreeFormRecordsOnAFile) {
+    struct Case {
+        const char* why;
+        std::vector<OutputValue> values;
+        std::string file;
+    };
+    const std::string text79(79, 'x');
+    const std::string text80 = text79 + "y";
+    const std::string text78(78, 'x');
+    const Case cases[] = {
+        {"79 characters fill the record; the statement's own end makes an empty one (its blank is dropped)",
+         {OutputValue::ofText(text79)},
+         " " + text79 + "\r\n\r\n"},
+        {"80 characters: the 80th goes on in the next record, after its blank",
+         {OutputValue::ofText(text80)},
+         " " + text79 + "\r\n y\r\n"},
+        {"78 characters leave the record open",
+         {OutputValue::ofText(text78)},
+         " " + text78 + "\r\n"},
+        {"a text between numbers: no blank before it, and no separator after it",
+         {OutputValue::ofInteger(1), OutputValue::ofText("ab"), OutputValue::ofInteger(2)},
+         blanks(11) + "1ab" + blanks(10) + "2\r\n"},
+        {"a 32-bit real in its 15 columns, after the record's blank",
+         {OutputValue::ofReal32(0.5f)},
+         blanks(4) + "5.000000E-01\r\n"},
+        {"the second number gets the separator: 24 + 1 columns",
+         {OutputValue::ofReal64(0.5), OutputValue::ofReal64(-0.5)},
+         blanks(3) + "5.000000000000000E-001" + blanks(2) + "-5.000000000000000E-001\r\n"},
+        {"no values: an empty record, its first blank owed and never placed",
+         {},
+         "\r\n"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState state(os);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        writeFreeForm(state, kReportUnit, c.values);
+        closeAllUnits(state);
+        EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
+    }
+}
+
+TEST_F(WriterTest, TextOfSeventyNineCharactersThenAnEmptyLineOnTheConsole) {
+    start();
+    const std::string text79(79, 'x');
+    prompt(text79);
+    prompt("next");
+    // The record of one blank shows as an empty line between the two.
+    EXPECT_EQ(fake.screen, text79 + "\r\n" + "\r\n" + "next");
+}
+
+// --- Carriage control on the console -------------------------------------
+
+TEST_F(WriterTest, CarriageControlOfTheFirstCharacter) {
+    struct Case {
+        const char* why;
+        bool lineOpen;
+        std::string_view record;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"'1' starts a new page: CR LF FF BS SP CR", false, "1Title", "\r\n\f\b \rTitle"},
+        {"'1' the same after an open line", true, "1Title", "\r\n\f\b \rTitle"},
+        {"'0' with no open line: one line down", false, "0Gap", "\r\nGap"},
+        {"'0' after an open line: end it and leave an empty line", true, "0Gap", "\r\n\r\nGap"},
+        {"'+' writes over the current line", false, "+Over", "\rOver"},
+        {"'+' the same after an open line", true, "+Over", "\rOver"},
+        {"a blank with no open line: nothing", false, " Text", "Text"},
+        {"a blank after an open line ends it", true, " Text", "\r\nText"},
+        {"any other character counts as a blank", true, "XText", "\r\nText"},
+        {"an empty record is one blank: an empty line", true, "", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState state(os);
+        const EditItem opening[] = {layout::literal(" a")};
+        if (c.lineOpen) writeFormatted(state, kConsoleUnit, opening, {});
+        const std::string before = os.screen;
+        const EditItem items[] = {layout::literal(c.record)};
+        writeFormatted(state, kConsoleUnit, items, {});
+        EXPECT_EQ(os.screen, before + c.shown) << c.why;
+    }
+}
+
+// A record longer than the 132-byte buffer goes out in pieces as the buffer
+// fills: carriage control applies to the first piece only, so the '0' that
+// begins the second piece (record character 133) is shown as it is.
+TEST_F(WriterTest, LongConsoleRecordIsShownWhole) {
+    start();
+    const std::string record = "1" + std::string(131, 'a') + "0" + std::string(167, 'b');
+    writeConsoleRecord(record);
+    EXPECT_EQ(fake.screen, "\r\n\f\b \r" + record.substr(1));
+    writeConsoleRecord(" next");
+    EXPECT_EQ(fake.screen, "\r\n\f\b \r" + record.substr(1) + "\r\nnext");
+}
+
+TEST_F(WriterTest, RecordsOfExactlyOneBufferAndOneMoreOnTheConsole) {
+    start();
+    const std::string full = " " + std::string(131, 'c');
+    writeConsoleRecord(full);
+    writeConsoleRecord(full + "d");
+    EXPECT_EQ(fake.screen, std::string(131, 'c') + "\r\n" + std::string(131, 'c') + "d");
+}
+
+// --- Prompts and console reads -------------------------------------------
+
+TEST_F(WriterTest, PromptsStandOnePerLineWhenTheOutputIsRedirected) {
+    start(false);
+    prompt("Year in full (eg. 1996) ?:");
+    beginConsoleRead(*run, *findUnit(*run, kConsoleUnit, Direction::read));
+    prompt("Day of the Year number ?:");
+    beginConsoleRead(*run, *findUnit(*run, kConsoleUnit, Direction::read));
+    // Reads are on their own connection and never end the output's line, so
+    // the second prompt ends the first one's line itself.
+    EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\nDay of the Year number ?:");
+    closeAllUnits(*run);
+    EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\nDay of the Year number ?:\r\n");
+}
+
+TEST_F(WriterTest, AReadAtTheTerminalEndsThePromptLine) {
+    start(true);
+    prompt("Year in full (eg. 1996) ?:");
+    UnitConnection& console = *findUnit(*run, kConsoleUnit, Direction::read);
+    beginConsoleRead(*run, console);
+    EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\n");
+    // The reader clears linePending once it has the typed line; the next
+    // prompt then starts where the cursor stands.
+    console.linePending = false;
+    prompt("Day of the Year number ?:");
+    EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\nDay of the Year number ?:");
+}
+
+TEST_F(WriterTest, AReadWithNoOpenLineWritesNothing) {
+    start(true);
+    beginConsoleRead(*run, *findUnit(*run, kConsoleUnit, Direction::read));
+    EXPECT_EQ(fake.screen, "");
+}
+
+// --- The report ----------------------------------------------------------
+
+TEST_F(WriterTest, HeadingAndRowsOfTheReport) {
+    start();
+    openReport();
+    const std::string name = siteName("Sample Farm");
+    const OutputValue heading[] = {OutputValue::ofText(name), OutputValue::ofReal64(40.0),
+                                   OutputValue::ofReal64(-75.0), OutputValue::ofInteger(172),
+                                   OutputValue::ofInteger(1996), OutputValue::ofText("SUMMER")};
+    writeFormatted(*run, kReportUnit, kHeadingLayout, heading);
+    // 21.05f is 21.0499992370605469, 137.26f 137.259994506835938, 17.86f
+    // 17.8600006103515625, 155.68f 155.679992675781250: all round to 2 decimals as written.
+    writeRow(12, 0, 21.05f, 137.26f);
+    writeRow(12, 30, 17.86f, 155.68f);
+    closeAllUnits(*run);
+
+    const std::string records[] = {" Solar geometry at " + name, " lat= 40.00 long=-75.00 DOY=172 Year=1996",
+                                   " the time is SUMMER TIME", " hour   min   sza      az"};
+    const std::size_t lengths[] = {147, 41, 24, 25};
+    std::string file;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(records[i].size(), lengths[i]) << "heading record " << i + 1;
+        file += records[i] + "\r\n";
+    }
+    file += "  12    0   21.05  137.26\r\n";
+    file += "  12   30   17.86  155.68\r\n";
+    EXPECT_EQ(fake.contentsOf(kReportName), file);
+}
+
+TEST_F(WriterTest, SecondHeadingRecordWithFieldsThatDoNotFit) {
+    struct Case {
+        const char* why;
+        double latitude;
+        double longitude;
+        std::int32_t day;
+        std::int32_t year;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"longitude -105 needs 7 characters", 35.5, -105.0, 172, 1996, " lat= 35.50 long=****** DOY=172 Year=1996"},
+        {"longitude 105 fits", 35.5, 105.0, 172, 1996, " lat= 35.50 long=105.00 DOY=172 Year=1996"},
+        {"below one: no zero before the point", 0.5, -0.25, 5, 1996, " lat=   .50 long=  -.25 DOY=  5 Year=1996"},
+        {"day 1000 and year 10000 do not fit", 0.0, -99.99, 1000, 10000, " lat=   .00 long=-99.99 DOY=*** Year=****"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState state(os);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        const std::string name = siteName("");
+        const OutputValue heading[] = {OutputValue::ofText(name),      OutputValue::ofReal64(c.latitude),
+                                       OutputValue::ofReal64(c.longitude), OutputValue::ofInteger(c.day),
+                                       OutputValue::ofInteger(c.year), OutputValue::ofText("WINTER")};
+        writeFormatted(state, kReportUnit, kHeadingLayout, heading);
+        closeAllUnits(state);
+        const std::string expected = " Solar geometry at " + blanks(128) + "\r\n" + c.record +
+                                     "\r\n the time is WINTER TIME\r\n hour   min   sza      az\r\n";
+        EXPECT_EQ(os.contentsOf(kReportName), expected) << c.why;
+    }
+}
+
+TEST_F(WriterTest, ReportRowOfTwo32BitReals) {
+    start();
+    openReport();
+    writeRow(6, 30, 0x1.5547aep6f, 0.5f);  // 85.31999969482421875 and 0.5
+    writeRow(-1, 59, 112.5f, 0.0f);
+    closeAllUnits(*run);
+    EXPECT_EQ(fake.contentsOf(kReportName), "   6   30   85.32     .50\r\n  -1   59  112.50     .00\r\n");
+}
+
+// --- Layout walking ------------------------------------------------------
+
+TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
+    struct Case {
+        const char* why;
+        std::vector<EditItem> items;
+        std::vector<OutputValue> values;
+        std::string file;
+    };
+    using V = OutputValue;
+    const Case cases[] = {
+        {"2F8.2 serves two values from one item",
+         {layout::fixed(8, 2, 2)},
+         {V::ofReal64(1.0), V::ofReal64(-2.5)},
+         "    1.00   -2.50\r\n"},
+        {"the layout ends while values wait: the record ends and the layout starts again",
+         {layout::integer(3), layout::literal("|")},
+         {V::ofInteger(1), V::ofInteger(2), V::ofInteger(3)},
+         "  1|\r\n  2|\r\n  3|\r\n"},
+        {"after the last value, literals and breaks up to the next data item are written",
+         {layout::literal("<"), layout::integer(2), layout::literal(">"), layout::recordBreak(), layout::literal("="),
+          layout::integer(2), layout::literal("never")},
+         {V::ofInteger(7)},
+         "< 7>\r\n=\r\n"},
+        {"a repeat with values left counts as the next data item",
+         {layout::literal("<"), layout::fixed(5, 1, 3), layout::literal(">")},
+         {V::ofReal64(1.0), V::ofReal64(2.0)},
+         "<  1.0  2.0\r\n"},
+        {"record breaks with nothing between make empty records",
+         {layout::literal("a"), layout::recordBreak(), layout::recordBreak(), layout::literal("b")},
+         {},
+         "a\r\n\r\nb\r\n"},
+        {"a text field is as long as its value, trailing blanks included",
+         {layout::literal("["), layout::text(), layout::literal("]")},
+         {V::ofText("ab  ")},
+         "[ab  ]\r\n"},
+        {"a layout without data items takes no value",
+         {layout::literal("only")},
+         {V::ofInteger(1)},
+         "only\r\n"},
+        {"a value under an item of another kind gets asterisks",
+         {layout::integer(3)},
+         {V::ofReal64(1.0)},
+         "***\r\n"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState state(os);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        writeFormatted(state, kReportUnit, c.items, c.values);
+        closeAllUnits(state);
+        EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
+    }
+}
+
+// --- The disk buffer ------------------------------------------------------
+
+// Rows are 27 bytes with their CR LF: 37 rows (999 bytes) stay in the buffer;
+// the 38th fills it at 1024 and its last two bytes send the full buffer to
+// the file; closing writes the rest.
+TEST_F(WriterTest, DiskBufferGoesToTheFileWhenFull) {
+    start();
+    fake.addFile(kReportName, std::string(5000, 'o'));  // an older, longer report
+    openReport();
+    std::string rows;
+    for (int i = 0; i < 38; ++i) {
+        if (i == 37) {
+            EXPECT_EQ(fake.contentsOf(kReportName), std::string(5000, 'o')) << "nothing written yet";
+        }
+        writeRow(i, 0, 1.0f, 2.0f);
+        rows += (i < 10 ? "   " : "  ") + std::to_string(i) + "    0    1.00    2.00\r\n";
+    }
+    ASSERT_EQ(rows.size(), 38u * 27u);
+    // The first write cut the older report at the start.
+    EXPECT_EQ(fake.contentsOf(kReportName), rows.substr(0, 1024));
+    closeAllUnits(*run);
+    EXPECT_EQ(fake.contentsOf(kReportName), rows);
+}
+
+TEST_F(WriterTest, WriteFailuresEndTheRun) {
+    struct Case {
+        const char* why;
+        bool diskFull;
+        int number;
+    };
+    const Case cases[] = {
+        {"no space on the disk", true, failure::kWriteNoSpace},
+        {"writing refused", false, failure::kWriteAccessDenied},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState state(os);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        if (c.diskFull) os.diskBytesLeft = 0;
+        if (!c.diskFull) os.file(kReportName)->writeRefused = true;
+        const auto status = endStatusOf([&] {
+            for (int i = 0; i < 38; ++i) {
+                const OutputValue row[] = {OutputValue::ofInteger(i), OutputValue::ofInteger(0),
+                                           OutputValue::ofReal32(1.0f), OutputValue::ofReal32(2.0f)};
+                writeFormatted(state, kReportUnit, kRowLayout, row);
+            }
+        });
+        EXPECT_EQ(status, 1) << c.why;
+        EXPECT_EQ(os.errors, ioReport(c.number, ": WRITE(", kReportName)) << c.why;
+        EXPECT_EQ(os.contentsOf(kReportName), "") << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace textio

@@ -1,0 +1,65 @@
+#pragma once
+// The record that one write statement is building on a connection: owed
+// blanks, the column, the buffer, and the two kinds of record end.
+//
+// Disk file (formatted sequential): records are collected in the 1024-byte
+// buffer, each followed by CR LF, and the buffer goes to the file whenever a
+// byte finds it full (and when the unit is closed). Nothing is interpreted.
+//
+// Console type: each record is written at its own end, or in pieces of the
+// 132-byte buffer as it fills, with no line end between pieces. The first
+// piece of a record has its first character c taken as carriage control and
+// replaced by control bytes, which depend on whether the last record's line
+// is still open (linePending):
+//
+//   c      line pending           line ended
+//   '+'    CR                     CR
+//   '0'    CR LF CR LF            CR LF
+//   '1'    CR LF FF BS SP CR      CR LF FF BS SP CR
+//   other  CR LF                  (nothing)
+//
+// A record's own line end is never written at its end: linePending is set
+// instead, and the next record, a console read (beginConsoleRead) or the
+// closing of the unit ends the line.
+
+#include <string_view>
+
+#include "textio/field_edit.h"
+#include "textio/run_state.h"
+
+namespace textio {
+
+class RecordOutput {
+public:
+    RecordOutput(RunState& run, UnitConnection& connection);
+
+    // Blanks owed before the next character placed; dropped at a record end.
+    void owe(int blanks) { owedBlanks_ += blanks; }
+    int owed() const { return owedBlanks_; }
+
+    // The owed blanks, then `chars`. Placing no character leaves the blanks owed.
+    void place(std::string_view chars);
+    void placeField(const EditedField& field);
+
+    // Ends the current record (the owed blanks are dropped) and begins the next.
+    void endRecord();
+
+    // Characters placed in the current record.
+    int column() const { return column_; }
+
+private:
+    void placeOwed();
+    void putBytes(const char* bytes, int count);
+    void putRepeated(char byte, int count);
+    int roomForBytes();
+    void writeConsolePiece();
+
+    RunState& run_;
+    UnitConnection& connection_;
+    const bool console_;
+    const int capacity_;  // bytes of the buffer a record may fill
+    int owedBlanks_ = 0;
+    int column_ = 0;
+};
+
+}  // namespace textio
