@@ -18,6 +18,7 @@
 // the flag). The common case costs one flag test and one comparison beside
 // the library call; the rare paths are out of line.
 
+#include <cfenv>
 #include <cmath>
 
 #include "textio/run_end.h"
@@ -32,6 +33,18 @@ inline constexpr double kPartialLossArgument = 0x1p27;
 // The largest magnitude an arc sine accepts.
 inline constexpr double kLargestSine = 1.0;
 
+// The flags that the run reports as floating-point faults; underflow and
+// inexact results are not among them.
+inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Reports a pending fault before a math function call. The flags are read
+// here, inline, and the report is called only when one is raised: reading
+// them is most of the cost of a checked call.
+inline void reportPendingFault()
+{
+    if (std::fetestexcept(kFaultFlags) != 0) [[unlikely]] textio::checkFloatingPointFaults();
+}
+
 namespace detail {
 double sinOfLargeArgument(double x);
 double cosOfLargeArgument(double x);
@@ -41,28 +54,28 @@ double atan2AtOrigin(double y, double x);
 
 inline double checkedSin(double x)
 {
-    textio::checkFloatingPointFaults();
+    reportPendingFault();
     if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::sin(x);
     return detail::sinOfLargeArgument(x);
 }
 
 inline double checkedCos(double x)
 {
-    textio::checkFloatingPointFaults();
+    reportPendingFault();
     if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::cos(x);
     return detail::cosOfLargeArgument(x);
 }
 
 inline double checkedAsin(double x)
 {
-    textio::checkFloatingPointFaults();
+    reportPendingFault();
     if (std::fabs(x) <= kLargestSine) [[likely]] return std::asin(x);
     return detail::asinOutsideDomain(x);
 }
 
 inline double checkedAtan2(double y, double x)
 {
-    textio::checkFloatingPointFaults();
+    reportPendingFault();
     if (y != 0.0 || x != 0.0) [[likely]] return std::atan2(y, x);
     return detail::atan2AtOrigin(y, x);
 }

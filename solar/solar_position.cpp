@@ -4,7 +4,6 @@
 #include "solar/day_count.h"
 #include "solar/quadrant_rule.h"
 #include "solar/sine_limits.h"
-#include "textio/run_end.h"
 
 namespace solar {
 
@@ -78,7 +77,7 @@ void SolarPosition(const double& year, const double& dayOfYear, const double& ho
 
     // Results, once the arithmetic is known to be free of faults
     const double elevationDegrees = elevationRadians / kRadiansPerDegree;
-    textio::checkFloatingPointFaults();
+    reportPendingFault();
     azimuth = azimuthDegrees;
     elevation = elevationDegrees;
     sinDeclination = declinationSine;
