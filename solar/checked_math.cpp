@@ -11,6 +11,7 @@ using textio::MathFailureKind;
 // ends the run, partial loss goes unreported. A NaN meets neither.
 void reportLostPrecision(std::string_view function, double x)
 {
+    reportPendingFault();
     const double magnitude = std::fabs(x);
     if (magnitude >= kTotalLossArgument) {
         textio::reportMathFunctionFailure(function, MathFailureKind::totalLoss);
@@ -37,12 +38,14 @@ double cosOfLargeArgument(double x)
 
 double asinOutsideDomain(double x)
 {
+    reportPendingFault();
     if (std::fabs(x) > kLargestSine) textio::reportMathFunctionFailure("asin", MathFailureKind::domain);
     return std::asin(x);
 }
 
 double atan2AtOrigin(double y, double x)
 {
+    reportPendingFault();
     if (y == 0.0 && x == 0.0) textio::reportMathFunctionFailure("atan2", MathFailureKind::domain);
     return std::atan2(y, x);
 }

@@ -2,9 +2,12 @@
 // The four math functions of the solar computation, with the run's rules for
 // arguments they cannot serve and for floating-point faults.
 //
-// Before every call, a pending invalid operation, division by zero or
-// overflow is reported (so a fault is reported where it happened, before any
-// later function failure); then:
+// A function failure is reported only after a pending invalid operation,
+// division by zero or overflow, so a fault that happened first is reported
+// first; the routine writes nothing before its own final flag test, so
+// testing the flags on the failing path and at the end gives the same
+// reports, in the same order, as testing them before every call. The
+// outcomes:
 //
 //   function       argument                       outcome
 //   checkedSin     |x| >= 2^31 radians            "sin: TLOSS error", the run ends
@@ -13,10 +16,10 @@
 //   checkedAsin    |x| > 1                        "asin: DOMAIN error", the run ends
 //   checkedAtan2   y and x both zero (any sign)   "atan2: DOMAIN error", the run ends
 //
-// A NaN argument is none of these. It is passed on, to be reported as an
-// invalid operation where it is next compared (a comparison with a NaN raises
-// the flag). The common case costs one flag test and one comparison beside
-// the library call; the rare paths are out of line.
+// A NaN argument fails the range comparison, which raises the invalid flag,
+// so the failing path reports it as an invalid operation (atan2 passes a NaN
+// on, to be reported by the routine's final test). The common case costs one comparison beside the library call;
+// the rare paths, with the flag test, are out of line.
 
 #include <cfenv>
 #include <cmath>
@@ -37,9 +40,8 @@ inline constexpr double kLargestSine = 1.0;
 // inexact results are not among them.
 inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// Reports a pending fault before a math function call. The flags are read
-// here, inline, and the report is called only when one is raised: reading
-// them is most of the cost of a checked call.
+// Reports a pending fault. The flags are read here, inline, and the report
+// is called only when one is raised.
 inline void reportPendingFault()
 {
     if (std::fetestexcept(kFaultFlags) != 0) [[unlikely]] textio::checkFloatingPointFaults();
@@ -54,28 +56,24 @@ double atan2AtOrigin(double y, double x);
 
 inline double checkedSin(double x)
 {
-    reportPendingFault();
     if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::sin(x);
     return detail::sinOfLargeArgument(x);
 }
 
 inline double checkedCos(double x)
 {
-    reportPendingFault();
     if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::cos(x);
     return detail::cosOfLargeArgument(x);
 }
 
 inline double checkedAsin(double x)
 {
-    reportPendingFault();
     if (std::fabs(x) <= kLargestSine) [[likely]] return std::asin(x);
     return detail::asinOutsideDomain(x);
 }
 
 inline double checkedAtan2(double y, double x)
 {
-    reportPendingFault();
     if (y != 0.0 || x != 0.0) [[likely]] return std::atan2(y, x);
     return detail::atan2AtOrigin(y, x);
 }

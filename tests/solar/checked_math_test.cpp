@@ -60,12 +60,12 @@ const FailingCase kFailingCases[] = {
     {[] { solar::checkedAsin(-2.0); }, solartest::kDomainAsin, 1, "below -1"},
     {[] { solar::checkedAtan2(0.0, 0.0); }, solartest::kDomainAtan2, 1, "both zero"},
     {[] { solar::checkedAtan2(-0.0, -0.0); }, solartest::kDomainAtan2, 1, "both zero, negative"},
-    {[] { std::feraiseexcept(FE_OVERFLOW); solar::checkedSin(0.5); }, solartest::kFaultOverflow, 132,
-     "a pending overflow is reported before the call"},
-    {[] { std::feraiseexcept(FE_DIVBYZERO); solar::checkedCos(0.5); }, solartest::kFaultDivide, 131,
-     "a pending division by zero"},
-    {[] { std::feraiseexcept(FE_INVALID); solar::checkedAsin(0.5); }, solartest::kFaultInvalid, 129,
-     "a pending invalid operation"},
+    {[] { std::feraiseexcept(FE_DIVBYZERO); solar::checkedAsin(2.0); }, solartest::kFaultDivide, 131,
+     "a pending division by zero comes before the domain failure"},
+    {[] { std::feraiseexcept(FE_INVALID); solar::checkedAtan2(0.0, 0.0); }, solartest::kFaultInvalid, 129,
+     "a pending invalid operation comes before the domain failure"},
+    {[] { std::feraiseexcept(FE_OVERFLOW); solar::checkedCos(-0x1p33); }, solartest::kFaultOverflow, 132,
+     "a pending overflow comes before the total loss of a cosine"},
     {[] { std::feraiseexcept(FE_OVERFLOW); solar::checkedSin(0x1p31); }, solartest::kFaultOverflow, 132,
      "the fault came first, so it is the one reported"},
 };
@@ -81,6 +81,19 @@ TEST_F(CheckedMath, EndsTheRunWithTheReportOfTheFailure)
     }
 }
 
+TEST_F(CheckedMath, LeavesAPendingFaultToTheRoutinesFinalTestWhenTheCallSucceeds)
+{
+    // The routine's own last step reports it; a successful call only passes it on.
+    double value = 0;
+    const solartest::RunOutcome outcome = outcomeOf([&] {
+        std::feraiseexcept(FE_OVERFLOW);
+        value = solar::checkedSin(0.5);
+    });
+    EXPECT_FALSE(outcome.ended) << outcome.errors;
+    EXPECT_NEAR(value, 0.47942553860420301, 1e-15);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST_F(CheckedMath, LetsUnderflowAndInexactPass)
 {
     double value = 0;
@@ -92,21 +105,22 @@ TEST_F(CheckedMath, LetsUnderflowAndInexactPass)
     EXPECT_NEAR(value, 0.47942553860420301, 1e-15);
 }
 
-TEST(CheckedMathNaN, PassesANaNOn)
+TEST(CheckedMathNaN, ReportsANaNArgumentAsAnInvalidOperation)
 {
+    // Comparing a NaN with the limits raises the invalid flag, and the
+    // failing path tests the flags first.
     const double nan = std::nan("");
     const std::function<double()> calls[] = {
         [&] { return solar::checkedSin(nan); },
         [&] { return solar::checkedCos(nan); },
         [&] { return solar::checkedAsin(nan); },
-        [&] { return solar::checkedAtan2(nan, 0.0); },
     };
     for (const auto& call : calls) {
         solartest::ActiveRun run;  // a fresh run with clear flags for each
-        double value = 0;
-        const solartest::RunOutcome outcome = run.outcomeOf([&] { value = call(); });
-        EXPECT_FALSE(outcome.ended) << outcome.errors;
-        EXPECT_TRUE(std::isnan(value));
+        const solartest::RunOutcome outcome = run.outcomeOf([&] { call(); });
+        EXPECT_TRUE(outcome.ended);
+        EXPECT_EQ(outcome.status, 129);
+        EXPECT_EQ(outcome.errors, solartest::kFaultInvalid);
     }
 }
 
