@@ -52,8 +52,19 @@ std::string_view seasonWord(double summerTimeFlag);
 inline constexpr int kDataFileUnit = 50;
 inline constexpr int kReportUnit = 55;
 
+// Ten prompts at the console, each answer read by a statement of its own.
 void enterFromScreen(textio::RunState& run, SiteParameters& site);
-void enterFromFile(textio::RunState& run, SiteParameters& site);
+// Describes the data file, asks for its name, connects it as kDataFileUnit
+// (it must exist) and reads the ten values with one free-form read.
+void enterFromFile(textio::RunState& run, SiteParameters& site, NameField& inputFileName);
+// One free-form write of the ten values, as entered, in the echo's order.
 void echoParameters(textio::RunState& run, const SiteParameters& site);
+
+// Single console answers: one read statement each.
+void readConsoleInteger(textio::RunState& run, std::int32_t& value);
+void readConsoleReal(textio::RunState& run, double& value);
+void readConsoleLine(textio::RunState& run, NameField& text);
+// One console record holding `text`.
+void writeConsoleLine(textio::RunState& run, std::string_view text);
 
 }  // namespace driver

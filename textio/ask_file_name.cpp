@@ -2,8 +2,7 @@
 #include <charconv>
 
 #include "textio/connection_io.h"
-#include "textio/failure_numbers.h"
-#include "textio/run_end.h"
+#include "textio/free_form_reader.h"
 #include "textio/units.h"
 
 namespace textio {
@@ -20,12 +19,14 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The pending output line is ended, but stays marked: with the screen
+// redirected the next record then starts on a line of its own, and at a
+// terminal the reply's read clears the mark as any console read does.
+void endPendingLine(RunState& run) {
+    if (findUnit(run, kConsoleUnit, Direction::write)->linePending) writeDirect(run.os, kScreenHandle, "\r\n");
+}
+
 void askAtConsole(RunState& run, int unit) {
-    UnitConnection& screen = *findUnit(run, kConsoleUnit, Direction::write);
-    if (screen.linePending) {
-        writeDirect(run.os, kScreenHandle, "\r\n");
-        screen.linePending = false;
-    }
     std::array<char, 16> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), unit).ptr;
     writeDirect(run.os, kScreenHandle, kMissingNameQuestion);
@@ -45,11 +46,11 @@ ConnectionName askFileName(RunState& run, int unit) {
     // The reply is read through the console input connection, so that lines
     // already in its buffer (redirected input) are taken first and in order.
     std::array<char, kArgumentNameLimit> reply{};
+    endPendingLine(run);
     do {
         askAtConsole(run, unit);
-        // Interim until the console line reader is in: no reply can be read.
-        beginStatement(run, Statement::read, findUnit(run, kConsoleUnit, Direction::read));
-        reportIoFailure(run, failure::kEndOfInput);
+        InputItem item = InputItem::text(reply);
+        readTextLine(run, kConsoleUnit, item);
         name.assign(trimBlanks(std::string_view(reply.data(), reply.size())));
     } while (name.length == 0);
     return name;

@@ -1,0 +1,183 @@
+// Whole runs of the program on the fake operating system: the dialogue as it
+// reaches the screen, the report file, the failure reports and the exit
+// status, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/run_driver.h"
+#include "tests/support/fake_os.h"
+#include "tests/support/run_harness.h"
+#include "textio/run_end.h"
+
+namespace {
+
+using testsupport::FakeOs;
+
+int runProgram(FakeOs& fake) {
+    textio::RunState run(fake);
+    textio::setActiveRun(&run);
+    textio::clearFloatingPointFaults();
+    const std::optional<int> status = testsupport::endStatusOf([&] { driver::RunDriver(run); });
+    textio::setActiveRun(nullptr);
+    return status.value_or(-1);
+}
+
+std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+const std::string kSampleData = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n";
+
+// The example of the report's documentation: two steps at 40 N, 75 W.
+const std::string kSampleReport = " Solar geometry at Sample Farm" + blanks(117) + "\r\n" +
+                                  " lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
+                                  " the time is SUMMER TIME\r\n"
+                                  " hour   min   sza      az\r\n"
+                                  "  12    0   21.05  137.26\r\n"
+                                  "  12   30   17.86  155.68\r\n";
+
+const std::string kMenu =
+    "Do you wish to:"
+    "\r\n1. Supply the input data directly on the screen"
+    "\r\n2. Supply the name of a file containing input data";
+const std::string kChoicePrompt = "\r\nPlease give the number corresponding to your choice :";
+
+const std::string kDescription =
+    "\r\n------------------------------------------------------"
+    "\r\nThe file may be unformatted or in any type of format."
+    "\r\nIt must contain the following data in the order listed."
+    "\r\nAll the data can be in one or more lines provided they"
+    "\r\nare separated by spaces:"
+    "\r\n "
+    "\r\nYear in full (example 1996);"
+    "\r\nInteger Indicator of Winter (0) or Summer (1) Time;"
+    "\r\nName of Study Site;"
+    "\r\nTime Zone wrt Greenwich Meridian (West is -ve);"
+    "\r\nLatitude in degrees in decimal form (South is -ve);"
+    "\r\nLongitude in degrees in decimal form (West is -ve);"
+    "\r\nDay of the Year number;"
+    "\r\nHour of day to begin computation (Local clock time);"
+    "\r\nHour of day to end computation (Local clock time);"
+    "\r\nTime interval for computation (in minutes)."
+    "\r\n------------------------------------------------------"
+    "\r\n "
+    "\r\nName of input file ?: ";
+
+// The description's records of one blank are free-form records like any
+// other: the record's own first blank, then the text's blank, which shows.
+// The echo of the sample's values in five console records, each shown
+// without its first (carriage-control) blank: the name's first 79
+// characters; its other 49 and the year in a 24-wide field; day, time zone
+// and flag in 25-wide fields; latitude, longitude and the two hours; the step.
+const std::string kSampleEcho = "\r\nSample Farm" + blanks(68) +                                     //
+                                "\r\n" + blanks(48 + 5) + "1996.000000000000000" +                   //
+                                "\r\n" + blanks(5) + "172.000000000000000" + blanks(7) + "-5.000000000000000" +
+                                blanks(8) + "1.000000000000000" +                                    //
+                                "\r\n" + blanks(6) + "40.000000000000000" + blanks(6) + "-75.000000000000000" +
+                                blanks(10) + "12" + blanks(10) + "12" +                              //
+                                "\r\n" + blanks(9) + "30";
+
+const std::string kOutputPromptAndStop =
+    "\r\nName of output file ?: "
+    "\r\nStop - Program terminated.\r\n\r\n";
+
+TEST(WholeRun, FileEntryWithRedirectedConsoleGivesTheDocumentedReport) {
+    FakeOs fake;
+    fake.addFile("site.dat", kSampleData);
+    fake.keyboardInput = "2\nsite.dat\nreport.txt\n";
+    EXPECT_EQ(runProgram(fake), 0);
+    EXPECT_EQ(fake.screen, kMenu + kChoicePrompt + kDescription + kSampleEcho + kOutputPromptAndStop);
+    EXPECT_EQ(fake.errors, "");
+    EXPECT_EQ(fake.contentsOf("report.txt"), kSampleReport);
+    EXPECT_EQ(fake.contentsOf("site.dat"), kSampleData);
+}
+
+TEST(WholeRun, ConsoleEntryAsksTenQuestions) {
+    FakeOs fake;
+    fake.keyboardInput = "1\n1996\n1\nSample Farm\n-5\n40\n-75\n172\n12\n12\n30\nreport.txt\n";
+    EXPECT_EQ(runProgram(fake), 0);
+    const std::string questions =
+        "\r\nYear in full (eg. 1996) ?:"
+        "\r\nIs it Winter Time (0) or Summer Time (1) ?:"
+        "\r\nName of the study site ?: "
+        "\r\nTime zone wrt Greenwich meridian (West is -ve) ?:"
+        "\r\nLatitude in degrees in decimal form (South is -ve) ?:"
+        "\r\nLongitude in degrees in decimal form (West is -ve) ?:"
+        "\r\nDay of the Year number ?:"
+        "\r\nHour of day to begin computation (Local clock time) ?:"
+        "\r\nHour of day to end computation (Local clock time) ?:"
+        "\r\nTime interval for computation (in minutes) ?:";
+    EXPECT_EQ(fake.screen, kMenu + kChoicePrompt + questions + kSampleEcho + kOutputPromptAndStop);
+    EXPECT_EQ(fake.contentsOf("report.txt"), kSampleReport);
+}
+
+TEST(WholeRun, OnlyTheChoicePromptIsRepeatedUntilTheAnswerIsOneOrTwo) {
+    FakeOs fake;
+    fake.addFile("site.dat", kSampleData);
+    fake.keyboardInput = "3\n0\n2\nsite.dat\nreport.txt\n";
+    EXPECT_EQ(runProgram(fake), 0);
+    EXPECT_EQ(fake.screen.substr(0, kMenu.size() + 3 * kChoicePrompt.size()),
+              kMenu + kChoicePrompt + kChoicePrompt + kChoicePrompt);
+    EXPECT_EQ(fake.screen.substr(kMenu.size() + 3 * kChoicePrompt.size(), kDescription.size()), kDescription);
+}
+
+TEST(WholeRun, BlankFileNamesAreTakenFromTheCommandLine) {
+    FakeOs fake;
+    fake.addFile("site.dat", kSampleData);
+    fake.arguments = {"solargeom", "site.dat", "report.txt"};
+    fake.keyboardInput = "2\n\n\n";
+    EXPECT_EQ(runProgram(fake), 0);
+    EXPECT_EQ(fake.contentsOf("report.txt"), kSampleReport);
+    EXPECT_EQ(fake.screen.find("File name missing"), std::string::npos);
+}
+
+TEST(WholeRun, BlankNameWithoutArgumentsIsAskedForWithTheUnitNumber) {
+    FakeOs fake;
+    fake.addFile("site.dat", kSampleData);
+    fake.keyboardInput = "2\n\n  \nsite.dat\nreport.txt\n";
+    EXPECT_EQ(runProgram(fake), 0);
+    const std::string question = "File name missing or blank - please enter file name\r\nUNIT 50? ";
+    const std::string expected = "\r\nName of input file ?: \r\n" + question + question + "\r\nSample Farm";
+    EXPECT_NE(fake.screen.find(expected), std::string::npos) << fake.screen;
+    EXPECT_EQ(fake.contentsOf("report.txt"), kSampleReport);
+}
+
+TEST(WholeRun, FailureReportsEndTheRunWithTheirStatus) {
+    struct Case {
+        const char* why;
+        std::string data;  // empty: no data file
+        std::string keyboard;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"missing data file", "", "2\nnothere.dat\n",
+         testsupport::ioReport(6416, ": OPEN(", "nothere.dat")},
+        {"letters for an integer answer", "", "x\n", testsupport::ioReport(6101, ": READ(", "CON")},
+        {"data file with nine values", "1996 1 'Sample Farm' -5 40 -75 172 12 12\n", "2\nsite.dat\n",
+         testsupport::ioReport(6501, ": READ(", "site.dat")},
+        {"site name without apostrophes", "1996 1 Sample Farm -5 40 -75 172 12 12 30\n", "2\nsite.dat\n",
+         testsupport::ioReport(6505, ": READ(", "site.dat")},
+        {"console input ends in the dialogue", "", "1\n1996\n", testsupport::ioReport(6501, ": READ(", "CON")},
+        {"report named like the data file", kSampleData, "2\nsite.dat\nSITE.DAT\n",
+         testsupport::ioReport(6413, ": OPEN(", "SITE.DAT")},
+    };
+    for (const Case& c : cases) {
+        FakeOs fake;
+        if (!c.data.empty()) fake.addFile("site.dat", c.data);
+        fake.keyboardInput = c.keyboard;
+        EXPECT_EQ(runProgram(fake), 1) << c.why;
+        EXPECT_EQ(fake.errors, c.report) << c.why;
+        if (!c.data.empty()) {
+            EXPECT_EQ(fake.contentsOf("site.dat"), c.data) << c.why;
+        }
+    }
+}
+
+TEST(WholeRun, UnfinishedConsoleReadLeavesItsLineToTheOrderlyExit) {
+    FakeOs fake;
+    fake.keyboardInput = "x\n";
+    EXPECT_EQ(runProgram(fake), 1);
+    EXPECT_EQ(fake.screen, kMenu + kChoicePrompt + "\r\n") << "the closing ends the pending prompt line";
+}
+
+}  // namespace
