@@ -6,11 +6,12 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_SECONDS ?= 60
 
-.PHONY: run build test sanitize bench fuzz clean help
+.PHONY: run build test test-clang sanitize bench fuzz clean help
 
 help:
 	@echo "make run       build the program (Release) and start it"
 	@echo "make test      build and run every test"
+	@echo "make test-clang  build with clang++ and run every test"
 	@echo "make sanitize  build with AddressSanitizer and UBSan and run every test"
 	@echo "make bench     build and run the benchmarks"
 	@echo "make fuzz      build the fuzz targets with clang (and run them briefly)"
@@ -27,6 +28,12 @@ test:
 	$(CMAKE) -S . -B $(BUILD)/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+
+# The same tests built by clang++, which must build the product too.
+test-clang:
+	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/clang $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	$(CMAKE) --build $(BUILD)/clang -j $(JOBS)
+	cd $(BUILD)/clang && ctest --output-on-failure -j $(JOBS)
 
 sanitize:
 	$(CMAKE) -S . -B $(BUILD)/sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSOLARGEOM_TESTS=ON -DSOLARGEOM_SANITIZE=ON

@@ -7,11 +7,20 @@ namespace {
 
 using textio::MathFailureKind;
 
+// A NaN argument is the mark of an invalid operation before it. Whether the
+// range test on it raised the invalid flag depends on the comparison the
+// compiler chose, so it is reported here as the invalid operation it is.
+void reportNaN(double x)
+{
+    if (std::isnan(x)) textio::reportFloatingPointFault(textio::FloatingPointFault::invalid);
+}
+
 // Reports the loss of precision a sine or cosine of `x` meets: total loss
 // ends the run, partial loss goes unreported. A NaN meets neither.
 void reportLostPrecision(std::string_view function, double x)
 {
     reportPendingFault();
+    reportNaN(x);
     const double magnitude = std::fabs(x);
     if (magnitude >= kTotalLossArgument) {
         textio::reportMathFunctionFailure(function, MathFailureKind::totalLoss);
@@ -39,6 +48,7 @@ double cosOfLargeArgument(double x)
 double asinOutsideDomain(double x)
 {
     reportPendingFault();
+    reportNaN(x);
     if (std::fabs(x) > kLargestSine) textio::reportMathFunctionFailure("asin", MathFailureKind::domain);
     return std::asin(x);
 }
@@ -46,6 +56,8 @@ double asinOutsideDomain(double x)
 double atan2AtOrigin(double y, double x)
 {
     reportPendingFault();
+    reportNaN(y);
+    reportNaN(x);
     if (y == 0.0 && x == 0.0) textio::reportMathFunctionFailure("atan2", MathFailureKind::domain);
     return std::atan2(y, x);
 }

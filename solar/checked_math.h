@@ -16,9 +16,8 @@
 //   checkedAsin    |x| > 1                        "asin: DOMAIN error", the run ends
 //   checkedAtan2   y and x both zero (any sign)   "atan2: DOMAIN error", the run ends
 //
-// A NaN argument fails the range comparison, which raises the invalid flag,
-// so the failing path reports it as an invalid operation (atan2 passes a NaN
-// on, to be reported by the routine's final test). The common case costs one comparison beside the library call;
+// A NaN argument is reported as the invalid operation that made it. The
+// common case costs one comparison beside the library call;
 // the rare paths, with the flag test, are out of line.
 
 #include <cfenv>
@@ -74,7 +73,7 @@ inline double checkedAsin(double x)
 
 inline double checkedAtan2(double y, double x)
 {
-    if (y != 0.0 || x != 0.0) [[likely]] return std::atan2(y, x);
+    if ((y != 0.0 || x != 0.0) && !std::isnan(y) && !std::isnan(x)) [[likely]] return std::atan2(y, x);
     return detail::atan2AtOrigin(y, x);
 }
 

@@ -107,13 +107,14 @@ TEST_F(CheckedMath, LetsUnderflowAndInexactPass)
 
 TEST(CheckedMathNaN, ReportsANaNArgumentAsAnInvalidOperation)
 {
-    // Comparing a NaN with the limits raises the invalid flag, and the
-    // failing path tests the flags first.
+    // A NaN can only come from an invalid operation before the call.
     const double nan = std::nan("");
     const std::function<double()> calls[] = {
         [&] { return solar::checkedSin(nan); },
         [&] { return solar::checkedCos(nan); },
         [&] { return solar::checkedAsin(nan); },
+        [&] { return solar::checkedAtan2(nan, 1.0); },
+        [&] { return solar::checkedAtan2(0.0, nan); },
     };
     for (const auto& call : calls) {
         solartest::ActiveRun run;  // a fresh run with clear flags for each
