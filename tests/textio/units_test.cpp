@@ -272,6 +272,27 @@ TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
     EXPECT_EQ(fake.errors, "");
 }
 
+TEST_F(UnitsTest, BlankNameTakesTheNextArgumentThenAsks) {
+    fake.addFile("DATA.TXT", "1996");
+    fake.arguments = {"solargeom", "  DATA.TXT  "};
+    fake.keyboardInput = "\n   \nreport.txt\n";
+    RunState run(fake);
+    textio::openUnit(run, 50, "   ", OpenStatus::old);
+    EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->name.view(), "DATA.TXT") << "argument trimmed";
+    EXPECT_EQ(fake.screen, "") << "nothing is asked while arguments last";
+    textio::openUnit(run, 55, "", OpenStatus::unknown);
+    const std::string question = "File name missing or blank - please enter file name\r\nUNIT 55? ";
+    EXPECT_EQ(fake.screen, question + question + question) << "blank replies repeat the question";
+    EXPECT_NE(fake.file("report.txt"), nullptr);
+}
+
+TEST_F(UnitsTest, ConsoleInputEndingWhileANameIsAskedForIsTheEndOfInput) {
+    fake.keyboardInput = "\n";
+    RunState run(fake);
+    EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "", OpenStatus::old); }), 1);
+    EXPECT_EQ(fake.errors, ioReport(failure::kEndOfInput, ": READ(", "CON"));
+}
+
 TEST_F(UnitsTest, RuntimeFaultReportAndStatus) {
     RunState run(fake);
     EXPECT_EQ(endStatusOf([&] { textio::reportRuntimeFault(run); }), 255);
