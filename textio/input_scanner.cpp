@@ -72,12 +72,15 @@ void InputScanner::refill() {
     if (terminal_) watchTerminalLine(count);
 }
 
-// Drops the Ctrl-Z and NUL bytes that end the chunk and moves the file back
-// over them. Where the handle cannot move (a pipe) they are simply gone.
+// Drops the Ctrl-Z and NUL bytes that end the chunk and moves a disk file
+// back over them. Only a disk file's position is ours alone to know; on
+// redirected console input (which other reads share, and which may be a
+// pipe) the marks are simply gone, and a read that brings nothing more still
+// ends the input.
 int InputScanner::dropTrailingEndMarks(int count) {
     int kept = count;
     while (kept > 0 && isEndMark(connection_.buffer[static_cast<std::size_t>(kept - 1)])) --kept;
-    if (kept < count && kept > 0) (void)run_.os.seek(connection_.handle, connection_.filePosition + kept);
+    if (diskFile_ && kept < count && kept > 0) (void)run_.os.seek(connection_.handle, connection_.filePosition + kept);
     return kept;
 }
 

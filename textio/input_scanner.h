@@ -4,10 +4,11 @@
 //
 // Refilling, per chunk of at most `bufferBytes` bytes:
 //   - a refused read is F6500;
-//   - Ctrl-Z and NUL bytes that end a chunk are dropped and the file position
-//     is moved back over them, so the next read meets them again alone, where
-//     they come to nothing: a file that ends in Ctrl-Z reads as if it did not
-//     (inside a chunk they are ordinary characters);
+//   - Ctrl-Z and NUL bytes that end a chunk are dropped and a disk file's
+//     position is moved back over them, so the next read meets them again
+//     alone, where they come to nothing: a file that ends in Ctrl-Z reads as
+//     if it did not (inside a chunk they are ordinary characters); on
+//     redirected console input they are dropped and not read again;
 //   - a read that brings nothing is the true end of the input: if the last
 //     line delivered has no LF yet, an LF is delivered first so that the line
 //     ends; after that, F6501, and the connection is marked at its end;
