@@ -27,8 +27,12 @@
 // of the float's own binary value, not of the shortest text that reads back.
 //
 // Pure, allocation-free and independent of the floating-point rounding mode:
-// the value is never operated on, only its exact digits are examined. Only
-// finite values reach a write; the result for an infinity or a NaN is zero.
+// the value is never operated on, only its exact digits are examined. From
+// 2^-8 to 2^64 (for a widened 32-bit real from about 1e-11) the digits come
+// from integer arithmetic on the binary value; elsewhere from std::to_chars
+// rounded to 20 digits, and from its exact expansion when that rounding cannot
+// vouch for the 17th digit. Only finite values reach a write; the result for
+// an infinity or a NaN is zero.
 
 #include <array>
 #include <string_view>

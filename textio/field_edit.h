@@ -45,8 +45,10 @@ namespace textio {
 // layout with 258 decimals or more can ask for one): its field is asterisks.
 inline constexpr int kScratchCharacters = 260;
 
+// Left uninitialised on purpose: every text is written before it is read, and
+// a statement makes one of these per call.
 struct FieldScratch {
-    std::array<char, kScratchCharacters> chars{};
+    std::array<char, kScratchCharacters> chars;
 };
 
 // Significant digits a fixed-point field keeps of a real of each size.

@@ -54,8 +54,7 @@ RecordOutput::RecordOutput(RunState& run, UnitConnection& connection)
     }
 }
 
-void RecordOutput::place(std::string_view chars) {
-    if (chars.empty()) return;
+void RecordOutput::placeCrossing(std::string_view chars) {
     placeOwed();
     putBytes(chars.data(), static_cast<int>(chars.size()));
 }
@@ -76,6 +75,9 @@ void RecordOutput::endRecord() {
         writeConsolePiece();
         connection_.linePending = true;
         connection_.controlDone = false;
+    } else if (connection_.position + static_cast<int>(kRecordEnd.size()) <= capacity_) {
+        for (char c : kRecordEnd) connection_.buffer[static_cast<std::size_t>(connection_.position++)] = c;
+        markWritten();
     } else {
         putBytes(kRecordEnd.data(), static_cast<int>(kRecordEnd.size()));
     }
@@ -101,29 +103,28 @@ int RecordOutput::roomForBytes() {
 }
 
 void RecordOutput::putBytes(const char* bytes, int count) {
+    if (count <= 0) return;
     column_ += count;
     while (count > 0) {
         const int taken = std::min(roomForBytes(), count);
         std::memcpy(connection_.buffer.data() + connection_.position, bytes, static_cast<std::size_t>(taken));
         connection_.position += taken;
-        connection_.outputBuffered = true;
         bytes += taken;
         count -= taken;
     }
-    // On a file the flag means "last written": the closing writes the buffer out.
-    if (!console_) connection_.linePending = true;
+    markWritten();
 }
 
 void RecordOutput::putRepeated(char byte, int count) {
+    if (count <= 0) return;
     column_ += count;
     while (count > 0) {
         const int taken = std::min(roomForBytes(), count);
         std::memset(connection_.buffer.data() + connection_.position, byte, static_cast<std::size_t>(taken));
         connection_.position += taken;
-        connection_.outputBuffered = true;
         count -= taken;
     }
-    if (!console_) connection_.linePending = true;
+    markWritten();
 }
 
 void RecordOutput::writeConsolePiece() {

@@ -38,7 +38,10 @@ public:
     int owed() const { return owedBlanks_; }
 
     // The owed blanks, then `chars`. Placing no character leaves the blanks owed.
-    void place(std::string_view chars);
+    void place(std::string_view chars) {
+        if (chars.empty()) return;
+        if (!placeInRoom(chars)) placeCrossing(chars);
+    }
     void placeField(const EditedField& field);
 
     // Ends the current record (the owed blanks are dropped) and begins the next.
@@ -48,6 +51,25 @@ public:
     int column() const { return column_; }
 
 private:
+    // The common case, a field that fits the buffer's room: no write-out.
+    bool placeInRoom(std::string_view chars) {
+        const int count = static_cast<int>(chars.size());
+        if (connection_.position + owedBlanks_ + count > capacity_) return false;
+        char* out = connection_.buffer.data() + connection_.position;
+        for (int i = 0; i < owedBlanks_; ++i) *out++ = ' ';
+        for (char c : chars) *out++ = c;
+        connection_.position += owedBlanks_ + count;
+        column_ += owedBlanks_ + count;
+        owedBlanks_ = 0;
+        markWritten();
+        return true;
+    }
+    void markWritten() {
+        connection_.outputBuffered = true;
+        // On a file the flag means "last written": the closing writes the buffer out.
+        if (!console_) connection_.linePending = true;
+    }
+    void placeCrossing(std::string_view chars);
     void placeOwed();
     void putBytes(const char* bytes, int count);
     void putRepeated(char byte, int count);
