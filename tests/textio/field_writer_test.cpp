@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,29 @@
 #include "tests/support/run_harness.h"
 #include "textio/failure_numbers.h"
 #include "textio/units.h"
+
+// Every allocation of this test program is counted, so that a test can show
+// that a write statement makes none.
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// GCC pairs the replaced operator new with its built-in meaning when it
+// inlines the delete below, and takes the free for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace textio {
 namespace {
@@ -342,6 +368,26 @@ TEST_F(WriterTest, ReportRowOfTwo32BitReals) {
     writeRow(-1, 59, 112.5f, 0.0f);
     closeAllUnits(*run);
     EXPECT_EQ(fake.contentsOf(kReportName), "   6   30   85.32     .50\r\n  -1   59  112.50     .00\r\n");
+}
+
+// The report's rows and the console's echo allocate nothing: not in the
+// decimal forms (both ways of finding the digits: 1e30 is beyond 2^64), the
+// fields, the buffer, the record ends or the console's pieces. The fake's
+// screen is given room first, so that it does not allocate either; 30 rows
+// stay in the file buffer.
+TEST_F(WriterTest, RowsAndTheEchoAllocateNothing) {
+    start();
+    openReport();
+    fake.screen.reserve(4096);
+    const std::string name = siteName("Sample Farm");
+    const std::vector<OutputValue> echo = echoValues(name);
+    const std::string longRecord = "1" + std::string(200, 'p');  // two pieces
+    const long before = gAllocations.load();
+    for (int i = 0; i < 30; ++i) writeRow(i, 15, 0x1.5547aep6f, 1e30f);
+    writeFreeForm(*run, kConsoleUnit, echo);
+    writeConsoleRecord(longRecord);
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(fake.screen.substr(0, 79), name.substr(0, 79));
 }
 
 // --- Layout walking ------------------------------------------------------
