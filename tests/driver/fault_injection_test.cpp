@@ -1,0 +1,263 @@
+// Faults of the operating system injected into whole runs on the fake: a full
+// disk at every buffer of the report file and inside one, a write refused at
+// every buffer, writes taken in small pieces, too few handles and a data file
+// that opens for writing only. Every fault ends the run with its one report
+// and status 1, and the report file keeps exactly the bytes the system took
+// before the fault: nothing else is lost and nothing is written twice.
+//
+// The rule the expected files come from: the report reaches the disk only as
+// whole 1024-byte buffers, each written when the next byte finds it full, and
+// the last, partial one when the unit is closed at the end. A write the system
+// takes in part is continued; the first write of which it takes nothing fails
+// (F6422 when the disk is full, F6421 when refused), and that buffer's bytes
+// not yet taken are lost. So a disk with D bytes free keeps the first D bytes
+// of the report, and a refusal from byte N keeps the first N.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/run_driver.h"
+#include "tests/support/fake_os.h"
+#include "tests/support/run_harness.h"
+#include "textio/run_end.h"
+
+namespace {
+
+using testsupport::FakeOs;
+
+constexpr std::int64_t kBufferBytes = 1024;  // the report file's buffer
+
+// Every 5 minutes through the whole day: 24 hours of 12 rows.
+const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
+constexpr std::int64_t kDayRows = 24 * 12;
+// Heading: " Solar geometry at " and the 128-character name (147), the
+// latitude line (41), the clock line (24), the column titles (25), each and
+// every 25-character row ended by CR LF.
+constexpr std::int64_t kHeadingBytes = (147 + 2) + (41 + 2) + (24 + 2) + (25 + 2);
+constexpr std::int64_t kRowBytes = 25 + 2;
+constexpr std::int64_t kDayReportBytes = kHeadingBytes + kDayRows * kRowBytes;  // 8021: seven buffers and 853 bytes
+constexpr std::int64_t kLastBuffer = (kDayReportBytes - 1) / kBufferBytes;
+
+const std::string kReportName = "DayRep.TXT";
+const std::string kKeyboard = "2\nsite.dat\n" + kReportName + "\n";
+
+const std::string kWriteNoSpaceText = "write failed: no space left on device";
+const std::string kWriteRefusedText = "write refused: access denied";
+
+std::string ioReport(const std::string& code, const std::string& keyword, const std::string& name,
+                     const std::string& text) {
+    return "\r\nrun-time error " + code + keyword + name + ")\r\n- " + text + "\r\n";
+}
+
+int runProgram(FakeOs& fake) {
+    textio::RunState run(fake);
+    textio::setActiveRun(&run);
+    textio::clearFloatingPointFaults();
+    const std::optional<int> status = testsupport::endStatusOf([&] { driver::RunDriver(run); });
+    textio::setActiveRun(nullptr);
+    return status.value_or(-1);
+}
+
+void prepareDayRun(FakeOs& fake) {
+    fake.addFile("site.dat", kDayData);
+    fake.keyboardInput = kKeyboard;
+}
+
+struct CleanRun {
+    std::string report;
+    std::string screen;
+};
+
+const CleanRun& cleanDayRun() {
+    static const CleanRun clean = [] {
+        FakeOs fake;
+        prepareDayRun(fake);
+        const int status = runProgram(fake);
+        EXPECT_EQ(status, 0) << fake.errors;
+        return CleanRun{fake.contentsOf(kReportName), fake.screen};
+    }();
+    return clean;
+}
+
+// A fake that refuses every write to the report file once `refuseFrom`
+// bytes of it have been taken.
+class RefusingOs : public FakeOs {
+public:
+    explicit RefusingOs(std::int64_t refuseFrom) : refuseFrom_(refuseFrom) {}
+
+    textio::TransferResult write(textio::Handle handle, std::span<const char> bytes) override {
+        testsupport::FakeFile* report = file(kReportName);
+        const bool toReport = report != nullptr && identity(handle).known && identity(handle).inode == report->inode;
+        if (toReport && taken_ >= refuseFrom_) report->writeRefused = true;
+        const textio::TransferResult result = FakeOs::write(handle, bytes);
+        if (toReport && result.error == textio::OsError::none) taken_ += result.count;
+        return result;
+    }
+
+private:
+    std::int64_t refuseFrom_;
+    std::int64_t taken_ = 0;
+};
+
+// What a fault at report byte `kept` must leave: the run's end, its one
+// report and the first `kept` bytes of the clean report.
+struct Expected {
+    int status;
+    std::string errors;
+    std::string file;
+    std::string screenEnd;
+};
+
+Expected expectedFault(std::int64_t kept, const std::string& text) {
+    const CleanRun& clean = cleanDayRun();
+    if (kept >= kDayReportBytes) return {0, "", clean.report, "\r\nStop - Program terminated.\r\n\r\n"};
+    const std::int64_t failingBuffer = kept / kBufferBytes;
+    const std::int64_t wholeBuffers = failingBuffer * kBufferBytes;
+    const std::int64_t partialTake = kept - wholeBuffers;
+    const bool atClose = failingBuffer == kLastBuffer;
+    const std::string code = text == kWriteNoSpaceText ? "F6422" : "F6421";
+    return {1, ioReport(code, atClose ? ": CLOSE(" : ": WRITE(", kReportName, text),
+            clean.report.substr(0, static_cast<std::size_t>(wholeBuffers + partialTake)),
+            // Rows written: the prompt's line is still open and the exit ends
+            // it. The last buffer fails after the closing message, whose line
+            // the exit also ends.
+            atClose ? "\r\nStop - Program terminated.\r\n\r\n" : "\r\nName of output file ?: \r\n"};
+}
+
+void expectOutcome(FakeOs& fake, int status, const Expected& expected, const std::string& why) {
+    EXPECT_EQ(status, expected.status) << why;
+    EXPECT_EQ(fake.errors, expected.errors) << why;
+    const std::string kept = fake.contentsOf(kReportName);
+    EXPECT_EQ(kept.size(), expected.file.size()) << why;
+    EXPECT_TRUE(kept == expected.file) << why << ": the file is not the clean report's prefix";
+    EXPECT_TRUE(fake.screen.ends_with(expected.screenEnd)) << why << ": screen ends "
+                                                           << fake.screen.substr(fake.screen.size() - 40);
+    EXPECT_EQ(fake.contentsOf("site.dat"), kDayData) << why;
+}
+
+TEST(FaultInjection, TheCleanDayReportIsTheOneTheFaultsAreMeasuredAgainst) {
+    const CleanRun& clean = cleanDayRun();
+    EXPECT_EQ(static_cast<std::int64_t>(clean.report.size()), kDayReportBytes);
+    EXPECT_TRUE(clean.report.starts_with(" Solar geometry at Sample Farm" + std::string(117, ' ') +
+                                         "\r\n lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
+                                         " the time is SUMMER TIME\r\n"
+                                         " hour   min   sza      az\r\n"
+                                         "   0    0"));
+    // The two documented rows of the sample farm fall on this day's steps.
+    EXPECT_NE(clean.report.find("\r\n  12    0   21.05  137.26\r\n  12    5"), std::string::npos);
+    EXPECT_NE(clean.report.find("\r\n  12   30   17.86  155.68\r\n  12   35"), std::string::npos);
+    EXPECT_EQ(clean.report.substr(clean.report.size() - kRowBytes, 9), "  23   55") << "the day's last step";
+    EXPECT_EQ(kLastBuffer, 7);
+}
+
+TEST(FaultInjection, AFullDiskAtEveryBufferKeepsExactlyWhatWasTaken) {
+    struct Case {
+        std::int64_t diskBytes;
+        const char* why;
+    };
+    std::vector<Case> cases;
+    for (std::int64_t buffer = 0; buffer <= kLastBuffer; ++buffer) {
+        const std::int64_t start = buffer * kBufferBytes;
+        cases.push_back({start, "the buffer finds the disk full at its first byte"});
+        cases.push_back({start + 1, "the buffer's first byte is taken, the rest are not"});
+        if (start + kBufferBytes - 1 < kDayReportBytes) {
+            cases.push_back({start + kBufferBytes - 1, "all but the buffer's last byte are taken"});
+        }
+    }
+    cases.push_back({kDayReportBytes - 1, "the very last byte of the report finds no room"});
+    cases.push_back({kDayReportBytes, "exactly room enough: the run ends normally"});
+    cases.push_back({kDayReportBytes + 1, "room to spare"});
+
+    for (const int chunk : {0, 100}) {
+        for (const Case& c : cases) {
+            const std::string why = std::string(c.why) + " (" + std::to_string(c.diskBytes) + " bytes free, " +
+                                    (chunk == 0 ? "whole writes" : "writes of 100 bytes") + ")";
+            FakeOs fake;
+            prepareDayRun(fake);
+            fake.diskBytesLeft = c.diskBytes;
+            fake.writeChunkLimit = chunk;
+            const int status = runProgram(fake);
+            expectOutcome(fake, status, expectedFault(c.diskBytes, kWriteNoSpaceText), why);
+        }
+    }
+}
+
+TEST(FaultInjection, AWriteRefusedAtEveryBufferKeepsTheBuffersBefore) {
+    for (std::int64_t buffer = 0; buffer <= kLastBuffer; ++buffer) {
+        const std::int64_t from = buffer * kBufferBytes;
+        RefusingOs fake(from);
+        prepareDayRun(fake);
+        const int status = runProgram(fake);
+        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText),
+                      "refused from buffer " + std::to_string(buffer));
+    }
+}
+
+TEST(FaultInjection, ARefusalInsideABufferKeepsThePiecesTaken) {
+    // Writes of 100 bytes: the refusal meets the buffer after three pieces.
+    for (const std::int64_t from : {std::int64_t{300}, 3 * kBufferBytes + 700, kLastBuffer * kBufferBytes + 800}) {
+        RefusingOs fake(from);
+        prepareDayRun(fake);
+        fake.writeChunkLimit = 100;
+        const int status = runProgram(fake);
+        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText), "refused from byte " + std::to_string(from));
+    }
+}
+
+TEST(FaultInjection, WritesTakenInPartGiveTheWholeReport) {
+    // The system may take fewer bytes than it is given; every piece is
+    // followed by the rest, on the file, the screen and nowhere twice.
+    for (const int chunk : {1, 2, 7, 1000, 1023, 1025}) {
+        FakeOs fake;
+        prepareDayRun(fake);
+        fake.writeChunkLimit = chunk;
+        EXPECT_EQ(runProgram(fake), 0) << chunk;
+        EXPECT_EQ(fake.errors, "") << chunk;
+        EXPECT_TRUE(fake.contentsOf(kReportName) == cleanDayRun().report) << "pieces of " << chunk;
+        EXPECT_EQ(fake.screen, cleanDayRun().screen) << "pieces of " << chunk;
+    }
+}
+
+// A fake whose data file can be opened for writing only.
+class WriteOnlyDataOs : public FakeOs {
+public:
+    textio::OpenResult open(std::string_view name, textio::AccessMode mode) override {
+        if (name == "site.dat" && mode != textio::AccessMode::writeOnly) return {-1, textio::OsError::accessDenied};
+        return FakeOs::open(name, mode);
+    }
+};
+
+TEST(FaultInjection, HandlesAndReadsRefusedEndTheRunBeforeAnyReport) {
+    struct Case {
+        int openFileLimit;
+        bool writeOnlyData;
+        std::string errors;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, false, ioReport("F6417", ": OPEN(", "site.dat", "too many open files"),
+         "no handle for the data file"},
+        {1, false, ioReport("F6417", ": OPEN(", kReportName, "too many open files"),
+         "the data file takes the only handle; the report finds none"},
+        {15, true, ioReport("F6500", ": READ(", "site.dat", "read failed"),
+         "the data file opens on the third try, for writing only, and cannot be read"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<FakeOs> fake = c.writeOnlyData ? std::make_unique<WriteOnlyDataOs>() : std::make_unique<FakeOs>();
+        prepareDayRun(*fake);
+        fake->openFileLimit = c.openFileLimit;
+        EXPECT_EQ(runProgram(*fake), 1) << c.why;
+        EXPECT_EQ(fake->errors, c.errors) << c.why;
+        EXPECT_EQ(fake->file(kReportName), nullptr) << c.why << ": no report file is made";
+        EXPECT_EQ(fake->contentsOf("site.dat"), kDayData) << c.why;
+    }
+}
+
+}  // namespace
