@@ -1,5 +1,6 @@
 #include "textio/decimal_form.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -61,10 +62,12 @@ Truncated truncatedByIntegers(const BinaryValue& value) {
     if (whole != 0) {
         // At most 20 digits; the ones past the 17th are dropped.
         std::array<unsigned char, 20> reversed{};
-        int length = 0;
-        for (; whole != 0; whole /= 10) reversed[static_cast<std::size_t>(length++)] = static_cast<unsigned char>(whole % 10);
-        result.exponent = length;
-        while (count < kNeededDigits && length > 0) result.digits[static_cast<std::size_t>(count++)] = reversed[static_cast<std::size_t>(--length)];
+        std::size_t length = 0;
+        for (; whole != 0; whole /= 10) reversed[length++] = static_cast<unsigned char>(whole % 10);
+        result.exponent = static_cast<int>(length);
+        for (; count < kNeededDigits && length > 0; ++count) {
+            result.digits[static_cast<std::size_t>(count)] = reversed[--length];
+        }
     }
     const std::uint64_t fractionMask = (std::uint64_t{1} << shift) - 1;
     while (count < kNeededDigits && fraction != 0) {
@@ -109,7 +112,9 @@ int exponentOf(const char* exponentMark, const char* end) {
 }
 
 void takeDigits(const char* text, const char* end, int precision, Truncated& out) {
-    for (int i = 0; i < kNeededDigits; ++i) out.digits[static_cast<std::size_t>(i)] = static_cast<unsigned char>(digitAt(text, i));
+    for (int i = 0; i < kNeededDigits; ++i) {
+        out.digits[static_cast<std::size_t>(i)] = static_cast<unsigned char>(digitAt(text, i));
+    }
     out.exponent = exponentOf(text + 2 + precision, end) + 1;
 }
 
@@ -135,7 +140,7 @@ Truncated truncatedByToChars(double magnitude, const BinaryValue& value) {
                                       std::chars_format::scientific, kProbeDigits - 1);
     takeDigits(probe.data(), probed.ptr, kProbeDigits - 1, result);
     if (!endsInZeros(probe.data(), kProbeDigits - 1)) return result;
-    const int precision = exactPrecision(value, result.exponent);
+    const int precision = std::min(exactPrecision(value, result.exponent), kExactPrecision);
     if (precision <= kProbeDigits - 1) return result;  // the probe was the exact value
 
     std::array<char, kExactChars> exact;
@@ -151,7 +156,7 @@ Truncated truncatedByToChars(double magnitude, const BinaryValue& value) {
 DecimalForm roundedForm(const Truncated& truncated) {
     DecimalForm form;
     form.exponent = truncated.exponent;
-    for (int i = 0; i < kDecimalFormDigits; ++i) form.digits[static_cast<std::size_t>(i)] = truncated.digits[static_cast<std::size_t>(i)];
+    std::copy_n(truncated.digits.begin(), kDecimalFormDigits, form.digits.begin());
     int count = kDecimalFormDigits;
     if (truncated.digits[kDecimalFormDigits] >= 5) {
         while (count > 0 && form.digits[static_cast<std::size_t>(count - 1)] == 9) --count;
