@@ -264,6 +264,29 @@ TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
     textio::setActiveRun(nullptr);
 }
 
+TEST_F(UnitsTest, AFailureWhileClosingAfterAReportIsNotReportedAgain) {
+    // The screen refuses every write: the failing write is reported, the
+    // closing's line end fails too but the run keeps its one report, and the
+    // report file still gets its buffered record.
+    struct RefusingScreen : FakeOs {
+        textio::TransferResult write(textio::Handle handle, std::span<const char> bytes) override {
+            if (handle == textio::kScreenHandle) return {0, textio::OsError::other};
+            return FakeOs::write(handle, bytes);
+        }
+    } os;
+    RunState run(os);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " heading\r\n");
+    textio::UnitConnection& screen = run.consoleForWrite();
+    textio::beginStatement(run, textio::Statement::write, &screen);
+    screen.buffer[0] = 'x';
+    screen.position = 1;
+    screen.linePending = true;
+    EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, screen); }), 1);
+    EXPECT_EQ(os.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "CON"));
+    EXPECT_EQ(os.contentsOf("report.txt"), " heading\r\n");
+}
+
 TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
     RunState run(fake);  // redirected console: two connections
     run.consoleForWrite().linePending = true;
