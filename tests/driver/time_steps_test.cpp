@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_driver.h"
 #include "driver/time_steps.h"
-#include "tests/support/fake_os.h"
-#include "tests/support/run_harness.h"
-#include "textio/run_end.h"
+#include "tests/support/in_process_run.h"
 
 namespace {
 
@@ -27,12 +24,8 @@ RunResult runWithData(const std::string& data) {
     FakeOs fake;
     fake.addFile("site.dat", data);
     fake.keyboardInput = "2\nsite.dat\nreport.txt\n";
-    textio::RunState run(fake);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
     RunResult result;
-    result.status = testsupport::endStatusOf([&] { driver::RunDriver(run); }).value_or(-1);
-    textio::setActiveRun(nullptr);
+    result.status = testsupport::runProgram(fake);
     const std::string report = fake.contentsOf("report.txt");
     std::size_t start = 0;
     for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -159,10 +152,7 @@ TEST(ReportHeading, FieldsAsEntered) {
 TEST(ReportHeading, EmptySiteNameIsOneHundredTwentyEightBlanks) {
     FakeOs fake;
     fake.keyboardInput = "1\n1996\n0\n\n0\n0\n0\n172\n12\n11\n30\nreport.txt\n";
-    textio::RunState run(fake);
-    textio::setActiveRun(&run);
-    EXPECT_EQ(testsupport::endStatusOf([&] { driver::RunDriver(run); }), 0);
-    textio::setActiveRun(nullptr);
+    EXPECT_EQ(testsupport::runProgram(fake), 0);
     const std::string report = fake.contentsOf("report.txt");
     EXPECT_EQ(report.substr(0, 19 + 128 + 2), " Solar geometry at " + std::string(128, ' ') + "\r\n");
 }

@@ -6,41 +6,20 @@
 
 #include <string>
 
-#include "driver/run_driver.h"
-#include "tests/support/fake_os.h"
-#include "tests/support/run_harness.h"
-#include "textio/run_end.h"
+#include "tests/support/in_process_run.h"
+#include "tests/support/sample_site.h"
 
 namespace {
 
 using testsupport::FakeOs;
 
-int runProgram(FakeOs& fake) {
-    textio::RunState run(fake);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
-    const std::optional<int> status = testsupport::endStatusOf([&] { driver::RunDriver(run); });
-    textio::setActiveRun(nullptr);
-    return status.value_or(-1);
-}
+using testsupport::blanks;
+using testsupport::kMenu;
+using testsupport::kSampleData;
+using testsupport::kSampleReport;
+using testsupport::runProgram;
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
-
-const std::string kSampleData = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n";
-
-// The example of the report's documentation: two steps at 40 N, 75 W.
-const std::string kSampleReport = " Solar geometry at Sample Farm" + blanks(117) + "\r\n" +
-                                  " lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
-                                  " the time is SUMMER TIME\r\n"
-                                  " hour   min   sza      az\r\n"
-                                  "  12    0   21.05  137.26\r\n"
-                                  "  12   30   17.86  155.68\r\n";
-
-const std::string kMenu =
-    "Do you wish to:"
-    "\r\n1. Supply the input data directly on the screen"
-    "\r\n2. Supply the name of a file containing input data";
-const std::string kChoicePrompt = "\r\nPlease give the number corresponding to your choice :";
+const std::string kChoicePrompt = "\r\n" + testsupport::kChoicePromptText;
 
 const std::string kDescription =
     "\r\n------------------------------------------------------"

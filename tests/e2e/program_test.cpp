@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/process_runner.h"
+#include "tests/support/sample_site.h"
 
 namespace {
 
@@ -17,24 +18,10 @@ using testsupport::TempDir;
 
 const std::string kExamples = SOLARGEOM_EXAMPLES;
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
-
-const std::string kSampleData = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n";
-
-// Worked by hand from the method for 40 N, 75 W on day 172 of 1996 at noon
-// and 12:30 summer time: the documented example of the report.
-const std::string kSampleReport = " Solar geometry at Sample Farm" + blanks(117) + "\r\n" +
-                                  " lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
-                                  " the time is SUMMER TIME\r\n"
-                                  " hour   min   sza      az\r\n"
-                                  "  12    0   21.05  137.26\r\n"
-                                  "  12   30   17.86  155.68\r\n";
-
-const std::string kMenu =
-    "Do you wish to:"
-    "\r\n1. Supply the input data directly on the screen"
-    "\r\n2. Supply the name of a file containing input data";
-const std::string kChoice = "Please give the number corresponding to your choice :";
+using testsupport::kMenu;
+using testsupport::kSampleData;
+using testsupport::kSampleReport;
+const std::string& kChoice = testsupport::kChoicePromptText;
 
 ProgramOutcome runIn(const TempDir& dir, const std::string& input, std::vector<std::string> arguments = {}) {
     ProgramRun run;

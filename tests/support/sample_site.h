@@ -1,0 +1,30 @@
+#pragma once
+// The documented sample site and the report it gives: two steps at 40 N,
+// 75 W on day 172 of 1996 on summer time. The rows were worked by hand from
+// the method (21.05 and 17.86 degrees from the zenith, azimuths 137.26 and
+// 155.68), the layout from the report's field widths.
+
+#include <string>
+
+namespace testsupport {
+
+inline std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+inline const std::string kSampleData = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n";
+
+inline const std::string kSampleReport = " Solar geometry at Sample Farm" + blanks(117) + "\r\n" +
+                                         " lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
+                                         " the time is SUMMER TIME\r\n"
+                                         " hour   min   sza      az\r\n"
+                                         "  12    0   21.05  137.26\r\n"
+                                         "  12   30   17.86  155.68\r\n";
+
+// The menu as the screen shows it: three records, the first on the first line.
+inline const std::string kMenu =
+    "Do you wish to:"
+    "\r\n1. Supply the input data directly on the screen"
+    "\r\n2. Supply the name of a file containing input data";
+
+inline const std::string kChoicePromptText = "Please give the number corresponding to your choice :";
+
+}  // namespace testsupport
