@@ -5,17 +5,26 @@ CMAKE      ?= cmake
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_SECONDS ?= 60
+# Where `make install` puts the program (CMAKE_INSTALL_PREFIX), and the staging
+# root in front of it, for packagers.
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: run build test test-clang sanitize bench fuzz clean help
+.PHONY: run build test test-clang sanitize bench fuzz install package clean help
 
 help:
-	@echo "make run       build the program (Release) and start it"
-	@echo "make test      build and run every test"
+	@echo "make run         build the program (Release) and start it"
+	@echo "make build       build the program (Release) only: $(BUILD)/release/driver/solargeom"
+	@echo "make test        build and run every test"
 	@echo "make test-clang  build with clang++ and run every test"
-	@echo "make sanitize  build with AddressSanitizer and UBSan and run every test"
-	@echo "make bench     build and run the benchmarks"
-	@echo "make fuzz      build the fuzz targets with clang (and run them briefly)"
-	@echo "make clean     remove the build trees"
+	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
+	@echo "make bench       build and run the benchmarks"
+	@echo "make fuzz        build the fuzz targets with clang (and run them briefly)"
+	@echo "make install     install the program, its manual page and the examples"
+	@echo "                 under PREFIX (now $(PREFIX)), staged under DESTDIR if set"
+	@echo "make package     build a Debian package (.deb) in $(BUILD)/package"
+	@echo "make clean       remove the build trees"
+	@echo "make help        show this list"
 
 build:
 	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
@@ -51,6 +60,19 @@ fuzz:
 	$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
 	mkdir -p $(BUILD)/fuzz/corpus
 	./$(BUILD)/fuzz/tests/fuzz/free_form_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus tests/fuzz/corpus
+
+# Everything that is installed is built first: the install step builds nothing.
+install:
+	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CMAKE) --build $(BUILD)/release -j $(JOBS)
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD)/release
+
+# A tree of its own, installed under /usr inside the package.
+package:
+	$(CMAKE) -S . -B $(BUILD)/package $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	$(CMAKE) --build $(BUILD)/package -j $(JOBS)
+	cd $(BUILD)/package && cpack -G DEB
+	@ls $(BUILD)/package/*.deb
 
 clean:
 	rm -rf $(BUILD)
