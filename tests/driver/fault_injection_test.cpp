@@ -16,21 +16,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "driver/run_driver.h"
+#include "tests/fuzz_dialogue/dialogue_run.h"
 #include "tests/support/fake_os.h"
-#include "tests/support/run_harness.h"
-#include "textio/run_end.h"
+#include "tests/support/in_process_run.h"
 
 namespace {
 
 using testsupport::FakeOs;
+using testsupport::runProgram;
 
 constexpr std::int64_t kBufferBytes = 1024;  // the report file's buffer
 
@@ -54,15 +56,6 @@ const std::string kWriteRefusedText = "write refused: access denied";
 std::string ioReport(const std::string& code, const std::string& keyword, const std::string& name,
                      const std::string& text) {
     return "\r\nrun-time error " + code + keyword + name + ")\r\n- " + text + "\r\n";
-}
-
-int runProgram(FakeOs& fake) {
-    textio::RunState run(fake);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
-    const std::optional<int> status = testsupport::endStatusOf([&] { driver::RunDriver(run); });
-    textio::setActiveRun(nullptr);
-    return status.value_or(-1);
 }
 
 void prepareDayRun(FakeOs& fake) {
@@ -259,5 +252,109 @@ TEST(FaultInjection, HandlesAndReadsRefusedEndTheRunBeforeAnyReport) {
         EXPECT_EQ(fake->contentsOf("site.dat"), kDayData) << c.why;
     }
 }
+
+// The dialogue fuzz target's rules, run here over its seed corpus so that
+// `make test` and the sanitizer run exercise them; each seed's name starts
+// with the end it must reach.
+namespace dialogue_seeds {
+
+namespace fs = std::filesystem;
+
+const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz_dialogue" / "corpus";
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DialogueSeedCorpus, EverySeedKeepsTheRulesAndEndsAsItsNameSays) {
+    std::vector<fs::path> seeds;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kCorpus)) seeds.push_back(entry.path());
+    ASSERT_GE(seeds.size(), 30u) << "the seed corpus is missing from " << kCorpus;
+    for (const fs::path& seed : seeds) {
+        const std::string name = seed.filename().string();
+        const dialoguefuzz::Verdict verdict = dialoguefuzz::checkDialogue(readBytes(seed));
+        EXPECT_EQ(verdict.problem, "") << name;
+        EXPECT_EQ(verdict.end, name.substr(0, name.find('_'))) << name;
+    }
+}
+
+TEST(DialogueChecker, AcceptsOnlyTheTabledEnds) {
+    const std::string fileNotFound = "\r\nrun-time error F6416: OPEN(site.dat)\r\n- file not found\r\n";
+    const std::string closeNoSpace = "\r\nrun-time error F6422: CLOSE(a.txt)\r\n- write failed: no space left on device\r\n";
+    const std::string writeNoSpace = "\r\nrun-time error F6422: WRITE(a.txt)\r\n- write failed: no space left on device\r\n";
+    const std::string division = "\r\nrun-time error R6003\r\n- integer divide by 0\r\n";
+    const std::string overflow = "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
+    struct Case {
+        int status;
+        std::string errors;
+        bool accepted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, "", true, "the normal end"},
+        {1, fileNotFound, true, "one I/O report and its status"},
+        {255, division, true, "the division fault's own status"},
+        {132, overflow, true, "128 + 4 for an overflow"},
+        {1, closeNoSpace, true, "a failure to close after the closing message"},
+        {1, division + closeNoSpace, false, "after a report, a failure to close is not reported"},
+        {1, "", false, "a failure status needs a report"},
+        {0, fileNotFound, false, "a report needs a failure status"},
+        {2, fileNotFound, false, "an I/O failure ends with 1"},
+        {1, overflow, false, "an overflow does not end with 1"},
+        {1, fileNotFound + fileNotFound, false, "one end only"},
+        {1, writeNoSpace + closeNoSpace, false, "a failed buffer is not written again at the close"},
+        {1, "\r\nrun-time error F6416: READ(site.dat)\r\n- file not found\r\n", false, "no read gives F6416"},
+        {1, "\r\nrun-time error F6416: OPEN(site.dat)\r\n- file missing\r\n", false, "the number's own text"},
+        {1, "\r\nrun-time error F6999: OPEN(site.dat)\r\n- file not found\r\n", false, "a number not tabled"},
+        {1, "\r\nrun-time error F6416: OPEN()\r\n- file not found\r\n", false, "an open names its file"},
+        {1, fileNotFound.substr(2), false, "every report starts with CR LF"},
+        {1, fileNotFound + "\r\n", false, "nothing after the report"},
+        {1, "\r\nrun-time error M6205: MATH\r\n- asin: TLOSS error\r\n", false, "only sine and cosine lose it all"},
+    };
+    for (const Case& c : cases) {
+        const dialoguefuzz::EndJudgement judged = dialoguefuzz::judgeEnd(c.status, c.errors);
+        EXPECT_EQ(judged.problem.empty(), c.accepted) << c.why << ": " << judged.problem;
+    }
+}
+
+TEST(DialogueChecker, KnowsAReportFileFromAnythingElse) {
+    const std::string heading = " Solar geometry at Sample Farm" + std::string(117, ' ') +
+                                "\r\n lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"
+                                " the time is SUMMER TIME\r\n"
+                                " hour   min   sza      az\r\n";
+    const std::string rows = "  12    0   21.05  137.26\r\n  12   30   17.86  155.68\r\n";
+    const dialoguefuzz::LoopShape noon{12, 12, 30};
+    const dialoguefuzz::LoopShape twoHours{12, 13, 30};
+    struct Case {
+        std::string contents;
+        bool complete;
+        std::optional<dialoguefuzz::LoopShape> loop;
+        bool accepted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {heading + rows, true, noon, true, "the documented example"},
+        {heading + rows, true, std::nullopt, true, "without knowing the loop"},
+        {heading + rows.substr(0, 30), false, noon, true, "a failed run's prefix, cut inside a row"},
+        {"", false, noon, true, "a file cut before anything reached it"},
+        {heading + rows, true, twoHours, false, "an hour missing"},
+        {heading + rows.substr(0, 27), true, noon, false, "a step missing"},
+        {heading + rows + rows, true, noon, false, "an hour too many"},
+        {heading + rows.substr(0, 50), true, noon, false, "a normal end leaves no record cut"},
+        {heading + "  12    0   21.05  137.2\r\n", false, std::nullopt, false, "a row one character short"},
+        {heading + "  12    0   0.05  137.26\r\n", false, std::nullopt, false, "a zero before the point"},
+        {heading + "  12    0  190.05  137.26\r\n", false, std::nullopt, false, "a zenith angle past 180"},
+        {heading + "  12   30   17.86  155.68\r\n", false, std::nullopt, false, "an hour that starts past 0"},
+        {heading.substr(1), false, std::nullopt, false, "a heading record changed"},
+        {std::string(30, 'x') + "\r\n", false, std::nullopt, false, "an old file's text"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = dialoguefuzz::checkReportShape(c.contents, c.complete, c.loop);
+        EXPECT_EQ(problem.empty(), c.accepted) << c.why << ": " << problem;
+    }
+}
+
+}  // namespace dialogue_seeds
 
 }  // namespace

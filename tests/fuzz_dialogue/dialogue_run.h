@@ -1,0 +1,254 @@
+#pragma once
+// One whole run of the program on the fake operating system, set up from a
+// fuzz input (dialogue_case.h), watched while it runs and judged at its end.
+// Shared by the fuzz target and by the driver tests, which replay the seed
+// corpus through it.
+//
+// While the run goes on, the watching fake
+//   - keeps apart the bytes written straight to the standard error (the
+//     failure reports) from those a unit connected to "ERR" writes there
+//     from its buffer, which lives inside the run's state;
+//   - refuses to let a file be written or cut while another handle of the
+//     run has it open: the data file must never become the report;
+//   - reads the walk over the day from the echo when the report's name is
+//     asked, and abandons a run whose walk would take too long for a fuzz
+//     input (millions of hours, or thousands of rows); it also abandons one
+//     that writes more than a budget of bytes.
+// At the end: the exit status and the reports must be one of the tabled ends
+// (end_reports.h), the screen must start with the menu and a normal end must
+// close with the closing message, and every file the run wrote must be a
+// report, or a prefix of one after a failure (report_shape.h).
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "driver/run_driver.h"
+#include "tests/fuzz_dialogue/dialogue_case.h"
+#include "tests/fuzz_dialogue/end_reports.h"
+#include "tests/fuzz_dialogue/report_shape.h"
+#include "tests/support/fake_os.h"
+#include "textio/run_end.h"
+
+namespace dialoguefuzz {
+
+struct Verdict {
+    std::string problem;  // empty when every rule held
+    std::string end;      // "normal", the report's code ("F6416"), or "stopped"
+};
+
+inline constexpr std::int64_t kOutputBudget = 1 << 20;  // bytes written on all handles together
+inline constexpr std::int64_t kMostRows = 4000;
+inline constexpr std::int64_t kMostQuietHours = 100000;  // hours walked with a negative step, no rows
+
+inline constexpr std::string_view kReportPrompt = "\r\nName of output file ?: ";
+inline constexpr std::string_view kStopMessage = "Stop - Program terminated.\r\n";
+inline constexpr std::string_view kMenuStart = "Do you wish to:";
+
+inline constexpr std::string_view kSpareData = "1996 0 'Spare Site' 1 52 5 10 11 12 20\n";
+inline constexpr std::string_view kOldReport = "an old report, longer than most new ones\r\n";
+inline constexpr int kOldReportLines = 100;
+
+// Thrown by the watching fake to abandon a run too long for a fuzz input.
+struct RunTooLong {};
+
+class WatchingOs : public testsupport::FakeOs {
+public:
+    // The run's state: a unit's buffer lies inside it, a straight write does not.
+    void watch(const textio::RunState& run) {
+        runBegin_ = reinterpret_cast<const char*>(&run);
+        runEnd_ = runBegin_ + sizeof run;
+    }
+
+    std::string straightErrors;
+    std::map<std::uint64_t, std::string> touchedFiles;  // written or cut: inode, a name it was opened by
+    std::optional<LoopShape> loop;
+    std::string problem;
+
+    textio::OpenResult open(std::string_view name, textio::AccessMode mode) override {
+        beforeCall();
+        return opened(FakeOs::open(name, mode), name);
+    }
+    textio::OpenResult create(std::string_view name) override {
+        beforeCall();
+        return opened(FakeOs::create(name), name);
+    }
+    bool exists(std::string_view name) override {
+        beforeCall();
+        return FakeOs::exists(name);
+    }
+    textio::TransferResult read(textio::Handle handle, std::span<char> into) override {
+        beforeCall();
+        return FakeOs::read(handle, into);
+    }
+    textio::TransferResult write(textio::Handle handle, std::span<const char> bytes) override {
+        beforeCall();
+        const bool straight = handle == textio::kErrorHandle && !(bytes.data() >= runBegin_ && bytes.data() < runEnd_);
+        checkAlone(handle, "written");
+        const textio::TransferResult result = FakeOs::write(handle, bytes);
+        if (result.error == textio::OsError::none && result.count > 0) {
+            written_ += result.count;
+            if (straight) straightErrors.append(bytes.data(), static_cast<std::size_t>(result.count));
+            touch(handle);
+        }
+        if (written_ > kOutputBudget) throw RunTooLong{};
+        return result;
+    }
+    textio::OsError cut(textio::Handle handle, std::int64_t position) override {
+        beforeCall();
+        checkAlone(handle, "cut");
+        const textio::OsError error = FakeOs::cut(handle, position);
+        if (error == textio::OsError::none) touch(handle);
+        return error;
+    }
+    textio::OsError close(textio::Handle handle) override {
+        openFiles_.erase(handle);
+        return FakeOs::close(handle);
+    }
+    int argumentCount() override {
+        beforeCall();
+        return FakeOs::argumentCount();
+    }
+
+private:
+    textio::OpenResult opened(textio::OpenResult result, std::string_view name) {
+        if (result.error != textio::OsError::none) return result;
+        const textio::FileIdentity id = identity(result.handle);
+        if (id.known) {
+            openFiles_[result.handle] = id.inode;
+            names_[id.inode] = std::string(name);
+        }
+        return result;
+    }
+
+    void touch(textio::Handle handle) {
+        const auto found = openFiles_.find(handle);
+        if (found != openFiles_.end()) touchedFiles[found->second] = names_[found->second];
+    }
+
+    void checkAlone(textio::Handle handle, const char* how) {
+        const auto found = openFiles_.find(handle);
+        if (found == openFiles_.end()) return;
+        for (const auto& [other, inode] : openFiles_) {
+            if (other != handle && inode == found->second && problem.empty()) {
+                problem = "file " + names_[inode] + " " + how + " while another handle has it open";
+            }
+        }
+    }
+
+    // The echo stands just before the report's prompt; its last two records
+    // end with the first and last hour (fields of 11 after a blank) and the
+    // step (a field of 11 opening its record).
+    void beforeCall() {
+        if (loopRead_ || !screen.ends_with(kReportPrompt)) return;
+        loopRead_ = true;
+        constexpr std::size_t kHoursRecord = 73;
+        constexpr std::size_t kStepRecord = 11;
+        std::string_view echo(screen);
+        echo.remove_suffix(kReportPrompt.size());
+        if (echo.size() < kHoursRecord + kStepRecord + 4 || echo.substr(echo.size() - kStepRecord - 2, 2) != "\r\n" ||
+            echo.substr(echo.size() - kStepRecord - kHoursRecord - 4, 2) != "\r\n") {
+            if (problem.empty()) problem = "the echo before the report prompt is not laid out as five records";
+            return;
+        }
+        const std::string_view hours = echo.substr(echo.size() - kStepRecord - 2 - kHoursRecord, kHoursRecord);
+        const std::optional<std::int64_t> begin = integerIn(hours.substr(49, 12));
+        const std::optional<std::int64_t> end = integerIn(hours.substr(61, 12));
+        const std::optional<std::int64_t> step = integerIn(echo.substr(echo.size() - kStepRecord));
+        if (!begin || !end || !step) {
+            if (problem.empty()) problem = "the echo's hours and step are not integers";
+            return;
+        }
+        loop = LoopShape{*begin, *end, *step};
+        const auto rows = loop->hours() * static_cast<std::int64_t>(loop->minutes().size());
+        if (rows > kMostRows || (*step < 0 && loop->hours() > kMostQuietHours)) throw RunTooLong{};
+    }
+
+    static std::optional<std::int64_t> integerIn(std::string_view field) {
+        const std::size_t first = field.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::nullopt;
+        field.remove_prefix(first);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
+        return value;
+    }
+
+    const char* runBegin_ = nullptr;
+    const char* runEnd_ = nullptr;
+    std::int64_t written_ = 0;
+    bool loopRead_ = false;
+    std::map<textio::Handle, std::uint64_t> openFiles_;
+    std::map<std::uint64_t, std::string> names_;
+};
+
+inline void setUp(WatchingOs& fake, const DialogueCase& c) {
+    fake.keyboardInput = c.keyboard;
+    fake.keyboardIsTerminal = c.keyboardIsTerminal;
+    fake.screenIsTerminal = c.screenIsTerminal;
+    fake.keyboardChunkLimit = c.keyboardChunk;
+    fake.writeChunkLimit = c.writeChunk;
+    fake.diskBytesLeft = c.diskBytes;
+    std::string old;
+    for (int i = 0; i < kOldReportLines; ++i) old += kOldReport;
+    fake.addFile("old.txt", old);
+    fake.addFile("readonly.txt", std::string(kSpareData)).readOnly = true;
+    fake.addFile("refused.txt", std::string(kSpareData)).writeRefused = true;
+    fake.addFile("folder").isDirectory = true;
+    if (c.data) {
+        fake.addFile("site.dat", *c.data);
+        fake.link("alias.dat", "site.dat");
+    }
+    fake.arguments.insert(fake.arguments.end(), c.arguments.begin(), c.arguments.end());
+}
+
+inline Verdict judgeRun(WatchingOs& fake, int status) {
+    const EndJudgement end = judgeEnd(status, fake.straightErrors);
+    if (!end.problem.empty()) return {end.problem, end.codes};
+    if (!fake.problem.empty()) return {fake.problem, end.codes};
+    const std::string_view screen = fake.screen;
+    if (!screen.starts_with(kMenuStart)) return {"the screen does not start with the menu", end.codes};
+    if (status == 0 && !screen.ends_with(kStopMessage) && !screen.ends_with(std::string(kStopMessage) + "\r\n")) {
+        return {"a normal end without the closing message last on the screen", end.codes};
+    }
+    for (const auto& [inode, name] : fake.touchedFiles) {
+        const std::string problem = checkReportShape(fake.contentsOf(name), status == 0, fake.loop);
+        if (!problem.empty()) return {"file " + name + ": " + problem, end.codes};
+    }
+    return {{}, end.codes};
+}
+
+// Runs the program once on the input and judges the run.
+inline Verdict checkDialogue(std::string_view bytes) {
+    WatchingOs fake;
+    setUp(fake, decodeCase(bytes));
+    textio::RunState run(fake);
+    fake.watch(run);
+    textio::setActiveRun(&run);
+    textio::clearFloatingPointFaults();
+    std::optional<int> status;
+    std::string escaped;
+    bool stopped = false;
+    try {
+        driver::RunDriver(run);
+    } catch (const testsupport::ProcessEnded& ended) {
+        status = ended.status;
+    } catch (const RunTooLong&) {
+        stopped = true;
+    } catch (const std::exception& e) {
+        escaped = e.what();
+    }
+    textio::setActiveRun(nullptr);
+    textio::clearFloatingPointFaults();
+    if (!escaped.empty()) return {"an exception escaped the run: " + escaped, {}};
+    if (stopped) return {fake.problem, "stopped"};
+    return judgeRun(fake, status.value_or(-1));
+}
+
+}  // namespace dialoguefuzz

@@ -1,0 +1,169 @@
+#pragma once
+// The ends a run may have, as a table written out independently of the
+// program: the exit status, and the reports on the standard error that must
+// come with it. A run ends normally (status 0, no report) or with exactly one
+// failure report of a tabled code and the status of its kind. A failure while
+// the orderly exit closes the units after a normal end is that one report (a
+// write failure with ": CLOSE(", status 1); after a failure report, the
+// closing writes out what it can and reports nothing more.
+//
+//   I/O        CR LF "run-time error F" dddd keyword name ")" CR LF "- " text CR LF   status 1
+//   math       CR LF "run-time error M620" n ": MATH" CR LF "- " function kind CR LF  status 1
+//   fault      CR LF "run-time error M61" nn ": MATH" CR LF "- floating-point error: " text CR LF
+//                                                                  status 128 + nn
+//   division   CR LF "run-time error R6003" CR LF "- integer divide by 0" CR LF       status 255
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialoguefuzz {
+
+struct IoFailure {
+    int number;
+    std::string_view text;
+    std::string_view keywords;  // the statements that may give it: R read, O open, W write and close
+};
+
+inline constexpr std::array<IoFailure, 21> kIoFailures{{
+    {6100, "integer value out of range", "R"},
+    {6101, "invalid character in integer", "R"},
+    {6102, "more than one decimal point in real", "R"},
+    {6103, "invalid real number", "R"},
+    {6104, "real value out of range", "R"},
+    {6302, "more than one radix mark in integer", "R"},
+    {6303, "radix not between 2 and 36", "R"},
+    {6407, "console input line too long", "R"},
+    {6412, "invalid file request", "O"},
+    {6413, "file already connected to another unit", "O"},
+    {6414, "access to file denied", "O"},
+    {6416, "file not found", "O"},
+    {6417, "too many open files", "O"},
+    {6421, "write refused: access denied", "W"},
+    {6422, "write failed: no space left on device", "W"},
+    {6500, "read failed", "R"},
+    {6501, "end of input reached", "R"},
+    {6502, "repeat count less than 1", "R"},
+    {6503, "more than one repeat count in value", "R"},
+    {6504, "number given in quotes or parentheses", "R"},
+    {6505, "text value not between apostrophes", "R"},
+}};
+
+struct FixedReport {
+    std::string_view code;
+    std::string_view rest;  // everything after the code
+    int status;
+};
+
+// The math-function, floating-point and division reports the program can
+// give: DOMAIN for the arc functions, TLOSS for the sine and the cosine.
+inline constexpr std::array<FixedReport, 8> kFixedReports{{
+    {"M6201", ": MATH\r\n- asin: DOMAIN error\r\n", 1},
+    {"M6201", ": MATH\r\n- atan2: DOMAIN error\r\n", 1},
+    {"M6205", ": MATH\r\n- sin: TLOSS error\r\n", 1},
+    {"M6205", ": MATH\r\n- cos: TLOSS error\r\n", 1},
+    {"M6101", ": MATH\r\n- floating-point error: invalid\r\n", 129},
+    {"M6103", ": MATH\r\n- floating-point error: divide by 0\r\n", 131},
+    {"M6104", ": MATH\r\n- floating-point error: overflow\r\n", 132},
+    {"R6003", "\r\n- integer divide by 0\r\n", 255},
+}};
+
+inline constexpr std::string_view kReportStart = "\r\nrun-time error ";
+inline constexpr std::size_t kLongestName = 81;
+
+struct ParsedReport {
+    std::string code;  // "F6416", "M6205", "R6003"
+    int status = 0;
+};
+
+struct EndJudgement {
+    std::string problem;  // empty when the end is one of the tabled ones
+    std::string codes;    // "normal", or the report's code (codes joined by '+' when there are more)
+};
+
+namespace detail {
+
+inline const IoFailure* ioFailureOf(std::string_view digits) {
+    for (const IoFailure& f : kIoFailures) {
+        if (digits == std::to_string(f.number)) return &f;
+    }
+    return nullptr;
+}
+
+// Takes one report off the front of `errors`; an empty problem when it is one.
+inline std::string takeReport(std::string_view& errors, ParsedReport& report) {
+    if (!errors.starts_with(kReportStart)) return "standard error holds something that is not a report";
+    errors.remove_prefix(kReportStart.size());
+    for (const FixedReport& fixed : kFixedReports) {
+        if (errors.starts_with(fixed.code) && errors.substr(fixed.code.size()).starts_with(fixed.rest)) {
+            report.code = std::string(fixed.code);
+            report.status = fixed.status;
+            errors.remove_prefix(fixed.code.size() + fixed.rest.size());
+            return {};
+        }
+    }
+    if (!errors.starts_with("F") || errors.size() < 5) return "a report of no tabled code";
+    const IoFailure* failure = ioFailureOf(errors.substr(1, 4));
+    if (failure == nullptr) return "an I/O failure report of a number not tabled: F" + std::string(errors.substr(1, 4));
+    report.code = std::string(errors.substr(0, 5));
+    report.status = 1;
+    errors.remove_prefix(5);
+
+    struct Keyword {
+        std::string_view text;
+        char kind;
+    };
+    constexpr std::array<Keyword, 4> keywords{{{": READ(", 'R'}, {": OPEN(", 'O'}, {": WRITE(", 'W'}, {": CLOSE(", 'W'}}};
+    const Keyword* keyword = nullptr;
+    for (const Keyword& k : keywords) {
+        if (errors.starts_with(k.text)) keyword = &k;
+    }
+    if (keyword == nullptr) return report.code + " with no statement keyword";
+    if (failure->keywords.find(keyword->kind) == std::string_view::npos) {
+        return report.code + " cannot come from a statement" + std::string(keyword->text);
+    }
+    errors.remove_prefix(keyword->text.size());
+    // The name runs to the line end that comes with the number's text; a
+    // name may hold any byte, so the text fixes where it ends.
+    const std::string tail = ")\r\n- " + std::string(failure->text) + "\r\n";
+    std::size_t nameEnd = std::string_view::npos;
+    for (std::size_t length = 1; length <= kLongestName && length <= errors.size(); ++length) {
+        const std::string_view after = errors.substr(length);
+        if (after.starts_with(tail) && (after.size() == tail.size() || after.substr(tail.size()).starts_with(kReportStart))) {
+            nameEnd = length;
+            break;
+        }
+    }
+    if (nameEnd == std::string_view::npos) return report.code + ": no name of 1 to 81 characters, then its text";
+    errors.remove_prefix(nameEnd + tail.size());
+    return {};
+}
+
+}  // namespace detail
+
+// Judges how a run ended from its status and the reports written straight to
+// the standard error (not what a unit connected to "ERR" wrote there).
+inline EndJudgement judgeEnd(int status, std::string_view reports) {
+    if (reports.empty()) {
+        if (status == 0) return {{}, "normal"};
+        return {"status " + std::to_string(status) + " without a report", {}};
+    }
+    std::vector<ParsedReport> parsed;
+    while (!reports.empty()) {
+        ParsedReport report;
+        if (std::string problem = detail::takeReport(reports, report); !problem.empty()) return {problem, {}};
+        parsed.push_back(report);
+    }
+    std::string codes = parsed.front().code;
+    for (std::size_t i = 1; i < parsed.size(); ++i) codes += "+" + parsed[i].code;
+    if (parsed.size() > 1) return {"more than one report: " + codes, codes};
+    if (status != parsed.back().status) {
+        return {"status " + std::to_string(status) + " after " + codes + " (its status is " +
+                    std::to_string(parsed.back().status) + ")",
+                codes};
+    }
+    return {{}, codes};
+}
+
+}  // namespace dialoguefuzz
