@@ -1,0 +1,215 @@
+// The built program against real files and streams that fail it: a report
+// that cannot be written (a full device, a read-only file), names that cannot
+// serve (missing, a directory, the data file under another name), standard
+// streams that end, are closed or lead nowhere, and a data file far larger
+// than the few values it must give. Every failure ends the run with exactly
+// one report on the standard error, in the fixed layout
+//
+//   CR LF "run-time error F" number keyword name ")" CR LF "- " text CR LF
+//
+// and status 1; the data file is never touched.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/support/process_runner.h"
+#include "tests/support/sample_site.h"
+
+namespace {
+
+using testsupport::fileExists;
+using testsupport::kSampleData;
+using testsupport::kSampleReport;
+using testsupport::ProgramOutcome;
+using testsupport::ProgramRun;
+using testsupport::readFile;
+using testsupport::StandardInput;
+using testsupport::StandardOutput;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+// Every 5 minutes through the day: a report of 8021 bytes, so its first
+// 1024-byte buffer is written while rows are still being written. The
+// sample's report (299 bytes) is written only by the close at the end.
+const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
+
+std::string ioReport(const std::string& number, const std::string& keyword, const std::string& name,
+                     const std::string& text) {
+    return "\r\nrun-time error F" + number + keyword + name + ")\r\n- " + text + "\r\n";
+}
+
+const std::string kNoSpace = "write failed: no space left on device";
+const std::string kRefused = "write refused: access denied";
+
+ProgramRun programIn(const TempDir& dir, const std::string& input) {
+    ProgramRun run;
+    run.program = SOLARGEOM_BINARY;
+    run.workingDirectory = dir.path();
+    run.inputBytes = input;
+    return run;
+}
+
+TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
+    struct Case {
+        std::string reportName;
+        bool readOnlyFile;
+        std::string data;
+        std::string errors;
+        std::string outputEnd;
+        const char* why;
+    };
+    const std::string oldContents = "an older report that must survive\r\n";
+    const std::string rowsPending = "Name of output file ?: \r\n";
+    const std::string stopped = "Stop - Program terminated.\r\n\r\n";
+    const Case cases[] = {
+        {"/dev/full", false, kSampleData, ioReport("6422", ": CLOSE(", "/dev/full", kNoSpace), stopped,
+         "a short report reaches the full device only at the close, after the closing message"},
+        {"/dev/full", false, kDayData, ioReport("6422", ": WRITE(", "/dev/full", kNoSpace), rowsPending,
+         "a long report's first buffer finds the device full while rows are written"},
+        {"report.txt", true, kSampleData, ioReport("6421", ": CLOSE(", "report.txt", kRefused), stopped,
+         "a read-only file opens for reading only; its first write, at the close, is refused"},
+        {"report.txt", true, kDayData, ioReport("6421", ": WRITE(", "report.txt", kRefused), rowsPending,
+         "and refused at the first buffer of a long report"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        dir.openToEveryone();
+        writeFile(dir.file("site.dat"), c.data);
+        if (c.readOnlyFile) {
+            writeFile(dir.file(c.reportName), oldContents);
+            ASSERT_EQ(::chmod(dir.file(c.reportName).c_str(), 0444), 0);
+        }
+        ProgramRun run = programIn(dir, "2\nsite.dat\n" + c.reportName + "\n");
+        run.asOrdinaryUser = true;  // root would be let through the file's mode
+        const ProgramOutcome outcome = runProgram(run);
+        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_EQ(outcome.standardError, c.errors);
+        EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
+        if (c.readOnlyFile) {
+            EXPECT_EQ(readFile(dir.file(c.reportName)), oldContents) << "not cut, not written";
+        }
+        EXPECT_EQ(readFile(dir.file("site.dat")), c.data);
+    }
+}
+
+TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
+    struct Case {
+        std::string answers;
+        std::string errors;
+        std::string notMade;  // a file the run must not have made
+        const char* why;
+    };
+    const std::string invalid = "invalid file request";
+    const std::string connected = "file already connected to another unit";
+    const Case cases[] = {
+        {"2\nnothere.dat\n", ioReport("6416", ": OPEN(", "nothere.dat", "file not found"), "nothere.dat",
+         "a data file that does not exist is never created"},
+        {"2\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "", "a directory as the data file"},
+        {"2\nsite.dat\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "",
+         "a directory as the report file"},
+        {"2\nsite.dat\nSITE.DAT\n", ioReport("6413", ": OPEN(", "SITE.DAT", connected), "SITE.DAT",
+         "the data file's name in other letters names the same file on the old system: refused by name"},
+        {"2\nsite.dat\n./site.dat\n", ioReport("6413", ": OPEN(", "./site.dat", connected), "",
+         "another path to the data file: refused as the same file on disk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        writeFile(dir.file("site.dat"), kSampleData);
+        ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+        const ProgramOutcome outcome = runProgram(programIn(dir, c.answers));
+        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_EQ(outcome.standardError, c.errors);
+        EXPECT_EQ(readFile(dir.file("site.dat")), kSampleData) << "the data file is untouched";
+        if (!c.notMade.empty()) {
+            EXPECT_FALSE(fileExists(dir.file(c.notMade)));
+        }
+    }
+}
+
+TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
+    struct Case {
+        StandardInput input;
+        std::string answers;
+        StandardOutput output;
+        std::string errors;
+        std::string outputEnd;
+        const char* why;
+    };
+    const Case cases[] = {
+        {StandardInput::pipe, "1\n1996\n", StandardOutput::captured,
+         ioReport("6501", ": READ(", "CON", "end of input reached"),
+         "Is it Winter Time (0) or Summer Time (1) ?:\r\n",
+         "input ends in the middle of the questions: the prompt left waiting gets its line end at the exit"},
+        {StandardInput::nullDevice, "", StandardOutput::captured,
+         ioReport("6501", ": READ(", "CON", "end of input reached"), "your choice :\r\n",
+         "input that ends at once"},
+        {StandardInput::closed, "", StandardOutput::captured, ioReport("6500", ": READ(", "CON", "read failed"),
+         "your choice :\r\n", "no standard input at all: the read itself fails"},
+        {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::brokenPipe,
+         ioReport("6421", ": WRITE(", "CON", kRefused), "",
+         "nobody reads the output: the first console write is refused (not for space), and the run says so"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        writeFile(dir.file("site.dat"), kSampleData);
+        ProgramRun run = programIn(dir, c.answers);
+        run.input = c.input;
+        run.output = c.output;
+        const ProgramOutcome outcome = runProgram(run);
+        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_EQ(outcome.standardError, c.errors);
+        EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
+        EXPECT_FALSE(fileExists(dir.file("report.txt"))) << "the run never came to the report";
+    }
+}
+
+// 100 MB of lines after the ten values: the one read statement takes its
+// values from the first line and never reads the rest.
+TEST(Reliability, AHugeDataFileGivesItsFirstLineAndNothingMore) {
+    constexpr std::size_t kFileBytes = 100u << 20;
+    // Read as values, any of these would end the run: letters for a real.
+    const std::string filler = "not a value, not read 'at all\n";
+    std::string data = kSampleData;
+    data.reserve(kFileBytes + filler.size());
+    while (data.size() < kFileBytes) data += filler;
+    TempDir dir;
+    writeFile(dir.file("site.dat"), data);
+    data.clear();
+    data.shrink_to_fit();
+    const ProgramOutcome outcome = runProgram(programIn(dir, "2\nsite.dat\nreport.txt\n"));
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, "");
+    EXPECT_EQ(readFile(dir.file("report.txt")), kSampleReport);
+}
+
+// A data file that is a pipe whose writer never closes it: a run that read
+// past the values' buffer would wait for ever (and be killed by the runner).
+TEST(Reliability, ADataPipeIsReadNoFurtherThanItsValuesNeed) {
+    TempDir dir;
+    const std::string pipePath = dir.file("site.dat");
+    ASSERT_EQ(::mkfifo(pipePath.c_str(), 0644), 0);
+    // Opened both ways so that neither end waits for the other; the program
+    // opens it both ways too, and so holds a writer of its own.
+    const int pipe = ::open(pipePath.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    const std::string contents = kSampleData + std::string(8192, 'x') + "\n";
+    ASSERT_EQ(::write(pipe, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+    ProgramRun run = programIn(dir, "2\nsite.dat\nreport.txt\n");
+    run.timeout = std::chrono::seconds(20);
+    const ProgramOutcome outcome = runProgram(run);
+    ::close(pipe);
+    EXPECT_FALSE(outcome.timedOut) << "the run waited for more of the data file";
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    EXPECT_EQ(readFile(dir.file("report.txt")), kSampleReport);
+}
+
+}  // namespace
