@@ -1,0 +1,104 @@
+#include "chart/chart_files.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace chart {
+namespace {
+
+constexpr std::size_t kReadBlock = 65536;  // bytes read at a time
+constexpr int kTemporaryNameTries = 100;   // fresh names tried before giving up
+constexpr std::string_view kTemporaryInfix = ".partial-";
+constexpr int kHexadecimal = 16;
+constexpr std::size_t kSuffixDigits = 16;  // room for any unsigned int in hexadecimal
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string systemReason(int error) { return std::strerror(error); }
+
+// A name in the target's folder that no file has: ".<name>.partial-<hex>".
+// "x" (exclusive) in the mode makes the open fail if the name is taken, so
+// two charts written at once never share one.
+std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string& temporaryName, int& error) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        std::array<char, kSuffixDigits> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), entropy(), kHexadecimal).ptr;
+        const std::string suffix(digits.data(), end);
+        std::filesystem::path name = target;
+        name.replace_filename("." + target.filename().string() + std::string(kTemporaryInfix) + suffix);
+        temporaryName = name.string();
+        errno = 0;
+        if (std::FILE* file = std::fopen(temporaryName.c_str(), "wbx")) return file;
+        error = errno;
+        if (error != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+FileOutcome writeAll(std::FILE* file, std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+        return {systemReason(errno != 0 ? errno : EIO)};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path, FileOutcome& outcome) {
+    errno = 0;
+    OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        outcome.failure = systemReason(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::string block(kReadBlock, '\0');
+    for (;;) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
+        bytes.append(block, 0, got);
+        if (got < block.size()) break;
+    }
+    if (std::ferror(file.get())) {
+        outcome.failure = systemReason(errno != 0 ? errno : EIO);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
+    std::string temporary;
+    int openError = 0;
+    std::FILE* file = openTemporaryBeside(std::filesystem::path(target), temporary, openError);
+    if (file == nullptr) return {systemReason(openError != 0 ? openError : EEXIST)};
+    FileOutcome outcome = writeAll(file, bytes);
+    errno = 0;
+    if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);
+    if (outcome.ok()) {
+        std::error_code error;
+        std::filesystem::rename(temporary, target, error);
+        if (error) outcome.failure = error.message();
+    }
+    if (!outcome.ok()) std::remove(temporary.c_str());
+    return outcome;
+}
+
+FileOutcome writeStandardOutput(std::string_view bytes) { return writeAll(stdout, bytes); }
+
+bool sameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
+}
+
+}  // namespace chart

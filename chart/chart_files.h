@@ -1,0 +1,33 @@
+#pragma once
+// The chart program's files: the report read whole, the chart written whole.
+//
+// A chart file is never left half written: the text goes to a new temporary
+// file beside the target (same folder, so on the same file system), which
+// is renamed over the target only once every byte is written and the file
+// is closed. On any failure the temporary file is removed and an existing
+// target is left as it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace chart {
+
+struct FileOutcome {
+    std::string failure;  // empty when done; else why, e.g. "No such file or directory"
+
+    bool ok() const { return failure.empty(); }
+};
+
+// The file's bytes, or nothing with `failure` set.
+std::optional<std::string> readWholeFile(const std::string& path, FileOutcome& outcome);
+
+FileOutcome replaceFile(const std::string& target, std::string_view bytes);
+
+FileOutcome writeStandardOutput(std::string_view bytes);
+
+// Whether both names lead to one existing file (so writing the one would
+// destroy the other).
+bool sameFile(const std::string& first, const std::string& second);
+
+}  // namespace chart

@@ -1,0 +1,56 @@
+#pragma once
+// Where everything stands on the chart, in drawing units (1 unit = 1 CSS
+// pixel at the SVG's own size), and how it is painted.
+
+#include <cstddef>
+#include <string_view>
+
+namespace chart::layout {
+
+inline constexpr double kWidth = 640.0;
+inline constexpr double kMargin = 20.0;  // left edge of the title and notes
+
+inline constexpr double kTitleBaseline = 32.0;
+inline constexpr double kSubtitleBaseline = 56.0;
+inline constexpr double kTitleSize = 20.0;  // font sizes
+inline constexpr double kSubtitleSize = 14.0;
+
+inline constexpr double kCentreX = kWidth / 2.0;
+inline constexpr double kCentreY = 350.0;
+inline constexpr double kHorizonRadius = 240.0;
+inline constexpr double kRingStep = 10.0;         // degrees of elevation between rings
+inline constexpr double kSpokeStep = 30.0;        // degrees of bearing between spokes
+inline constexpr double kBearingLabelGap = 16.0;  // from the rim out to a bearing label's centre
+inline constexpr double kBearingLabelSize = 13.0;
+inline constexpr double kRingLabelSize = 10.0;
+inline constexpr double kRingLabelInset = 3.0;  // right of the north spoke
+inline constexpr double kRingLabelDrop = 7.0;   // inside the ring it names, to the label's centre
+
+inline constexpr double kPointRadius = 2.5;
+inline constexpr double kHourPointRadius = 4.0;  // the points on the hour, which carry a label
+inline constexpr double kPathWidth = 2.0;
+inline constexpr double kHourLabelGap = 13.0;  // from a point to its hour label's centre
+inline constexpr double kHourLabelSize = 12.0;
+
+inline constexpr double kNotesTop = kCentreY + kHorizonRadius + 46.0;  // first note's baseline
+inline constexpr double kNoteLineHeight = 16.0;
+inline constexpr double kNoteSize = 12.0;
+inline constexpr std::size_t kNoteLineCharacters = 96;  // wrap width of a note at kNoteSize
+inline constexpr double kBottomMargin = 14.0;
+
+// A vertical shift of a third of the font size centres a line of text on its
+// anchor point (dominant-baseline is not read by every renderer).
+inline constexpr std::string_view kCentredTextShift = "0.35em";
+
+inline constexpr std::string_view kFont = "DejaVu Sans, Verdana, Arial, sans-serif";
+inline constexpr std::string_view kBackground = "#ffffff";
+inline constexpr std::string_view kInk = "#222222";
+inline constexpr std::string_view kFaintInk = "#666666";
+inline constexpr std::string_view kRing = "#c8c8c8";
+inline constexpr std::string_view kSpoke = "#e0e0e0";
+inline constexpr std::string_view kHorizon = "#444444";
+inline constexpr std::string_view kSun = "#d95f02";
+inline constexpr double kRingWidth = 1.0;
+inline constexpr double kHorizonWidth = 1.5;
+
+}  // namespace chart::layout

@@ -1,0 +1,44 @@
+#include "chart/chart_title.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "chart/svg_document.h"
+
+namespace chart {
+namespace {
+
+constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
+constexpr std::string_view kUnknown = "unknown";
+constexpr std::string_view kSeparator = ", ";
+
+std::string wholeOrUnknown(const std::optional<int>& value) {
+    return value ? std::to_string(*value) : std::string(kUnknown);
+}
+
+}  // namespace
+
+std::string sidedAngle(double degrees, char positiveSide, char negativeSide) {
+    std::string text = svgNumber(std::fabs(degrees));
+    text += kDegreeSign;
+    if (degrees > 0.0) (text += ' ') += positiveSide;
+    if (degrees < 0.0) (text += ' ') += negativeSide;
+    return text;
+}
+
+std::string chartTitle(const ReportHeading& heading) {
+    return heading.siteName.empty() ? std::string("Sun path at an unnamed site") : "Sun path at " + heading.siteName;
+}
+
+std::string chartSubtitle(const ReportHeading& heading) {
+    std::string text = heading.latitude ? sidedAngle(*heading.latitude, 'N', 'S') : "latitude " + std::string(kUnknown);
+    text += kSeparator;
+    text += heading.longitude ? sidedAngle(*heading.longitude, 'E', 'W') : "longitude " + std::string(kUnknown);
+    text += kSeparator;
+    text += "day " + wholeOrUnknown(heading.dayOfYear);
+    text += kSeparator;
+    text += "year " + wholeOrUnknown(heading.year);
+    return text;
+}
+
+}  // namespace chart

@@ -1,0 +1,24 @@
+#pragma once
+// The chart's title, from the report's heading: the site's name, then its
+// latitude, longitude, day and year. A value the report shows as asterisks
+// is written "unknown".
+//
+//   Sun path at Sample Farm
+//   40.00° N, 75.00° W, day 172, year 1996
+//   33.87° S, longitude unknown, day 355, year 2001
+
+#include <string>
+
+#include "chart/solar_report.h"
+
+namespace chart {
+
+std::string chartTitle(const ReportHeading& heading);
+std::string chartSubtitle(const ReportHeading& heading);
+
+// An angle to 2 decimals with a degree sign and, unless it is zero, the
+// letter of its side: `positiveSide` for a positive value, `negativeSide`
+// for a negative one. (40, 'N', 'S') -> "40.00° N", (-75, 'E', 'W') -> "75.00° W".
+std::string sidedAngle(double degrees, char positiveSide, char negativeSide);
+
+}  // namespace chart

@@ -1,0 +1,88 @@
+// The chart program's files: the report read whole, the chart replaced whole
+// or not at all, with no temporary file left behind either way.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chart/chart_files.h"
+#include "tests/support/process_runner.h"
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+std::size_t entriesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+    return count;
+}
+
+TEST(ChartFiles, ReadsAWholeFileLargerThanOneReadBlock) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300'000; ++i) bytes += std::to_string(i) + "\r\n";
+    bytes += std::string("\0\xff", 2);  // every byte value survives
+    writeFile(dir.file("report.txt"), bytes);
+    chart::FileOutcome outcome;
+    const auto read = chart::readWholeFile(dir.file("report.txt"), outcome);
+    ASSERT_TRUE(read) << outcome.failure;
+    EXPECT_TRUE(*read == bytes) << "(not shown: 300 kB)";
+}
+
+TEST(ChartFiles, TellsWhyAFileCannotBeRead) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    struct Case {
+        std::string path;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {dir.file("missing.txt"), "No such file or directory"},
+        {dir.file("folder"), "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        chart::FileOutcome outcome;
+        EXPECT_FALSE(chart::readWholeFile(c.path, outcome)) << c.path;
+        EXPECT_EQ(outcome.failure, c.failure) << c.path;
+    }
+}
+
+TEST(ChartFiles, ReplacesOrCreatesTheTargetAndLeavesNothingElse) {
+    TempDir dir;
+    const std::string target = dir.file("chart.svg");
+    ASSERT_TRUE(chart::replaceFile(target, "first").ok());
+    EXPECT_EQ(readFile(target), "first");
+    ASSERT_TRUE(chart::replaceFile(target, "second, longer than the first").ok());
+    EXPECT_EQ(readFile(target), "second, longer than the first");
+    EXPECT_EQ(entriesIn(dir.path()), 1u) << "no temporary file left beside the chart";
+}
+
+TEST(ChartFiles, AFailedWriteLeavesTheTargetAsItWasAndNoTemporaryFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("chart.svg"));  // a folder where the chart should go
+    const chart::FileOutcome intoFolder = chart::replaceFile(dir.file("chart.svg"), "<svg/>");
+    EXPECT_EQ(intoFolder.failure, "Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("chart.svg")));
+    EXPECT_EQ(entriesIn(dir.path()), 1u) << "the temporary file is removed";
+
+    const chart::FileOutcome noFolder = chart::replaceFile(dir.file("missing/chart.svg"), "<svg/>");
+    EXPECT_EQ(noFolder.failure, "No such file or directory");
+}
+
+TEST(ChartFiles, TellsWhenTwoNamesAreOneFile) {
+    TempDir dir;
+    writeFile(dir.file("report.txt"), "x");
+    writeFile(dir.file("other.txt"), "x");
+    std::filesystem::create_symlink(dir.file("report.txt"), dir.file("link.txt"));
+    EXPECT_TRUE(chart::sameFile(dir.file("report.txt"), dir.file("report.txt")));
+    EXPECT_TRUE(chart::sameFile(dir.file("report.txt"), dir.path() + "/./report.txt"));
+    EXPECT_TRUE(chart::sameFile(dir.file("report.txt"), dir.file("link.txt")));
+    EXPECT_FALSE(chart::sameFile(dir.file("report.txt"), dir.file("other.txt")));  // same bytes, two files
+    EXPECT_FALSE(chart::sameFile(dir.file("report.txt"), dir.file("chart.svg")));  // the chart does not exist yet
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "tests/chart/chart_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace charttest {
+namespace {
+
+std::vector<Spot> polylinePoints(const std::string& points) {
+    std::vector<Spot> spots;
+    const char* at = points.data();
+    const char* const end = points.data() + points.size();
+    while (at < end) {
+        Spot spot;
+        auto parsed = std::from_chars(at, end, spot.x);
+        if (parsed.ec != std::errc{} || parsed.ptr == end || *parsed.ptr != ',')
+            throw XmlError("bad points: " + points);
+        parsed = std::from_chars(parsed.ptr + 1, end, spot.y);
+        if (parsed.ec != std::errc{}) throw XmlError("bad points: " + points);
+        spots.push_back(spot);
+        at = parsed.ptr;
+        while (at < end && *at == ' ') ++at;
+    }
+    return spots;
+}
+
+Label label(const XmlElement& text) { return {text.text, {text.number("x"), text.number("y")}}; }
+
+}  // namespace
+
+ChartReading readChart(const std::string& svg) {
+    const XmlDocument document = readXml(svg);
+    ChartReading chart;
+    const auto horizons = document.withClass("circle", "horizon");
+    if (horizons.size() != 1) throw XmlError("expected one horizon circle, found " + std::to_string(horizons.size()));
+    chart.centre = {horizons[0]->number("cx"), horizons[0]->number("cy")};
+    chart.horizonRadius = horizons[0]->number("r");
+    for (const XmlElement* ring : document.withClass("circle", "ring")) chart.ringRadii.push_back(ring->number("r"));
+    for (const XmlElement* point : document.withClass("circle", "sun")) {
+        chart.sunPoints.push_back({point->number("cx"), point->number("cy")});
+        chart.sunPointTitles.push_back(document.childText(*point, "title"));
+    }
+    for (const XmlElement* piece : document.withClass("polyline", "sun-path")) {
+        chart.pathPieces.push_back(polylinePoints(piece->attributes.at("points")));
+    }
+    for (const XmlElement* hour : document.withClass("text", "hour-label")) chart.hourLabels.push_back(label(*hour));
+    for (const XmlElement* cardinal : document.withClass("text", "cardinal"))
+        chart.cardinals.push_back(label(*cardinal));
+    for (const XmlElement* title : document.withClass("text", "title")) chart.title = title->text;
+    for (const XmlElement* subtitle : document.withClass("text", "subtitle")) chart.subtitle = subtitle->text;
+    for (const XmlElement* note : document.withClass("text", "note")) {
+        if (!chart.notes.empty()) chart.notes += ' ';
+        chart.notes += note->text;
+    }
+    return chart;
+}
+
+SkyPlace skyPlace(const ChartReading& chart, Spot point) {
+    const double east = point.x - chart.centre.x;
+    const double north = chart.centre.y - point.y;  // y grows downward on the page
+    const double degrees = 180.0 / std::numbers::pi;
+    double bearing = std::atan2(east, north) * degrees;
+    if (bearing < 0.0) bearing += 360.0;
+    return {std::hypot(east, north) / chart.horizonRadius * 90.0, bearing};
+}
+
+}  // namespace charttest
