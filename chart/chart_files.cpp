@@ -36,7 +36,12 @@ std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string&
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), entropy(), kHexadecimal).ptr;
         const std::string suffix(digits.data(), end);
         std::filesystem::path name = target;
-        name.replace_filename("." + target.filename().string() + std::string(kTemporaryInfix) + suffix);
+        // Built by appending: GCC 12 at -O3 misreads "." + string as overlapping copies.
+        std::string hiddenName = ".";
+        hiddenName += target.filename().string();
+        hiddenName += kTemporaryInfix;
+        hiddenName += suffix;
+        name.replace_filename(hiddenName);
         temporaryName = name.string();
         errno = 0;
         if (std::FILE* file = std::fopen(temporaryName.c_str(), "wbx")) return file;

@@ -37,7 +37,7 @@ SvgDocument::SvgDocument(double width, double height, std::string_view title) {
     withText("title", {}, title);
 }
 
-void SvgDocument::startTag(std::string_view name, SvgAttributes attributes) {
+void SvgDocument::startTag(std::string_view name, SvgAttributes attributes, std::string_view tagEnd) {
     text_ += '<';
     text_ += name;
     for (const SvgAttribute& attribute : attributes) {
@@ -47,7 +47,7 @@ void SvgDocument::startTag(std::string_view name, SvgAttributes attributes) {
         text_ += xmlText(attribute.value);
         text_ += '"';
     }
-    text_ += '>';
+    text_ += tagEnd;
 }
 
 void SvgDocument::open(std::string_view name, SvgAttributes attributes) {
@@ -62,8 +62,7 @@ void SvgDocument::close(std::string_view name) {
 }
 
 void SvgDocument::empty(std::string_view name, SvgAttributes attributes) {
-    startTag(name, attributes);
-    text_.insert(text_.size() - 1, "/");
+    startTag(name, attributes, "/>");
     text_ += '\n';
 }
 

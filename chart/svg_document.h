@@ -40,7 +40,8 @@ public:
     std::string finish();
 
 private:
-    void startTag(std::string_view name, SvgAttributes attributes);
+    // `tagEnd` closes the tag: ">" for a start tag, "/>" for an empty element.
+    void startTag(std::string_view name, SvgAttributes attributes, std::string_view tagEnd = ">");
 
     std::string text_;
 };

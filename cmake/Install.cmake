@@ -1,16 +1,17 @@
 # Installation and the Debian package.
 #
-# `make install` puts the program in bin, the manual page in man1 and the
+# `make install` puts the program and its sun-path chart companion in bin, the manual page in man1 and the
 # sample data files (with the reports they give) in the documentation folder,
 # all under CMAKE_INSTALL_PREFIX and DESTDIR. `make package` builds the same
 # layout into a .deb with CPack.
 
 include(GNUInstallDirs)
 
-install(TARGETS solargeom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS solargeom solargeom-chart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/sunpath.md
+              ${PROJECT_SOURCE_DIR}/docs/sunpath-example.svg DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "solargeom")
