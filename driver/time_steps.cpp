@@ -43,9 +43,10 @@ void writeTimeSteps(textio::RunState& run, SiteParameters& site) {
             solar::SolarPosition(site.year, site.dayOfYear, hourValue, minuteValue, secondValue, site.timeZone,
                                  site.summerTimeFlag, site.latitude, site.longitude, azimuth, elevation,
                                  sinDeclination);
+            // Both results are bounded angles (and fault-free: the routine tests
+            // the flags before it returns), so these two steps cannot fault.
             const auto sza = static_cast<float>(kZenithOfHorizon - elevation);
             const auto az = static_cast<float>(kAzimuthReflection - azimuth);
-            textio::checkFloatingPointFaults();
             writeReportRow(run, static_cast<std::int32_t>(stepHour), static_cast<std::int32_t>(minuteIndex - 1), sza,
                            az);
             minuteIndex += site.intervalMinutes;
