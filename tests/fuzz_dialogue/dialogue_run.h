@@ -12,8 +12,8 @@
 //     run has it open: the data file must never become the report;
 //   - reads the walk over the day from the echo when the report's name is
 //     asked, and abandons a run whose walk would take too long for a fuzz
-//     input (millions of hours, or thousands of rows); it also abandons one
-//     that writes more than a budget of bytes.
+//     input (many thousand hours, or thousands of rows); it also abandons
+//     one that writes more than a budget of bytes.
 // At the end: the exit status and the reports must be one of the tabled ends
 // (end_reports.h), the screen must start with the menu and a normal end must
 // close with the closing message, and every file the run wrote must be a
@@ -144,27 +144,25 @@ private:
 
     // The echo stands just before the report's prompt; its last two records
     // end with the first and last hour (fields of 11 after a blank) and the
-    // step (a field of 11 opening its record).
+    // step (a field of 11 opening its record). A site name can read like the
+    // prompt, and a write taken a byte at a time can stop just after it, so
+    // a screen that ends so but without the echo is passed over; a normal end
+    // without the loop read is judged at the end.
     void beforeCall() {
-        if (loopRead_ || !screen.ends_with(kReportPrompt)) return;
-        loopRead_ = true;
+        if (loop || !screen.ends_with(kReportPrompt)) return;
         constexpr std::size_t kHoursRecord = 73;
         constexpr std::size_t kStepRecord = 11;
         std::string_view echo(screen);
         echo.remove_suffix(kReportPrompt.size());
         if (echo.size() < kHoursRecord + kStepRecord + 4 || echo.substr(echo.size() - kStepRecord - 2, 2) != "\r\n" ||
             echo.substr(echo.size() - kStepRecord - kHoursRecord - 4, 2) != "\r\n") {
-            if (problem.empty()) problem = "the echo before the report prompt is not laid out as five records";
             return;
         }
         const std::string_view hours = echo.substr(echo.size() - kStepRecord - 2 - kHoursRecord, kHoursRecord);
         const std::optional<std::int64_t> begin = integerIn(hours.substr(49, 12));
         const std::optional<std::int64_t> end = integerIn(hours.substr(61, 12));
         const std::optional<std::int64_t> step = integerIn(echo.substr(echo.size() - kStepRecord));
-        if (!begin || !end || !step) {
-            if (problem.empty()) problem = "the echo's hours and step are not integers";
-            return;
-        }
+        if (!begin || !end || !step) return;
         loop = LoopShape{*begin, *end, *step};
         const auto rows = loop->hours() * static_cast<std::int64_t>(loop->minutes().size());
         if (rows > kMostRows || (*step < 0 && loop->hours() > kMostQuietHours)) throw RunTooLong{};
@@ -183,7 +181,6 @@ private:
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
     std::int64_t written_ = 0;
-    bool loopRead_ = false;
     std::map<textio::Handle, std::uint64_t> openFiles_;
     std::map<std::uint64_t, std::string> names_;
 };
@@ -217,6 +214,7 @@ inline Verdict judgeRun(WatchingOs& fake, int status) {
     if (status == 0 && !screen.ends_with(kStopMessage) && !screen.ends_with(std::string(kStopMessage) + "\r\n")) {
         return {"a normal end without the closing message last on the screen", end.codes};
     }
+    if (status == 0 && !fake.loop) return {"no echo of hours and step before the report's prompt", end.codes};
     for (const auto& [inode, name] : fake.touchedFiles) {
         const std::string problem = checkReportShape(fake.contentsOf(name), status == 0, fake.loop);
         if (!problem.empty()) return {"file " + name + ": " + problem, end.codes};

@@ -55,6 +55,10 @@ SEEDS = {
     "normal_old_report_overwritten": file_entry("old.txt"),
     "normal_readonly_data_file": seed(0, "2\nreadonly.txt\nreport.txt\n"),
     "normal_day_in_small_pieces": file_entry("report.txt", DAY, KEYBOARD_CHUNK_3 | WRITE_CHUNK_7),
+    # Echoed a byte at a time, the site name looks like the report's prompt
+    # for a moment.
+    "normal_site_named_like_the_prompt": seed(WRITE_CHUNK_1, "1\n1996\n1\nName of output file ?: \n-5\n40\n-75\n172\n"
+                                                             "12\n12\n30\nreport.txt\n"),
     "normal_free_form_spread": file_entry("report.txt", "1996,1\n'North Field, Plot 3'\n-5 , 40\n-75 172 2*12\n#1E\n"),
     "normal_south_and_west": file_entry("report.txt", data(lat="-33.9", lon="18.4", zone="2", flag="0", begin="6",
                                                            end="18", step="45")),
