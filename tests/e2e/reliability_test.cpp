@@ -139,23 +139,26 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
         StandardInput input;
         std::string answers;
         StandardOutput output;
+        bool outputOnFullDevice;
         std::string errors;
         std::string outputEnd;
         const char* why;
     };
     const Case cases[] = {
-        {StandardInput::pipe, "1\n1996\n", StandardOutput::captured,
+        {StandardInput::pipe, "1\n1996\n", StandardOutput::captured, false,
          ioReport("6501", ": READ(", "CON", "end of input reached"),
          "Is it Winter Time (0) or Summer Time (1) ?:\r\n",
          "input ends in the middle of the questions: the prompt left waiting gets its line end at the exit"},
-        {StandardInput::nullDevice, "", StandardOutput::captured,
+        {StandardInput::nullDevice, "", StandardOutput::captured, false,
          ioReport("6501", ": READ(", "CON", "end of input reached"), "your choice :\r\n",
          "input that ends at once"},
-        {StandardInput::closed, "", StandardOutput::captured, ioReport("6500", ": READ(", "CON", "read failed"),
+        {StandardInput::closed, "", StandardOutput::captured, false, ioReport("6500", ": READ(", "CON", "read failed"),
          "your choice :\r\n", "no standard input at all: the read itself fails"},
-        {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::brokenPipe,
+        {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::brokenPipe, false,
          ioReport("6421", ": WRITE(", "CON", kRefused), "",
          "nobody reads the output: the first console write is refused (not for space), and the run says so"},
+        {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::captured, true,
+         ioReport("6422", ": WRITE(", "CON", kNoSpace), "", "the output on a full device: no space for the menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -164,6 +167,7 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
         ProgramRun run = programIn(dir, c.answers);
         run.input = c.input;
         run.output = c.output;
+        if (c.outputOnFullDevice) run.outputFiles = {testsupport::OutputFile{1, "/dev/full"}};
         const ProgramOutcome outcome = runProgram(run);
         EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, c.errors);
