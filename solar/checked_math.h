@@ -65,6 +65,27 @@ inline double checkedCos(double x)
     return detail::cosOfLargeArgument(x);
 }
 
+// The sine and the cosine of one argument, checked once: both fail or
+// neither does, so a failure is reported under the name of the one the
+// method calls first. Side by side, the two calls become one library call.
+struct SineCosine {
+    double sine;
+    double cosine;
+};
+
+inline SineCosine checkedSinThenCos(double x)
+{
+    if (std::fabs(x) < kPartialLossArgument) [[likely]] return {std::sin(x), std::cos(x)};
+    return {detail::sinOfLargeArgument(x), detail::cosOfLargeArgument(x)};
+}
+
+inline SineCosine checkedCosThenSin(double x)
+{
+    if (std::fabs(x) < kPartialLossArgument) [[likely]] return {std::sin(x), std::cos(x)};
+    const double cosine = detail::cosOfLargeArgument(x);
+    return {detail::sinOfLargeArgument(x), cosine};
+}
+
 inline double checkedAsin(double x)
 {
     if (std::fabs(x) <= kLargestSine) [[likely]] return std::asin(x);

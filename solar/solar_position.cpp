@@ -8,9 +8,10 @@
 namespace solar {
 
 // The steps run in the method's order and grouping. Each math function call
-// is a statement of its own, so the calls (and the fault tests before them)
-// happen in that order; C++ leaves the order of two calls within one
-// expression open.
+// is a statement of its own, so the calls happen in that order (C++ leaves
+// the order of two calls within one expression open). The sine and cosine of
+// one argument are taken together where the first of them is called: the
+// two fail together, so the report is the one the first call would give.
 void SolarPosition(const double& year, const double& dayOfYear, const double& hour, const double& minute,
                    const double& second, const double& hoursToGreenwich, const double& summerTimeHours,
                    const double& latitude, const double& westLongitude, double& azimuth, double& elevation,
@@ -33,12 +34,14 @@ void SolarPosition(const double& year, const double& dayOfYear, const double& ho
 
     // Obliquity, right ascension and declination
     const double obliquity = kObliquityAtEpoch - days * kObliquityDecreasePerDay;
-    const double sinLongitude = checkedSin(longitude);
-    const double cosObliquity = checkedCos(obliquity);
-    const double cosLongitude = checkedCos(longitude);
+    const SineCosine ofLongitude = checkedSinThenCos(longitude);
+    const double sinLongitude = ofLongitude.sine;
+    const SineCosine ofObliquity = checkedCosThenSin(obliquity);
+    const double cosObliquity = ofObliquity.cosine;
+    const double cosLongitude = ofLongitude.cosine;
     double rightAscension = checkedAtan2(cosObliquity * sinLongitude, cosLongitude);
     if (rightAscension < 0.0) rightAscension = kFullTurnRadians + rightAscension;
-    const double sinObliquity = checkedSin(obliquity);
+    const double sinObliquity = ofObliquity.sine;
     const double declinationSine = sinObliquity * sinLongitude;
     const double declination = checkedAsin(declinationSine);
 
@@ -54,23 +57,27 @@ void SolarPosition(const double& year, const double& dayOfYear, const double& ho
 
     // Elevation
     const double latitudeRadians = latitude * kRadiansPerDegree;
-    const double cosLatitude = checkedCos(latitudeRadians);
-    const double cosHourDifference = checkedCos(hourDifference);
-    const double cosDeclination = checkedCos(declination);
-    const double sinLatitude = checkedSin(latitudeRadians);
+    const SineCosine ofLatitude = checkedCosThenSin(latitudeRadians);
+    const double cosLatitude = ofLatitude.cosine;
+    const SineCosine ofHourDifference = checkedCosThenSin(hourDifference);
+    const double cosHourDifference = ofHourDifference.cosine;
+    const SineCosine ofDeclination = checkedCosThenSin(declination);
+    const double cosDeclination = ofDeclination.cosine;
+    const double sinLatitude = ofLatitude.sine;
     // Taken of the declination itself: it may differ in the last bit from
     // declinationSine, which is what the caller gets.
-    const double sinDeclinationAngle = checkedSin(declination);
+    const double sinDeclinationAngle = ofDeclination.sine;
     const double elevationSine =
         (cosLatitude * cosHourDifference) * cosDeclination + sinLatitude * sinDeclinationAngle;
     const double elevationRadians = checkedAsin(limitedElevationSine(elevationSine));
 
     // Azimuth and its quadrant
-    const double sinHourDifference = checkedSin(hourDifference);
-    const double cosElevation = checkedCos(elevationRadians);
+    const double sinHourDifference = ofHourDifference.sine;
+    const SineCosine ofElevation = checkedCosThenSin(elevationRadians);
+    const double cosElevation = ofElevation.cosine;
     const float sinAzimuth = azimuthSine(sinHourDifference * cosDeclination, cosElevation);
     double azimuthDegrees = checkedAsin(sinAzimuth) / kRadiansPerDegree;
-    const double sinElevation = checkedSin(elevationRadians);
+    const double sinElevation = ofElevation.sine;
     if (azimuthIsReflected(sinDeclinationAngle, sinLatitude, sinElevation)) {
         azimuthDegrees = reflectedAzimuth(azimuthDegrees);
     }
