@@ -64,4 +64,30 @@ TEST(SolarPositionFailure, GivesItsValueInThePartialLossBand)
     EXPECT_NEAR(sinDeclination, -0.7547003413121687, 1e-6);
 }
 
+TEST(SolarPositionFailure, NamesTheFunctionThatMeetsTheArgumentFirst)
+{
+    // Latitude and longitude in degrees; 1.3e11 degrees is about 2.3e9 radians.
+    struct Case {
+        double latitude;
+        double westLongitude;
+        const char* report;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1.3e11, 0, solartest::kTlossCos, "the latitude's cosine comes before its sine"},
+        {40, 1.3e11, solartest::kTlossCos, "the hour difference's cosine comes before its sine"},
+        {40, 1.3e9, "", "2.3e7 radians of hour difference: no loss to report"},
+    };
+    for (const Case& c : cases) {
+        solartest::ActiveRun run;
+        double azimuth = 0, elevation = 0, sinDeclination = 0;
+        const solartest::RunOutcome outcome = run.outcomeOf([&] {
+            solar::SolarPosition(1996, 172, 12, 0, 0, 5, 1, c.latitude, c.westLongitude, azimuth, elevation,
+                                 sinDeclination);
+        });
+        EXPECT_EQ(outcome.errors, c.report) << c.why;
+        EXPECT_EQ(outcome.status, c.report[0] == '\0' ? 0 : 1) << c.why;
+    }
+}
+
 }  // namespace
