@@ -106,11 +106,16 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
         std::string notMade;  // a file the run must not have made
         const char* why;
     };
+    const std::string denied = "access to file denied";
     const std::string invalid = "invalid file request";
     const std::string connected = "file already connected to another unit";
     const Case cases[] = {
         {"2\nnothere.dat\n", ioReport("6416", ": OPEN(", "nothere.dat", "file not found"), "nothere.dat",
          "a data file that does not exist is never created"},
+        {"2\nlocked.dat\n", ioReport("6414", ": OPEN(", "locked.dat", denied), "",
+         "a data file its user may neither read nor write: all three tries refused"},
+        {"2\nsite.dat\nlocked.dat\n", ioReport("6414", ": OPEN(", "locked.dat", denied), "",
+         "an existing report file that may be neither read nor written"},
         {"2\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "", "a directory as the data file"},
         {"2\nsite.dat\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "",
          "a directory as the report file"},
@@ -122,9 +127,14 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir dir;
+        dir.openToEveryone();
         writeFile(dir.file("site.dat"), kSampleData);
         ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
-        const ProgramOutcome outcome = runProgram(programIn(dir, c.answers));
+        writeFile(dir.file("locked.dat"), kSampleData);
+        ASSERT_EQ(::chmod(dir.file("locked.dat").c_str(), 0), 0);
+        ProgramRun run = programIn(dir, c.answers);
+        run.asOrdinaryUser = true;  // root would be let through the locked file's mode
+        const ProgramOutcome outcome = runProgram(run);
         EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, c.errors);
         EXPECT_EQ(readFile(dir.file("site.dat")), kSampleData) << "the data file is untouched";

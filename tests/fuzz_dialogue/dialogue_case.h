@@ -17,7 +17,8 @@
 // file); without a DATA section neither exists. The fake also always holds
 // files that a typed name can reach: "old.txt" (an old report, writable),
 // "readonly.txt" and "refused.txt" (valid data; one cannot be opened for
-// writing, the other refuses every write) and "folder" (a directory).
+// writing, the other refuses every write), "locked.txt" (refuses every open)
+// and "folder" (a directory).
 
 #include <cstdint>
 #include <optional>

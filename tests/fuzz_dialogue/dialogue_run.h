@@ -54,6 +54,8 @@ inline constexpr std::string_view kMenuStart = "Do you wish to:";
 inline constexpr std::string_view kSpareData = "1996 0 'Spare Site' 1 52 5 10 11 12 20\n";
 inline constexpr std::string_view kOldReport = "an old report, longer than most new ones\r\n";
 inline constexpr int kOldReportLines = 100;
+// A file that exists but refuses every open, for reading and for writing.
+inline constexpr std::string_view kLockedName = "locked.txt";
 
 // Thrown by the watching fake to abandon a run too long for a fuzz input.
 struct RunTooLong {};
@@ -73,6 +75,7 @@ public:
 
     textio::OpenResult open(std::string_view name, textio::AccessMode mode) override {
         beforeCall();
+        if (name == kLockedName) return {-1, textio::OsError::accessDenied};
         return opened(FakeOs::open(name, mode), name);
     }
     textio::OpenResult create(std::string_view name) override {
@@ -198,6 +201,7 @@ inline void setUp(WatchingOs& fake, const DialogueCase& c) {
     fake.addFile("readonly.txt", std::string(kSpareData)).readOnly = true;
     fake.addFile("refused.txt", std::string(kSpareData)).writeRefused = true;
     fake.addFile("folder").isDirectory = true;
+    fake.addFile(std::string(kLockedName), std::string(kSpareData));
     if (c.data) {
         fake.addFile("site.dat", *c.data);
         fake.link("alias.dat", "site.dat");

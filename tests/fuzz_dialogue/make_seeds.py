@@ -67,6 +67,8 @@ SEEDS = {
     "F6413_report_by_second_name": file_entry("alias.dat"),
     "F6412_report_is_a_folder": file_entry("folder"),
     "F6412_data_is_a_folder": file_entry("report.txt", name="folder"),
+    "F6414_data_file_locked": file_entry("report.txt", name="locked.txt"),
+    "F6414_report_locked": file_entry("locked.txt"),
     "F6421_report_read_only": file_entry("readonly.txt"),
     "F6421_report_refused": file_entry("refused.txt", DAY),
     "F6422_disk_full_while_writing": file_entry("report.txt", DAY, DISK_1000),
