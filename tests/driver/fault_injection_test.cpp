@@ -200,7 +200,8 @@ TEST(FaultInjection, ARefusalInsideABufferKeepsThePiecesTaken) {
         prepareDayRun(fake);
         fake.writeChunkLimit = 100;
         const int status = runProgram(fake);
-        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText), "refused from byte " + std::to_string(from));
+        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText),
+                      "refused from byte " + std::to_string(from));
     }
 }
 
@@ -243,7 +244,8 @@ TEST(FaultInjection, HandlesAndReadsRefusedEndTheRunBeforeAnyReport) {
          "the data file opens on the third try, for writing only, and cannot be read"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<FakeOs> fake = c.writeOnlyData ? std::make_unique<WriteOnlyDataOs>() : std::make_unique<FakeOs>();
+        std::unique_ptr<FakeOs> fake =
+            c.writeOnlyData ? std::make_unique<WriteOnlyDataOs>() : std::make_unique<FakeOs>();
         prepareDayRun(*fake);
         fake->openFileLimit = c.openFileLimit;
         EXPECT_EQ(runProgram(*fake), 1) << c.why;
@@ -281,39 +283,42 @@ TEST(DialogueSeedCorpus, EverySeedKeepsTheRulesAndEndsAsItsNameSays) {
 
 TEST(DialogueChecker, AcceptsOnlyTheTabledEnds) {
     const std::string fileNotFound = "\r\nrun-time error F6416: OPEN(site.dat)\r\n- file not found\r\n";
-    const std::string closeNoSpace = "\r\nrun-time error F6422: CLOSE(a.txt)\r\n- write failed: no space left on device\r\n";
-    const std::string writeNoSpace = "\r\nrun-time error F6422: WRITE(a.txt)\r\n- write failed: no space left on device\r\n";
+    const std::string noSpace = "a.txt)\r\n- write failed: no space left on device\r\n";
+    const std::string closeNoSpace = "\r\nrun-time error F6422: CLOSE(" + noSpace;
+    const std::string writeNoSpace = "\r\nrun-time error F6422: WRITE(" + noSpace;
     const std::string division = "\r\nrun-time error R6003\r\n- integer divide by 0\r\n";
     const std::string overflow = "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
     struct Case {
         int status;
-        std::string errors;
+        std::vector<std::string> reports;  // each written by a straight write of its own
         bool accepted;
         const char* why;
     };
     const Case cases[] = {
-        {0, "", true, "the normal end"},
-        {1, fileNotFound, true, "one I/O report and its status"},
-        {255, division, true, "the division fault's own status"},
-        {132, overflow, true, "128 + 4 for an overflow"},
-        {1, closeNoSpace, true, "a failure to close after the closing message"},
-        {1, division + closeNoSpace, false, "after a report, a failure to close is not reported"},
-        {1, "", false, "a failure status needs a report"},
-        {0, fileNotFound, false, "a report needs a failure status"},
-        {2, fileNotFound, false, "an I/O failure ends with 1"},
-        {1, overflow, false, "an overflow does not end with 1"},
-        {1, fileNotFound + fileNotFound, false, "one end only"},
-        {1, writeNoSpace + closeNoSpace, false, "a failed buffer is not written again at the close"},
-        {1, "\r\nrun-time error F6416: READ(site.dat)\r\n- file not found\r\n", false, "no read gives F6416"},
-        {1, "\r\nrun-time error F6416: OPEN(site.dat)\r\n- file missing\r\n", false, "the number's own text"},
-        {1, "\r\nrun-time error F6999: OPEN(site.dat)\r\n- file not found\r\n", false, "a number not tabled"},
-        {1, "\r\nrun-time error F6416: OPEN()\r\n- file not found\r\n", false, "an open names its file"},
-        {1, fileNotFound.substr(2), false, "every report starts with CR LF"},
-        {1, fileNotFound + "\r\n", false, "nothing after the report"},
-        {1, "\r\nrun-time error M6205: MATH\r\n- asin: TLOSS error\r\n", false, "only sine and cosine lose it all"},
+        {0, {}, true, "the normal end"},
+        {1, {fileNotFound}, true, "one I/O report and its status"},
+        {255, {division}, true, "the division fault's own status"},
+        {132, {overflow}, true, "128 + 4 for an overflow"},
+        {1, {closeNoSpace}, true, "a failure to close after the closing message"},
+        {1, {"\r\nrun-time error F6416: OPEN(a)\r\n- file not found\r\n\r\nrun-time error b)\r\n- file not found\r\n"},
+         true, "a name from the command line may hold a report's words and line ends"},
+        {1, {division, closeNoSpace}, false, "after a report, a failure to close is not reported"},
+        {1, {writeNoSpace, closeNoSpace}, false, "a failed buffer is not written again at the close"},
+        {1, {fileNotFound, fileNotFound}, false, "one end only"},
+        {1, {}, false, "a failure status needs a report"},
+        {0, {fileNotFound}, false, "a report needs a failure status"},
+        {2, {fileNotFound}, false, "an I/O failure ends with 1"},
+        {1, {overflow}, false, "an overflow does not end with 1"},
+        {1, {"\r\nrun-time error F6416: READ(site.dat)\r\n- file not found\r\n"}, false, "no read gives F6416"},
+        {1, {"\r\nrun-time error F6416: OPEN(site.dat)\r\n- file missing\r\n"}, false, "the number's own text"},
+        {1, {"\r\nrun-time error F6999: OPEN(site.dat)\r\n- file not found\r\n"}, false, "a number not tabled"},
+        {1, {"\r\nrun-time error F6416: OPEN()\r\n- file not found\r\n"}, false, "an open names its file"},
+        {1, {fileNotFound.substr(2)}, false, "every report starts with CR LF"},
+        {1, {fileNotFound + "\r\n"}, false, "nothing after the report"},
+        {1, {"\r\nrun-time error M6205: MATH\r\n- asin: TLOSS error\r\n"}, false, "only sine and cosine lose it all"},
     };
     for (const Case& c : cases) {
-        const dialoguefuzz::EndJudgement judged = dialoguefuzz::judgeEnd(c.status, c.errors);
+        const dialoguefuzz::EndJudgement judged = dialoguefuzz::judgeEnd(c.status, c.reports);
         EXPECT_EQ(judged.problem.empty(), c.accepted) << c.why << ": " << judged.problem;
     }
 }

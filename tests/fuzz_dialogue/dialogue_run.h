@@ -5,9 +5,9 @@
 // corpus through it.
 //
 // While the run goes on, the watching fake
-//   - keeps apart the bytes written straight to the standard error (the
-//     failure reports) from those a unit connected to "ERR" writes there
-//     from its buffer, which lives inside the run's state;
+//   - keeps apart the texts written straight to the standard error (the
+//     failure reports, each whole) from what a unit connected to "ERR"
+//     writes there from its buffer, which lives inside the run's state;
 //   - refuses to let a file be written or cut while another handle of the
 //     run has it open: the data file must never become the report;
 //   - reads the walk over the day from the echo when the report's name is
@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/run_driver.h"
 #include "tests/fuzz_dialogue/dialogue_case.h"
@@ -68,7 +69,7 @@ public:
         runEnd_ = runBegin_ + sizeof run;
     }
 
-    std::string straightErrors;
+    std::vector<std::string> straightReports;  // what each straight write to the standard error wrote
     std::map<std::uint64_t, std::string> touchedFiles;  // written or cut: inode, a name it was opened by
     std::optional<LoopShape> loop;
     std::string problem;
@@ -97,7 +98,7 @@ public:
         const textio::TransferResult result = FakeOs::write(handle, bytes);
         if (result.error == textio::OsError::none && result.count > 0) {
             written_ += result.count;
-            if (straight) straightErrors.append(bytes.data(), static_cast<std::size_t>(result.count));
+            if (straight) noteStraight(bytes, result.count);
             touch(handle);
         }
         if (written_ > kOutputBudget) throw RunTooLong{};
@@ -120,6 +121,18 @@ public:
     }
 
 private:
+    // A straight write of one text is one call, or, when the system takes it
+    // in pieces, calls that each give the rest of the same span.
+    void noteStraight(std::span<const char> bytes, std::int64_t taken) {
+        const char* end = bytes.data() + bytes.size();
+        if (straightReports.empty() || bytes.data() != straightTaken_ || end != straightEnd_) {
+            straightReports.emplace_back();
+        }
+        straightReports.back().append(bytes.data(), static_cast<std::size_t>(taken));
+        straightTaken_ = bytes.data() + taken;
+        straightEnd_ = end;
+    }
+
     textio::OpenResult opened(textio::OpenResult result, std::string_view name) {
         if (result.error != textio::OsError::none) return result;
         const textio::FileIdentity id = identity(result.handle);
@@ -183,6 +196,8 @@ private:
 
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
+    const char* straightTaken_ = nullptr;
+    const char* straightEnd_ = nullptr;
     std::int64_t written_ = 0;
     std::map<textio::Handle, std::uint64_t> openFiles_;
     std::map<std::uint64_t, std::string> names_;
@@ -210,7 +225,7 @@ inline void setUp(WatchingOs& fake, const DialogueCase& c) {
 }
 
 inline Verdict judgeRun(WatchingOs& fake, int status) {
-    const EndJudgement end = judgeEnd(status, fake.straightErrors);
+    const EndJudgement end = judgeEnd(status, fake.straightReports);
     if (!end.problem.empty()) return {end.problem, end.codes};
     if (!fake.problem.empty()) return {fake.problem, end.codes};
     const std::string_view screen = fake.screen;

@@ -79,7 +79,7 @@ struct ParsedReport {
 
 struct EndJudgement {
     std::string problem;  // empty when the end is one of the tabled ones
-    std::string codes;    // "normal", or the report's code (codes joined by '+' when there are more)
+    std::string codes;    // "normal", or the report's code
 };
 
 namespace detail {
@@ -91,19 +91,22 @@ inline const IoFailure* ioFailureOf(std::string_view digits) {
     return nullptr;
 }
 
-// Takes one report off the front of `errors`; an empty problem when it is one.
-inline std::string takeReport(std::string_view& errors, ParsedReport& report) {
+// Reads `errors`, the text of one report, and an empty problem when it is
+// one. An I/O report's name is everything between its keyword and the
+// number's text at the very end: a name (from the command line) may hold any
+// byte, line ends and report words included.
+inline std::string readReport(std::string_view errors, ParsedReport& report) {
     if (!errors.starts_with(kReportStart)) return "standard error holds something that is not a report";
     errors.remove_prefix(kReportStart.size());
     for (const FixedReport& fixed : kFixedReports) {
-        if (errors.starts_with(fixed.code) && errors.substr(fixed.code.size()).starts_with(fixed.rest)) {
+        if (errors.size() == fixed.code.size() + fixed.rest.size() && errors.starts_with(fixed.code) &&
+            errors.ends_with(fixed.rest)) {
             report.code = std::string(fixed.code);
             report.status = fixed.status;
-            errors.remove_prefix(fixed.code.size() + fixed.rest.size());
             return {};
         }
     }
-    if (!errors.starts_with("F") || errors.size() < 5) return "a report of no tabled code";
+    if (!errors.starts_with("F") || errors.size() < 5) return "not exactly one report of a tabled code";
     const IoFailure* failure = ioFailureOf(errors.substr(1, 4));
     if (failure == nullptr) return "an I/O failure report of a number not tabled: F" + std::string(errors.substr(1, 4));
     report.code = std::string(errors.substr(0, 5));
@@ -114,7 +117,8 @@ inline std::string takeReport(std::string_view& errors, ParsedReport& report) {
         std::string_view text;
         char kind;
     };
-    constexpr std::array<Keyword, 4> keywords{{{": READ(", 'R'}, {": OPEN(", 'O'}, {": WRITE(", 'W'}, {": CLOSE(", 'W'}}};
+    constexpr std::array<Keyword, 4> keywords{
+        {{": READ(", 'R'}, {": OPEN(", 'O'}, {": WRITE(", 'W'}, {": CLOSE(", 'W'}}};
     const Keyword* keyword = nullptr;
     for (const Keyword& k : keywords) {
         if (errors.starts_with(k.text)) keyword = &k;
@@ -124,46 +128,34 @@ inline std::string takeReport(std::string_view& errors, ParsedReport& report) {
         return report.code + " cannot come from a statement" + std::string(keyword->text);
     }
     errors.remove_prefix(keyword->text.size());
-    // The name runs to the line end that comes with the number's text; a
-    // name may hold any byte, so the text fixes where it ends.
     const std::string tail = ")\r\n- " + std::string(failure->text) + "\r\n";
-    std::size_t nameEnd = std::string_view::npos;
-    for (std::size_t length = 1; length <= kLongestName && length <= errors.size(); ++length) {
-        const std::string_view after = errors.substr(length);
-        if (after.starts_with(tail) && (after.size() == tail.size() || after.substr(tail.size()).starts_with(kReportStart))) {
-            nameEnd = length;
-            break;
-        }
+    if (!errors.ends_with(tail)) return report.code + ": not ended by its number's own text, once";
+    const std::size_t nameLength = errors.size() - tail.size();
+    if (nameLength < 1 || nameLength > kLongestName) {
+        return report.code + ": a name of " + std::to_string(nameLength) + " characters";
     }
-    if (nameEnd == std::string_view::npos) return report.code + ": no name of 1 to 81 characters, then its text";
-    errors.remove_prefix(nameEnd + tail.size());
     return {};
 }
 
 }  // namespace detail
 
 // Judges how a run ended from its status and the reports written straight to
-// the standard error (not what a unit connected to "ERR" wrote there).
-inline EndJudgement judgeEnd(int status, std::string_view reports) {
+// the standard error, one text for each (not what a unit connected to "ERR"
+// wrote there).
+inline EndJudgement judgeEnd(int status, const std::vector<std::string>& reports) {
     if (reports.empty()) {
         if (status == 0) return {{}, "normal"};
         return {"status " + std::to_string(status) + " without a report", {}};
     }
-    std::vector<ParsedReport> parsed;
-    while (!reports.empty()) {
-        ParsedReport report;
-        if (std::string problem = detail::takeReport(reports, report); !problem.empty()) return {problem, {}};
-        parsed.push_back(report);
+    if (reports.size() > 1) return {std::to_string(reports.size()) + " reports", {}};
+    ParsedReport report;
+    if (std::string problem = detail::readReport(reports.front(), report); !problem.empty()) return {problem, {}};
+    if (status != report.status) {
+        return {"status " + std::to_string(status) + " after " + report.code + " (its status is " +
+                    std::to_string(report.status) + ")",
+                report.code};
     }
-    std::string codes = parsed.front().code;
-    for (std::size_t i = 1; i < parsed.size(); ++i) codes += "+" + parsed[i].code;
-    if (parsed.size() > 1) return {"more than one report: " + codes, codes};
-    if (status != parsed.back().status) {
-        return {"status " + std::to_string(status) + " after " + codes + " (its status is " +
-                    std::to_string(parsed.back().status) + ")",
-                codes};
-    }
-    return {{}, codes};
+    return {{}, report.code};
 }
 
 }  // namespace dialoguefuzz

@@ -63,6 +63,8 @@ SEEDS = {
     "normal_south_and_west": file_entry("report.txt", data(lat="-33.9", lon="18.4", zone="2", flag="0", begin="6",
                                                            end="18", step="45")),
     "F6416_missing_data_file": file_entry("report.txt", name="nothere.dat"),
+    # A name taken from the command line may hold line ends and a report's words.
+    "F6416_name_holding_a_report": seed(0, "2\n\n", SAMPLE, ["a)\r\n- file not found\r\n\r\nrun-time error b"]),
     "F6413_report_named_like_data": file_entry("SITE.DAT"),
     "F6413_report_by_second_name": file_entry("alias.dat"),
     "F6412_report_is_a_folder": file_entry("folder"),
