@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,7 +94,7 @@ public:
     }
     textio::TransferResult write(textio::Handle handle, std::span<const char> bytes) override {
         beforeCall();
-        const bool straight = handle == textio::kErrorHandle && !(bytes.data() >= runBegin_ && bytes.data() < runEnd_);
+        const bool straight = handle == textio::kErrorHandle && !insideRun(bytes.data());
         checkAlone(handle, "written");
         const textio::TransferResult result = FakeOs::write(handle, bytes);
         if (result.error == textio::OsError::none && result.count > 0) {
@@ -121,6 +122,11 @@ public:
     }
 
 private:
+    bool insideRun(const char* byte) const {
+        const std::less<const char*> before;  // a total order, even between unrelated objects
+        return !before(byte, runBegin_) && before(byte, runEnd_);
+    }
+
     // A straight write of one text is one call, or, when the system takes it
     // in pieces, calls that each give the rest of the same span.
     void noteStraight(std::span<const char> bytes, std::int64_t taken) {
@@ -260,6 +266,8 @@ inline Verdict checkDialogue(std::string_view bytes) {
         stopped = true;
     } catch (const std::exception& e) {
         escaped = e.what();
+    } catch (...) {
+        escaped = "something that is not a std::exception";
     }
     textio::setActiveRun(nullptr);
     textio::clearFloatingPointFaults();
