@@ -31,29 +31,37 @@ constexpr std::array<std::string_view, 18> kDataFileDescription{
     " ",
 };
 
+// The ten questions of console entry, in entry order, each with the field its
+// answer fills: a real, the site name as a whole line, or an integer.
+struct ScreenQuestion {
+    std::string_view prompt;
+    double SiteParameters::*real = nullptr;
+    NameField SiteParameters::*text = nullptr;
+    std::int32_t SiteParameters::*integer = nullptr;
+};
+
+constexpr std::array<ScreenQuestion, 10> kScreenQuestions{{
+    {"Year in full (eg. 1996) ?:", &SiteParameters::year},
+    {"Is it Winter Time (0) or Summer Time (1) ?:", &SiteParameters::summerTimeFlag},
+    {"Name of the study site ?: ", nullptr, &SiteParameters::siteName},
+    {"Time zone wrt Greenwich meridian (West is -ve) ?:", &SiteParameters::timeZone},
+    {"Latitude in degrees in decimal form (South is -ve) ?:", &SiteParameters::latitude},
+    {"Longitude in degrees in decimal form (West is -ve) ?:", &SiteParameters::longitude},
+    {"Day of the Year number ?:", &SiteParameters::dayOfYear},
+    {"Hour of day to begin computation (Local clock time) ?:", nullptr, nullptr, &SiteParameters::beginHour},
+    {"Hour of day to end computation (Local clock time) ?:", nullptr, nullptr, &SiteParameters::endHour},
+    {"Time interval for computation (in minutes) ?:", nullptr, nullptr, &SiteParameters::intervalMinutes},
+}};
+
 }  // namespace
 
 void enterFromScreen(textio::RunState& run, SiteParameters& site) {
-    writeConsoleLine(run, "Year in full (eg. 1996) ?:");
-    readConsoleReal(run, site.year);
-    writeConsoleLine(run, "Is it Winter Time (0) or Summer Time (1) ?:");
-    readConsoleReal(run, site.summerTimeFlag);
-    writeConsoleLine(run, "Name of the study site ?: ");
-    readConsoleLine(run, site.siteName);
-    writeConsoleLine(run, "Time zone wrt Greenwich meridian (West is -ve) ?:");
-    readConsoleReal(run, site.timeZone);
-    writeConsoleLine(run, "Latitude in degrees in decimal form (South is -ve) ?:");
-    readConsoleReal(run, site.latitude);
-    writeConsoleLine(run, "Longitude in degrees in decimal form (West is -ve) ?:");
-    readConsoleReal(run, site.longitude);
-    writeConsoleLine(run, "Day of the Year number ?:");
-    readConsoleReal(run, site.dayOfYear);
-    writeConsoleLine(run, "Hour of day to begin computation (Local clock time) ?:");
-    readConsoleInteger(run, site.beginHour);
-    writeConsoleLine(run, "Hour of day to end computation (Local clock time) ?:");
-    readConsoleInteger(run, site.endHour);
-    writeConsoleLine(run, "Time interval for computation (in minutes) ?:");
-    readConsoleInteger(run, site.intervalMinutes);
+    for (const ScreenQuestion& question : kScreenQuestions) {
+        writeConsoleLine(run, question.prompt);
+        if (question.real != nullptr) readConsoleReal(run, site.*question.real);
+        if (question.text != nullptr) readConsoleLine(run, site.*question.text);
+        if (question.integer != nullptr) readConsoleInteger(run, site.*question.integer);
+    }
 }
 
 void enterFromFile(textio::RunState& run, SiteParameters& site, NameField& inputFileName) {
