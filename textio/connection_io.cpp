@@ -17,10 +17,12 @@ int writeFailureNumber(OsError error) {
 
 // The bytes of a buffer whose writing failed are lost: the buffer is emptied
 // before the report, so that the closing of units does not try them again.
+// While the units are closed after a report, see RunState.
 void failWrite(RunState& run, UnitConnection& connection, OsError error) {
     connection.position = 0;
     connection.outputBuffered = false;
     if (run.closingQuietly) return;
+    if (run.closingAfterReport && connection.recordKind == RecordKind::console) return;
     reportIoFailure(run, writeFailureNumber(error));
 }
 

@@ -112,9 +112,7 @@ void exitRun(RunState& run, int status) {
     run.exitStatus = status;
     if (!run.ending) {
         run.ending = true;
-        // After a failure report the closing writes out what it can, but a
-        // second failure is not reported: a run ends with one report.
-        run.closingQuietly = status != exit_status::kNormal;
+        run.closingAfterReport = status != exit_status::kNormal;
         closeAllUnits(run);
     } else if (!run.closingQuietly) {
         // A failure while closing has just been reported; close what is left

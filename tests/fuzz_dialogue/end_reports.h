@@ -1,11 +1,13 @@
 #pragma once
 // The ends a run may have, as a table written out independently of the
 // program: the exit status, and the reports on the standard error that must
-// come with it. A run ends normally (status 0, no report) or with exactly one
-// failure report of a tabled code and the status of its kind. A failure while
-// the orderly exit closes the units after a normal end is that one report (a
-// write failure with ": CLOSE(", status 1); after a failure report, the
-// closing writes out what it can and reports nothing more.
+// come with it. A run ends normally (status 0, no report) or with one failure
+// report of a tabled code and the status of its kind. A failure while the
+// orderly exit closes the units after a normal end is that one report (a
+// write failure with ": CLOSE(", status 1). After a failure report the
+// closing reports one thing more only: a file (not the console) whose
+// buffered records it cannot write, as a second report, a write failure with
+// ": CLOSE(", whose status 1 is then the run's.
 //
 //   I/O        CR LF "run-time error F" dddd keyword name ")" CR LF "- " text CR LF   status 1
 //   math       CR LF "run-time error M620" n ": MATH" CR LF "- " function kind CR LF  status 1
@@ -75,6 +77,8 @@ inline constexpr std::size_t kLongestName = 81;
 struct ParsedReport {
     std::string code;  // "F6416", "M6205", "R6003"
     int status = 0;
+    std::string_view keyword;  // an I/O report's statement, e.g. ": CLOSE("
+    std::string_view name;     // and its connection's name
 };
 
 struct EndJudgement {
@@ -128,12 +132,14 @@ inline std::string readReport(std::string_view errors, ParsedReport& report) {
         return report.code + " cannot come from a statement" + std::string(keyword->text);
     }
     errors.remove_prefix(keyword->text.size());
+    report.keyword = keyword->text;
     const std::string tail = ")\r\n- " + std::string(failure->text) + "\r\n";
     if (!errors.ends_with(tail)) return report.code + ": not ended by its number's own text, once";
     const std::size_t nameLength = errors.size() - tail.size();
     if (nameLength < 1 || nameLength > kLongestName) {
         return report.code + ": a name of " + std::to_string(nameLength) + " characters";
     }
+    report.name = errors.substr(0, nameLength);
     return {};
 }
 
@@ -147,15 +153,30 @@ inline EndJudgement judgeEnd(int status, const std::vector<std::string>& reports
         if (status == 0) return {{}, "normal"};
         return {"status " + std::to_string(status) + " without a report", {}};
     }
-    if (reports.size() > 1) return {std::to_string(reports.size()) + " reports", {}};
+    if (reports.size() > 2) return {std::to_string(reports.size()) + " reports", {}};
     ParsedReport report;
     if (std::string problem = detail::readReport(reports.front(), report); !problem.empty()) return {problem, {}};
-    if (status != report.status) {
-        return {"status " + std::to_string(status) + " after " + report.code + " (its status is " +
-                    std::to_string(report.status) + ")",
-                report.code};
+    std::string codes = report.code;
+    if (reports.size() == 2) {
+        ParsedReport lost;
+        if (std::string problem = detail::readReport(reports.back(), lost); !problem.empty()) {
+            return {"second report: " + problem, {}};
+        }
+        const bool fileLostAtClose = (lost.code == "F6421" || lost.code == "F6422") && lost.keyword == ": CLOSE(" &&
+                                     lost.name != "CON";
+        if (!fileLostAtClose) return {"a second report that is not a file lost at the close: " + lost.code, {}};
+        if (report.keyword == ": WRITE(" && report.name == lost.name) {
+            return {"a buffer that failed is written again at the close", {}};
+        }
+        codes += "+" + lost.code;
+        report = lost;
     }
-    return {{}, report.code};
+    if (status != report.status) {
+        return {"status " + std::to_string(status) + " after " + codes + " (its status is " +
+                    std::to_string(report.status) + ")",
+                codes};
+    }
+    return {{}, codes};
 }
 
 }  // namespace dialoguefuzz

@@ -89,7 +89,7 @@ SEEDS = {
     "R6003_step_of_zero": file_entry("report.txt", data(step="0")),
     # The heading's buffer finds no room at the close; after the report that
     # failure is not reported again.
-    "R6003_step_of_zero_no_room": file_entry("report.txt", data(step="0"), DISK_0),
+    "R6003+F6422_step_of_zero_no_room": file_entry("report.txt", data(step="0"), DISK_0),
     "M6205_year_far_away": file_entry("report.txt", data(year="1E10")),
     "M6104_year_overflows": file_entry("report.txt", data(year="1E306")),
     "normal_negative_step_no_rows": file_entry("report.txt", data(begin="0", end="23", step="-5")),

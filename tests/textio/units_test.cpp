@@ -264,7 +264,7 @@ TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
     textio::setActiveRun(nullptr);
 }
 
-TEST_F(UnitsTest, AFailureWhileClosingAfterAReportIsNotReportedAgain) {
+TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
     // The screen refuses every write: the failing write is reported, the
     // closing's line end fails too but the run keeps its one report, and the
     // report file still gets its buffered record.
@@ -285,6 +285,21 @@ TEST_F(UnitsTest, AFailureWhileClosingAfterAReportIsNotReportedAgain) {
     EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, screen); }), 1);
     EXPECT_EQ(os.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "CON"));
     EXPECT_EQ(os.contentsOf("report.txt"), " heading\r\n");
+}
+
+TEST_F(UnitsTest, ReportRecordsLostWhileClosingAfterAReportAreReportedToo) {
+    // The run fails for its own reason with the heading still in the
+    // buffer, and the disk is full: losing the heading is a failure of its
+    // own, reported after the first, with the status of a write failure.
+    fake.addFile("report.txt");
+    fake.diskBytesLeft = 0;
+    RunState run(fake);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    bufferRecord(run, 55, " heading\r\n");
+    EXPECT_EQ(endStatusOf([&] { textio::reportRuntimeFault(run); }), 1);
+    EXPECT_EQ(fake.errors, "\r\nrun-time error R6003\r\n- integer divide by 0\r\n" +
+                               ioReport(failure::kWriteNoSpace, ": CLOSE(", "report.txt"));
+    EXPECT_EQ(fake.openHandles(), 0);
 }
 
 TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
