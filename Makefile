@@ -60,6 +60,9 @@ fuzz:
 	$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
 	mkdir -p $(BUILD)/fuzz/corpus
 	./$(BUILD)/fuzz/tests/fuzz/free_form_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus tests/fuzz/corpus
+	mkdir -p $(BUILD)/fuzz/dialogue_corpus
+	./$(BUILD)/fuzz/tests/fuzz_dialogue/dialogue_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=tests/fuzz_dialogue/dialogue.dict $(BUILD)/fuzz/dialogue_corpus tests/fuzz_dialogue/corpus
 
 # Everything that is installed is built first: the install step builds nothing.
 install:
