@@ -3,6 +3,7 @@
 
 #include "textio/connection_io.h"
 #include "textio/free_form_reader.h"
+#include "textio/name_text.h"
 #include "textio/units.h"
 
 namespace textio {
@@ -12,12 +13,6 @@ namespace {
 constexpr std::size_t kArgumentNameLimit = 80;
 constexpr std::string_view kMissingNameQuestion = "File name missing or blank - please enter file name\r\nUNIT ";
 constexpr std::string_view kQuestionEnd = "? ";
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The pending output line is ended, but stays marked: with the screen
 // redirected the next record then starts on a line of its own, and at a

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "textio/name_text.h"
+
 namespace textio {
 namespace {
 
@@ -22,14 +24,6 @@ constexpr std::array kDevices{
 constexpr std::size_t kShortestDeviceName = 3;
 constexpr std::size_t kLongestDeviceName = 4;
 
-bool equalsUpper(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (asciiUpper(text[i]) != upper[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 DeviceName recogniseDevice(std::string_view fileName) {
@@ -37,7 +31,7 @@ DeviceName recogniseDevice(std::string_view fileName) {
     const std::string_view stem = fileName.substr(0, fileName.rfind('.'));
     if (stem.size() < kShortestDeviceName || stem.size() > kLongestDeviceName) return {};
     for (const DeviceEntry& device : kDevices) {
-        if (equalsUpper(stem, device.name)) return {device.kind, stem, device.osName};
+        if (sameNameIgnoringCase(stem, device.name)) return {device.kind, stem, device.osName};
     }
     return {};
 }

@@ -19,6 +19,4 @@ struct DeviceName {
 
 DeviceName recogniseDevice(std::string_view fileName);
 
-constexpr char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace textio

@@ -3,19 +3,11 @@
 #include "textio/connection_io.h"
 #include "textio/device_names.h"
 #include "textio/failure_numbers.h"
+#include "textio/name_text.h"
 #include "textio/run_end.h"
 
 namespace textio {
 namespace {
-
-constexpr std::string_view kBlanks = " ";
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 UnitConnection& consoleFor(RunState& run, Direction direction) {
     if (!run.consoleShared) return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
@@ -29,14 +21,6 @@ UnitSlot* slotOf(RunState& run, int unit) {
         if (slot.unit == unit) return &slot;
     }
     return nullptr;
-}
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-    }
-    return true;
 }
 
 // A second connection to a file already connected would let the report
