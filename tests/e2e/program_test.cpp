@@ -84,8 +84,12 @@ TEST(Program, InteractiveAnswersStandBelowTheirPrompts) {
     testsupport::TerminalRun run;
     run.program = SOLARGEOM_BINARY;
     run.workingDirectory = dir.path();
-    run.steps = {answer(kChoice, "2"), answer("Name of input file ?: ", "site.dat"),
-                 answer("Name of output file ?: ", "report.txt")};
+    // Each answer is typed only once the prompt's line end has shown: the
+    // program writes it as its read begins, and a line typed earlier would
+    // be echoed before it.
+    const std::string lineEnd = "\r\n";
+    run.steps = {answer(kChoice + lineEnd, "2"), answer("Name of input file ?: " + lineEnd, "site.dat"),
+                 answer("Name of output file ?: " + lineEnd, "report.txt")};
     const testsupport::TerminalOutcome outcome = runOnTerminal(run);
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe();
     EXPECT_EQ(outcome.stepsDone, 3u);
