@@ -221,6 +221,16 @@ TEST(ReadFreeFormScanning, ValueTextOf260CharactersIsEnough) {
 
 // ---------------------------------------------------------------- one answer at a time
 
+// A read that should succeed (number 0) or fail with `number`'s report.
+void expectEnd(const Reading& reading, std::optional<int> status, int number) {
+    if (number == 0) {
+        EXPECT_EQ(status, std::nullopt) << reading.fake.errors;
+    } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(reading.fake.errors, ioReport(number, kRead, reading.name));
+    }
+}
+
 struct IntegerAnswer {
     std::string line;
     std::int32_t value;  // the item starts as kA; a failure leaves it so
@@ -251,14 +261,8 @@ TEST(ReadFreeFormAnswers, IntegersOnEverySource) {
             SCOPED_TRACE(std::string(nameOf(source)) + ": " + row.line + " (" + row.why + ")");
             Reading reading(source, row.line + "\n");
             std::int32_t value = kA;
-            const std::optional<int> status = reading.read({InputItem::integer(value)});
+            expectEnd(reading, reading.read({InputItem::integer(value)}), row.number);
             EXPECT_EQ(value, row.value);
-            if (row.number == 0) {
-                EXPECT_EQ(status, std::nullopt) << reading.fake.errors;
-            } else {
-                EXPECT_EQ(status, 1);
-                EXPECT_EQ(reading.fake.errors, ioReport(row.number, kRead, reading.name));
-            }
         }
     }
 }
@@ -299,14 +303,8 @@ TEST(ReadFreeFormAnswers, RealsOnEverySource) {
             SCOPED_TRACE(std::string(nameOf(source)) + ": " + row.line.substr(0, 20) + " (" + row.why + ")");
             Reading reading(source, row.line + "\n");
             double value = kUnset;
-            const std::optional<int> status = reading.read({InputItem::real64(value)});
+            expectEnd(reading, reading.read({InputItem::real64(value)}), row.number);
             EXPECT_EQ(value, row.value);
-            if (row.number == 0) {
-                EXPECT_EQ(status, std::nullopt) << reading.fake.errors;
-            } else {
-                EXPECT_EQ(status, 1);
-                EXPECT_EQ(reading.fake.errors, ioReport(row.number, kRead, reading.name));
-            }
         }
     }
 }
