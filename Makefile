@@ -28,7 +28,7 @@ help:
 
 build:
 	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
-	$(CMAKE) --build $(BUILD)/release -j $(JOBS) --target solargeom solargeom-chart
+	$(CMAKE) --build $(BUILD)/release -j $(JOBS) --target solargeom solargeom-chart solargeom-table
 
 run: build
 	./$(BUILD)/release/driver/solargeom

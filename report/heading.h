@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "chart/solar_report.h"
+#include "report/solar_report.h"
 
-namespace chart {
+namespace report {
 
 inline constexpr int kHeadingLines = 4;
 inline constexpr std::string_view kTitleLiteral = " Solar geometry at ";
@@ -30,4 +30,4 @@ struct HeadingOutcome {
 // heading.
 HeadingOutcome readHeading(std::span<const std::string_view> lines);
 
-}  // namespace chart
+}  // namespace report

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/report_fields.h"
+#include "report/fields.h"
 
 namespace {
 
-using chart::FieldState;
+using report::FieldState;
 
 struct IntegerCase {
     const char* field;
@@ -36,7 +36,7 @@ TEST(ReportFields, IntegerFields) {
         {"  x1", FieldState::malformed, 0, "a letter"},
     };
     for (const IntegerCase& c : cases) {
-        const chart::IntegerField field = chart::readIntegerField(c.field);
+        const report::IntegerField field = report::readIntegerField(c.field);
         EXPECT_EQ(field.state, c.state) << '"' << c.field << "\": " << c.why;
         if (c.state == FieldState::value) {
             EXPECT_EQ(field.value, c.value) << '"' << c.field << "\": " << c.why;
@@ -47,39 +47,39 @@ TEST(ReportFields, IntegerFields) {
 struct FixedCase {
     const char* field;
     FieldState state;
-    double value;
+    int scaled;  // the number shown without its point
     const char* why;
 };
 
 TEST(ReportFields, FixedFieldsWithTwoDecimals) {
     const FixedCase cases[] = {
-        {" 40.00", FieldState::value, 40.0, "the sample farm's latitude"},
-        {"-75.00", FieldState::value, -75.0, "a western longitude filling the field"},
-        {"   .50", FieldState::value, 0.5, "below 1: no zero before the point"},
-        {"  -.25", FieldState::value, -0.25, "negative and below 1"},
-        {"   .00", FieldState::value, 0.0, "latitude 0 as written"},
-        {"  137.26", FieldState::value, 137.26, "an azimuth, F8.2"},
-        {"  360.00", FieldState::value, 360.0, "an azimuth that rounded up to a full turn"},
-        {"   0.50", FieldState::value, 0.5, "a zero before the point is still a number"},
-        {"******", FieldState::asterisks, 0.0, "a longitude of 100 degrees or more west"},
-        {"********", FieldState::asterisks, 0.0, "a whole F8.2 field of asterisks"},
-        {"  40.0", FieldState::malformed, 0.0, "one decimal where the field has two"},
-        {" 40.000", FieldState::malformed, 0.0, "three decimals"},
-        {"    40", FieldState::malformed, 0.0, "no point"},
-        {"   -.", FieldState::malformed, 0.0, "no digits"},
-        {"  4 .00", FieldState::malformed, 0.0, "a blank inside the number"},
-        {" +40.00", FieldState::malformed, 0.0, "a plus sign"},
-        {"40.00  ", FieldState::malformed, 0.0, "left-aligned"},
-        {" 4e1.00", FieldState::malformed, 0.0, "an exponent"},
-        {"      ", FieldState::malformed, 0.0, "blanks alone"},
-        {"**.00", FieldState::malformed, 0.0, "asterisks and digits mixed"},
+        {" 40.00", FieldState::value, 4000, "the sample farm's latitude"},
+        {"-75.00", FieldState::value, -7500, "a western longitude filling the field"},
+        {"   .50", FieldState::value, 50, "below 1: no zero before the point"},
+        {"  -.25", FieldState::value, -25, "negative and below 1"},
+        {"   .00", FieldState::value, 0, "latitude 0 as written"},
+        {"  137.26", FieldState::value, 13726, "an azimuth, F8.2"},
+        {"  360.00", FieldState::value, 36000, "an azimuth that rounded up to a full turn"},
+        {"   0.50", FieldState::value, 50, "a zero before the point is still a number"},
+        {"******", FieldState::asterisks, 0, "a longitude of 100 degrees or more west"},
+        {"********", FieldState::asterisks, 0, "a whole F8.2 field of asterisks"},
+        {"  40.0", FieldState::malformed, 0, "one decimal where the field has two"},
+        {" 40.000", FieldState::malformed, 0, "three decimals"},
+        {"    40", FieldState::malformed, 0, "no point"},
+        {"   -.", FieldState::malformed, 0, "no digits"},
+        {"  4 .00", FieldState::malformed, 0, "a blank inside the number"},
+        {" +40.00", FieldState::malformed, 0, "a plus sign"},
+        {"40.00  ", FieldState::malformed, 0, "left-aligned"},
+        {" 4e1.00", FieldState::malformed, 0, "an exponent"},
+        {"      ", FieldState::malformed, 0, "blanks alone"},
+        {"**.00", FieldState::malformed, 0, "asterisks and digits mixed"},
     };
     for (const FixedCase& c : cases) {
-        const chart::FixedField field = chart::readFixedField(c.field, 2);
+        const report::FixedField field = report::readFixedField(c.field, 2);
         EXPECT_EQ(field.state, c.state) << '"' << c.field << "\": " << c.why;
-        // The value is the nearest double to the decimal shown, as a literal gives it.
+        // The value is the number shown without its point: exact hundredths.
         if (c.state == FieldState::value) {
-            EXPECT_EQ(field.value, c.value) << '"' << c.field << "\": " << c.why;
+            EXPECT_EQ(field.scaled, c.scaled) << '"' << c.field << "\": " << c.why;
         }
     }
 }

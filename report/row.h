@@ -8,12 +8,13 @@
 // value the report cannot hold (a minute outside 0 to 59, sza outside 0 to
 // 180, az outside 0 to 360) makes the row unreadable like a malformed field.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "chart/solar_report.h"
+#include "report/solar_report.h"
 
-namespace chart {
+namespace report {
 
 inline constexpr std::size_t kRowLength = 25;
 
@@ -24,6 +25,6 @@ struct RowOutcome {
 
 // `lineNumber` counts the file's lines from 1; it goes into the row and into
 // the failure message.
-RowOutcome readRow(std::string_view line, int lineNumber);
+RowOutcome readRow(std::string_view line, std::int64_t lineNumber);
 
-}  // namespace chart
+}  // namespace report

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace charttest {
+namespace reporttest {
 
 struct HeadingText {
     std::string siteName = "Sample Farm";
@@ -41,4 +41,4 @@ inline std::string reportText(const HeadingText& heading, const std::vector<std:
     return joinLines(lines);
 }
 
-}  // namespace charttest
+}  // namespace reporttest

@@ -1,4 +1,4 @@
-#include "chart/report_heading.h"
+#include "report/heading.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "chart/report_fields.h"
-#include "chart/report_lines.h"
+#include "report/fields.h"
+#include "report/lines.h"
 
-namespace chart {
+namespace report {
 namespace {
 
 constexpr char kBlank = ' ';
@@ -98,7 +98,9 @@ std::string readSiteFields(const SiteFields& fields, ReportHeading& heading) {
     for (const std::size_t i : {kLatitude, kLongitude}) {
         const FixedField angle = readFixedField(fields[i], kAngleDecimals);
         if (angle.state == FieldState::malformed) return badField(i, fields[i], "a number with 2 decimals");
-        if (angle.state == FieldState::value) (i == kLatitude ? heading.latitude : heading.longitude) = angle.value;
+        if (angle.state == FieldState::value) {
+            (i == kLatitude ? heading.latitude : heading.longitude) = Hundredths{angle.scaled};
+        }
     }
     for (const std::size_t i : {kDay, kYear}) {
         const IntegerField whole = readIntegerField(fields[i]);
@@ -155,4 +157,4 @@ HeadingOutcome readHeading(std::span<const std::string_view> lines) {
     return outcome;
 }
 
-}  // namespace chart
+}  // namespace report

@@ -6,34 +6,34 @@
 #include <string>
 #include <vector>
 
-#include "chart/report_reader.h"
-#include "tests/chart/report_text.h"
+#include "report/reader.h"
+#include "tests/report/report_text.h"
 
 namespace {
 
-using charttest::HeadingText;
-using charttest::reportText;
+using reporttest::HeadingText;
+using reporttest::reportText;
 
 // The sample farm's two documented steps, as solargeom writes them.
 const std::vector<std::string> kSampleRows = {"  12    0   21.05  137.26", "  12   30   17.86  155.68"};
 
 TEST(ReportReader, ReadsTheHeadingAndTheRows) {
-    const chart::ReportOutcome outcome = chart::readReport(reportText(HeadingText{}, kSampleRows));
+    const report::ReportOutcome outcome = report::readReport(reportText(HeadingText{}, kSampleRows));
     ASSERT_TRUE(outcome.ok()) << outcome.failure;
-    const chart::ReportHeading& heading = outcome.report.heading;
+    const report::ReportHeading& heading = outcome.report.heading;
     EXPECT_EQ(heading.siteName, "Sample Farm");  // the 117 trailing blanks are not part of the name
-    EXPECT_EQ(heading.latitude, 40.0);
-    EXPECT_EQ(heading.longitude, -75.0);
+    EXPECT_EQ(heading.latitude, report::Hundredths{4000});
+    EXPECT_EQ(heading.longitude, report::Hundredths{-7500});
     EXPECT_EQ(heading.dayOfYear, 172);
     EXPECT_EQ(heading.year, 1996);
     EXPECT_EQ(heading.seasonWord, "SUMMER");
     ASSERT_EQ(outcome.report.rows.size(), 2u);
-    const chart::ReportRow& second = outcome.report.rows[1];
+    const report::ReportRow& second = outcome.report.rows[1];
     EXPECT_EQ(second.lineNumber, 6);
     EXPECT_EQ(second.hour, 12);
     EXPECT_EQ(second.minute, 30);
-    EXPECT_EQ(second.zenith, 17.86);
-    EXPECT_EQ(second.azimuth, 155.68);
+    EXPECT_EQ(second.zenith, report::Hundredths{1786});
+    EXPECT_EQ(second.azimuth, report::Hundredths{15568});
 }
 
 TEST(ReportReader, HeadingValuesShownAsAsterisksAreAbsent) {
@@ -44,9 +44,9 @@ TEST(ReportReader, HeadingValuesShownAsAsterisksAreAbsent) {
     heading.day = "***";
     heading.year = "****";
     heading.season = "WINTER";
-    const chart::ReportOutcome outcome = chart::readReport(reportText(heading, {}));
+    const report::ReportOutcome outcome = report::readReport(reportText(heading, {}));
     ASSERT_TRUE(outcome.ok()) << outcome.failure;
-    EXPECT_EQ(outcome.report.heading.latitude, 37.83);
+    EXPECT_EQ(outcome.report.heading.latitude, report::Hundredths{3783});
     EXPECT_FALSE(outcome.report.heading.longitude);
     EXPECT_FALSE(outcome.report.heading.dayOfYear);
     EXPECT_FALSE(outcome.report.heading.year);
@@ -55,23 +55,23 @@ TEST(ReportReader, HeadingValuesShownAsAsterisksAreAbsent) {
 }
 
 TEST(ReportReader, RowFieldsShownAsAsterisksAreAbsent) {
-    const chart::ReportOutcome outcome =
-        chart::readReport(reportText(HeadingText{}, {"****    0   21.05  137.26", "  12   15********  140.00"}));
+    const report::ReportOutcome outcome =
+        report::readReport(reportText(HeadingText{}, {"****    0   21.05  137.26", "  12   15********  140.00"}));
     ASSERT_TRUE(outcome.ok()) << outcome.failure;
     EXPECT_FALSE(outcome.report.rows[0].hour);
-    EXPECT_EQ(outcome.report.rows[0].zenith, 21.05);
+    EXPECT_EQ(outcome.report.rows[0].zenith, report::Hundredths{2105});
     EXPECT_FALSE(outcome.report.rows[1].zenith);
-    EXPECT_EQ(outcome.report.rows[1].azimuth, 140.0);
+    EXPECT_EQ(outcome.report.rows[1].azimuth, report::Hundredths{14000});
 }
 
 TEST(ReportReader, LineEndsMayBeCrLfOrLfAloneAndTheLastMayBeMissing) {
     const std::vector<std::string> lines = [] {
-        std::vector<std::string> all = charttest::headingLines(HeadingText{});
+        std::vector<std::string> all = reporttest::headingLines(HeadingText{});
         all.insert(all.end(), kSampleRows.begin(), kSampleRows.end());
         return all;
     }();
-    const std::string crlf = charttest::joinLines(lines, "\r\n");
-    const std::string lf = charttest::joinLines(lines, "\n");
+    const std::string crlf = reporttest::joinLines(lines, "\r\n");
+    const std::string lf = reporttest::joinLines(lines, "\n");
     struct Case {
         std::string bytes;
         const char* why;
@@ -83,18 +83,18 @@ TEST(ReportReader, LineEndsMayBeCrLfOrLfAloneAndTheLastMayBeMissing) {
         {crlf.substr(0, crlf.size() - 1), "the last LF lost, its CR kept"},
     };
     for (const Case& c : cases) {
-        const chart::ReportOutcome outcome = chart::readReport(c.bytes);
+        const report::ReportOutcome outcome = report::readReport(c.bytes);
         ASSERT_TRUE(outcome.ok()) << c.why << ": " << outcome.failure;
         ASSERT_EQ(outcome.report.rows.size(), 2u) << c.why;
-        EXPECT_EQ(outcome.report.rows[1].azimuth, 155.68) << c.why;
+        EXPECT_EQ(outcome.report.rows[1].azimuth, report::Hundredths{15568}) << c.why;
         EXPECT_EQ(outcome.report.heading.siteName, "Sample Farm") << c.why;
     }
 }
 
 TEST(ReportReader, ANameWhoseTrailingBlanksWereLostStillReads) {
-    std::vector<std::string> lines = charttest::headingLines(HeadingText{});
+    std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
     lines[0] = " Solar geometry at Sample Farm";
-    const chart::ReportOutcome outcome = chart::readReport(charttest::joinLines(lines));
+    const report::ReportOutcome outcome = report::readReport(reporttest::joinLines(lines));
     ASSERT_TRUE(outcome.ok()) << outcome.failure;
     EXPECT_EQ(outcome.report.heading.siteName, "Sample Farm");
 }
@@ -106,16 +106,16 @@ struct BadCase {
 };
 
 std::string withLine(std::size_t index, const std::string& line) {
-    std::vector<std::string> lines = charttest::headingLines(HeadingText{});
+    std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
     lines.insert(lines.end(), kSampleRows.begin(), kSampleRows.end());
     lines[index] = line;
-    return charttest::joinLines(lines);
+    return reporttest::joinLines(lines);
 }
 
 std::string firstLines(std::size_t count) {
-    std::vector<std::string> lines = charttest::headingLines(HeadingText{});
+    std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
     lines.resize(count);
-    return charttest::joinLines(lines);
+    return reporttest::joinLines(lines);
 }
 
 TEST(ReportReader, EveryBadFileGetsAFailureNamingWhatIsWrong) {
@@ -180,7 +180,7 @@ TEST(ReportReader, EveryBadFileGetsAFailureNamingWhatIsWrong) {
          "a tab, shown as ? in the message"},
     };
     for (const BadCase& c : cases) {
-        const chart::ReportOutcome outcome = chart::readReport(c.bytes);
+        const report::ReportOutcome outcome = report::readReport(c.bytes);
         EXPECT_EQ(outcome.failure, c.failure) << c.why;
         EXPECT_TRUE(outcome.report.rows.empty()) << c.why << ": nothing is half read";
     }
@@ -188,7 +188,7 @@ TEST(ReportReader, EveryBadFileGetsAFailureNamingWhatIsWrong) {
 
 TEST(ReportReader, ALongBadLineIsQuotedCutShort) {
     const std::string line(200, 'x');
-    const chart::ReportOutcome outcome = chart::readReport(withLine(4, line));
+    const report::ReportOutcome outcome = report::readReport(withLine(4, line));
     EXPECT_EQ(outcome.failure,
               "line 5 is not a report row: \"" + std::string(60, 'x') + "...\": 200 characters, a row has 25");
 }

@@ -1,11 +1,11 @@
-#include "chart/report_row.h"
+#include "report/row.h"
 
 #include <array>
 
-#include "chart/report_fields.h"
-#include "chart/report_lines.h"
+#include "report/fields.h"
+#include "report/lines.h"
 
-namespace chart {
+namespace report {
 namespace {
 
 constexpr int kAngleDecimals = 2;  // sza and az, F8.2
@@ -22,7 +22,7 @@ constexpr RowField kMinuteField{4, 5, "minute", 0.0, 59.0};
 constexpr RowField kZenithField{9, 8, "sza", 0.0, 180.0};
 constexpr RowField kAzimuthField{17, 8, "az", 0.0, 360.0};
 
-std::string rowFailure(int lineNumber, std::string_view line, const std::string& why) {
+std::string rowFailure(std::int64_t lineNumber, std::string_view line, const std::string& why) {
     return "line " + std::to_string(lineNumber) + " is not a report row: " + quoted(line) + ": " + why;
 }
 
@@ -49,21 +49,22 @@ std::string readWhole(std::string_view line, const RowField& field, std::optiona
     return {};
 }
 
-std::string readAngle(std::string_view line, const RowField& field, std::optional<double>& value) {
+std::string readAngle(std::string_view line, const RowField& field, std::optional<Hundredths>& value) {
     const std::string_view text = fieldText(line, field);
     const FixedField read = readFixedField(text, kAngleDecimals);
     if (read.state == FieldState::malformed) {
         return "the " + std::string(field.name) + " " + quoted(text) + " is not a number with 2 decimals";
     }
     if (read.state == FieldState::asterisks) return {};
-    if (read.value < field.lowest || read.value > field.highest) return outOfRange(field, text);
-    value = read.value;
+    const double degrees = Hundredths{read.scaled}.degrees();
+    if (degrees < field.lowest || degrees > field.highest) return outOfRange(field, text);
+    value = Hundredths{read.scaled};
     return {};
 }
 
 }  // namespace
 
-RowOutcome readRow(std::string_view line, int lineNumber) {
+RowOutcome readRow(std::string_view line, std::int64_t lineNumber) {
     RowOutcome outcome;
     outcome.row.lineNumber = lineNumber;
     if (line.size() != kRowLength) {
@@ -80,4 +81,4 @@ RowOutcome readRow(std::string_view line, int lineNumber) {
     return outcome;
 }
 
-}  // namespace chart
+}  // namespace report

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-namespace chart {
+namespace report {
 
 enum class FieldState {
     value,      // the field shows a number
@@ -29,12 +29,14 @@ struct IntegerField {
 
 struct FixedField {
     FieldState state = FieldState::malformed;
-    double value = 0.0;  // the nearest double to the decimal shown, when state is value
+    // When state is value: the number shown without its point, so " 40.00"
+    // with 2 decimals is 4000 and "  -.25" is -25. Exact.
+    int scaled = 0;
 };
 
-// Integer fields of the report are at most 5 characters wide, so every value
-// they can show fits an int.
+// Integer fields of the report are at most 5 characters and fixed fields at
+// most 8, so every value they can show fits an int.
 IntegerField readIntegerField(std::string_view field);
 FixedField readFixedField(std::string_view field, int decimals);
 
-}  // namespace chart
+}  // namespace report

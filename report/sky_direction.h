@@ -5,19 +5,22 @@
 // the equator from north through east (north 0, east 90, south 180, west
 // 270), for a site south of it from south through east (south 0, east 90,
 // north 180, west 270). On the equator itself it takes the northern count.
-// The chart draws true bearings, from north through east, so a southern
-// site's az is turned: bearing = 180 - az, brought into [0, 360).
+// The companions give true bearings, from north through east, so a southern
+// site's az is turned: bearing = 180 - az, brought into [0, 360). Both are
+// whole hundredths of a degree, so the turn is exact.
 //
 // The heading shows the latitude to 2 decimals, so "   .00" covers every
-// latitude within 0.005 degrees of the equator, on either side. The chart
-// takes the northern count there: a latitude entered as 0 is by far the
+// latitude within 0.005 degrees of the equator, on either side. The companions
+// take the northern count there: a latitude entered as 0 is by far the
 // likeliest, and it is what solargeom does on the equator. A site entered a
 // few thousandths of a degree south would come out mirrored north to south,
 // and the chart's note says so.
 
 #include <optional>
 
-namespace chart {
+#include "report/solar_report.h"
+
+namespace report {
 
 enum class AzimuthOrigin { north, south };
 
@@ -35,13 +38,11 @@ struct AzimuthConvention {
     OriginReason reason = OriginReason::northOfEquator;
 };
 
-inline constexpr double kPoleLatitude = 90.0;  // degrees
+// `latitude` as the heading shows it, absent for asterisks.
+AzimuthConvention azimuthConvention(std::optional<Hundredths> latitude);
 
-// `latitude` in degrees as the heading shows it, absent for asterisks.
-AzimuthConvention azimuthConvention(std::optional<double> latitude);
+// The true bearing, from north through east in [0, 360) degrees, of a
+// report azimuth `az` (0 to 360) counted from `origin`: 360.00 is 0.00.
+Hundredths trueBearing(Hundredths az, AzimuthOrigin origin);
 
-// The true bearing, degrees from north through east in [0, 360), of a
-// report azimuth `az` (0 to 360) counted from `origin`.
-double trueBearing(double az, AzimuthOrigin origin);
-
-}  // namespace chart
+}  // namespace report

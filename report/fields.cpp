@@ -1,18 +1,19 @@
-#include "chart/report_fields.h"
+#include "report/fields.h"
 
 #include <charconv>
 #include <cstddef>
 #include <system_error>
 
-namespace chart {
+namespace report {
 namespace {
 
 constexpr char kBlank = ' ';
 constexpr char kMinus = '-';
 constexpr char kPoint = '.';
 constexpr char kAsterisk = '*';
-// Wider than any report field; keeps from_chars of an int from overflowing.
+// Wider than any report field; keeps an int from overflowing.
 constexpr std::size_t kLongestIntegerField = 9;
+constexpr int kDecimalBase = 10;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -51,7 +52,7 @@ IntegerField readIntegerField(std::string_view field) {
 }
 
 FixedField readFixedField(std::string_view field, int decimals) {
-    if (allAsterisks(field)) return {FieldState::asterisks, 0.0};
+    if (allAsterisks(field)) return {FieldState::asterisks, 0};
     const std::string_view text = numberText(field);
     const std::string_view unsignedText = withoutSign(text);
     const std::size_t whole = leadingDigits(unsignedText);
@@ -62,10 +63,11 @@ FixedField readFixedField(std::string_view field, int decimals) {
         return {};
     }
     if (whole == 0 && decimals == 0) return {};  // "." alone shows no digit at all
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return {};
-    return {FieldState::value, value};
+    if (whole + fraction.size() > kLongestIntegerField) return {};
+    int scaled = 0;
+    for (const char c : unsignedText.substr(0, whole)) scaled = scaled * kDecimalBase + (c - '0');
+    for (const char c : fraction) scaled = scaled * kDecimalBase + (c - '0');
+    return {FieldState::value, text.front() == kMinus ? -scaled : scaled};
 }
 
-}  // namespace chart
+}  // namespace report
