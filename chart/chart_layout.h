@@ -22,6 +22,7 @@ inline constexpr double kRingStep = 10.0;         // degrees of elevation betwee
 inline constexpr double kSpokeStep = 30.0;        // degrees of bearing between spokes
 inline constexpr double kBearingLabelGap = 16.0;  // from the rim out to a bearing label's centre
 inline constexpr double kBearingLabelSize = 13.0;
+inline constexpr double kBearingLabelClearance = 5.0;  // from the rim to the nearest edge of a bearing label
 inline constexpr double kRingLabelSize = 10.0;
 inline constexpr double kRingLabelDrop = 7.0;   // inside the ring it names, to the label's centre
 
@@ -35,7 +36,8 @@ inline constexpr double kHourLineWidth = 1.0;
 inline constexpr std::string_view kHourLine = "#8a8a8a";
 inline constexpr std::string_view kHourLineDash = "4 3";
 
-inline constexpr double kCrossingTick = 7.0;  // drawing units either side of the horizon
+inline constexpr double kCrossingTickIn = 8.0;   // drawing units inside the horizon
+inline constexpr double kCrossingTickOut = 3.0;  // and outside it, short of the bearing labels
 inline constexpr double kCrossingWidth = 2.0;
 inline constexpr double kCrossingLabelSize = 11.0;
 inline constexpr double kCrossingLabelGaps[] = {30.0, 44.0, 58.0};  // beyond the rim to a label's centre

@@ -29,7 +29,7 @@ struct Box {
 
 inline constexpr double kCharacterWidth = 0.65;   // em
 inline constexpr double kNarrowWidth = 0.36;      // em: blank, point, comma, colon
-inline constexpr double kWideWidth = 1.05;        // em: W, M
+inline constexpr double kWideWidth = 1.1;         // em: W, M (a bold W is 1.1 em)
 inline constexpr double kTextHeight = 1.0;        // em, centred on the label's point
 inline constexpr double kLabelPadding = 1.0;      // drawing units kept clear round every label
 

@@ -1,5 +1,6 @@
 #include "chart/sky_backdrop.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -83,13 +84,28 @@ void drawSpokesAndRings(SvgDocument& svg, const PolarFrame& frame) {
     svg.close("g");
 }
 
+// How near the box comes to the zenith, in drawing units.
+double nearestToCentre(const Box& box, const PolarFrame& frame) {
+    const double x = std::clamp(frame.centreX, box.left, box.right);
+    const double y = std::clamp(frame.centreY, box.top, box.bottom);
+    return std::hypot(x - frame.centreX, y - frame.centreY);
+}
+
+// Each bearing label on its bearing, kBearingLabelGap beyond the rim or as
+// much farther as its width needs to keep kBearingLabelClearance from it.
 std::vector<PlacedText> placeBearingLabels(const PolarFrame& frame, LabelPlacer& placer) {
     std::vector<PlacedText> labels;
-    const double labelZenith = kHorizonZenith * (frame.horizonRadius + L::kBearingLabelGap) / frame.horizonRadius;
     for (double bearing = 0.0; bearing < kFullTurn; bearing += L::kSpokeStep) {
-        const ChartPoint at = project(frame, bearing, labelZenith);
         std::string name = bearingName(bearing);
-        placer.addBox(textBox(at, name, L::kBearingLabelSize));
+        double gap = L::kBearingLabelGap;
+        ChartPoint at;
+        Box box;
+        for (;; gap += 1.0) {
+            at = project(frame, bearing, kHorizonZenith * (frame.horizonRadius + gap) / frame.horizonRadius);
+            box = textBox(at, name, L::kBearingLabelSize);
+            if (nearestToCentre(box, frame) >= frame.horizonRadius + L::kBearingLabelClearance) break;
+        }
+        placer.addBox(box);
         labels.push_back({at, std::move(name)});
     }
     return labels;

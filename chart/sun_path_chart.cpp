@@ -67,6 +67,13 @@ std::string crossingLabel(const HorizonCrossing& crossing) {
            std::string(kDegreeSign);
 }
 
+// The ends of a sunrise or sunset tick, across the horizon at its bearing.
+std::pair<ChartPoint, ChartPoint> tickEnds(const PolarFrame& frame, const HorizonCrossing& crossing) {
+    const double perUnit = kHorizonZenith / frame.horizonRadius;  // degrees of zenith angle per drawing unit
+    return {project(frame, crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
+            project(frame, crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
+}
+
 bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
 
 ChartPoint unit(ChartPoint v, ChartPoint otherwise) {
@@ -143,9 +150,8 @@ void addObstacles(LabelPlacer& placer, const ChartDays& chart, const std::vector
             }
         }
         for (const HorizonCrossing& crossing : day.crossings) {
-            const double reach = L::kCrossingTick * kHorizonZenith / frame.horizonRadius;
-            placer.addLine(project(frame, crossing.bearing, kHorizonZenith - reach),
-                           project(frame, crossing.bearing, kHorizonZenith + reach), L::kCrossingWidth / 2.0);
+            const auto [inner, outer] = tickEnds(frame, crossing);
+            placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
         }
     }
     for (const HourLine& line : lines) {
@@ -236,10 +242,8 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index) {
 
 void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const PolarFrame& frame) {
     const DayStyle style = dayStyle(index);
-    const double reach = L::kCrossingTick * kHorizonZenith / frame.horizonRadius;
     for (const HorizonCrossing& crossing : day.crossings) {
-        const ChartPoint inner = project(frame, crossing.bearing, kHorizonZenith - reach);
-        const ChartPoint outer = project(frame, crossing.bearing, kHorizonZenith + reach);
+        const auto [inner, outer] = tickEnds(frame, crossing);
         svg.open("line", {{"class", crossing.rising ? "crossing sunrise" : "crossing sunset"},
                           {"data-day", dayNumber(index)},
                           {"x1", number(inner.x)},
