@@ -54,6 +54,7 @@ bench:
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/end_to_end.sh $(BUILD)/bench
+	bench/companions.sh $(BUILD)/bench
 
 fuzz:
 	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
