@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -503,6 +505,36 @@ TEST(ChartProgram, AFileSizeLimitLeavesNoTemporaryFile) {
     EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
     EXPECT_EQ(outcome.standardError, "solargeom-chart: " + dir.file("chart.svg") + ": cannot write the chart: File too large\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0) << "nothing left";
+}
+
+// A chart waiting for its report (a FIFO whose writer has opened it and
+// written nothing) is stopped by each signal in turn: one line, the signal's
+// own end, and nothing left in the folder but the FIFO. (The temporary file
+// is there only while the chart is written; its removal on a failed write
+// is the file-size limit's test.)
+TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
+    const struct {
+        const char* name;
+        int status;  // as the shell reports a death by the signal: 128 + its number
+    } signals[] = {{"INT", 128 + SIGINT}, {"TERM", 128 + SIGTERM}, {"HUP", 128 + SIGHUP}};
+    for (const auto& signal : signals) {
+        TempDir dir;
+        // The writer's open returns once the chart has opened the FIFO, so
+        // the chart is running (its handlers set) when the signal is sent.
+        ProgramRun run;
+        run.program = "/bin/bash";
+        run.workingDirectory = dir.path();
+        run.arguments = {"-c",
+                         std::string("mkfifo report.fifo; ( exec 3>report.fifo; kill -") + signal.name +
+                             " $(cat pid) ) & bash -c 'echo $$ > pid; exec \"$0\" -o chart.svg report.fifo' \"$0\" 2>error.txt; "
+                             "echo $?; wait; cat error.txt; rm pid error.txt",
+                         SOLARGEOM_CHART_BINARY};
+        const ProgramOutcome outcome = runProgram(run);
+        // The status, then the chart's standard error (bash's own notes of the death aside).
+        EXPECT_EQ(outcome.standardOutput, std::to_string(signal.status) + "\nsolargeom-chart: stopped by SIG" +
+                                              signal.name + ": no chart written\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << signal.name;
+    }
 }
 
 }  // namespace
