@@ -10,6 +10,7 @@
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
 #include "report/byte_source.h"
+#include "report/command_line.h"
 #include "report/reader.h"
 
 namespace chart {
@@ -36,11 +37,7 @@ constexpr std::string_view kHelp =
     "standard error; an existing CHART.svg is left as it was).\n";
 
 int refuse(std::string_view reason) {
-    std::string line(kProgramName);
-    line += ": ";
-    line += reason;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    report::tellFailure(kProgramName, reason);
     return kChartRefused;
 }
 
@@ -49,8 +46,8 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
 }
 
 int written(std::string_view text) {
-    const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-    return ok ? kChartDone : refuse("standard output: cannot write it");
+    const std::string failure = report::writeStandardOutput(text);
+    return failure.empty() ? kChartDone : refuse("standard output: cannot write it: " + failure);
 }
 
 struct Command {
@@ -69,7 +66,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (options && argument == "--") {
+        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
+        if (kind == report::ArgumentKind::endOfOptions) {
             options = false;
         } else if (options && (argument == "-o" || argument == "--output")) {
             if (i + 1 == arguments.size()) {
@@ -79,13 +77,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.chart = std::string(arguments[++i]);
         } else if (options && argument.starts_with("--output=")) {
             command.chart = std::string(argument.substr(std::string_view("--output=").size()));
-        } else if (options && argument == "--help") {
-            command.action = Command::Action::help;
+        } else if (kind == report::ArgumentKind::help || kind == report::ArgumentKind::version) {
+            command.action = kind == report::ArgumentKind::help ? Command::Action::help : Command::Action::version;
             return command;
-        } else if (options && argument == "--version") {
-            command.action = Command::Action::version;
-            return command;
-        } else if (options && argument.size() > 1 && argument.front() == '-') {
+        } else if (kind == report::ArgumentKind::option) {
             command.usageError = "unknown option \"" + std::string(argument) + "\"";
             return command;
         } else {

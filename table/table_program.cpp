@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/byte_source.h"
+#include "report/command_line.h"
 #include "report/reader.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
@@ -39,11 +40,7 @@ constexpr std::string_view kHelp =
     "standard error; nothing of that report on standard output).\n";
 
 int refuse(std::string_view reason) {
-    std::string line(kProgramName);
-    line += ": ";
-    line += reason;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    report::tellFailure(kProgramName, reason);
     return kTableRefused;
 }
 
@@ -115,7 +112,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> formatName;
-        if (options && argument == "--") {
+        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
+        if (kind == report::ArgumentKind::endOfOptions) {
             options = false;
         } else if (options && argument == "--format") {
             if (i + 1 == arguments.size()) {
@@ -125,13 +123,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
             formatName = arguments[++i];
         } else if (options && argument.starts_with("--format=")) {
             formatName = argument.substr(std::string_view("--format=").size());
-        } else if (options && argument == "--help") {
-            command.action = Command::Action::help;
+        } else if (kind == report::ArgumentKind::help || kind == report::ArgumentKind::version) {
+            command.action = kind == report::ArgumentKind::help ? Command::Action::help : Command::Action::version;
             return command;
-        } else if (options && argument == "--version") {
-            command.action = Command::Action::version;
-            return command;
-        } else if (options && argument.size() > 1 && argument.front() == '-') {
+        } else if (kind == report::ArgumentKind::option) {
             command.usageError = "unknown option \"" + std::string(argument) + "\"";
             return command;
         } else {
@@ -206,9 +201,8 @@ std::string tableOf(const std::string& name, Format format, bool& headerDue, Out
 }
 
 int written(std::string_view text) {
-    Output output;
-    return output.write(text) && output.flush() ? kTableDone
-                                                : refuse("standard output: cannot write it: " + output.failure());
+    const std::string failure = report::writeStandardOutput(text);
+    return failure.empty() ? kTableDone : refuse("standard output: cannot write it: " + failure);
 }
 
 }  // namespace

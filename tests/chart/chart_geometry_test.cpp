@@ -93,22 +93,13 @@ const std::vector<Step> kSouthernDay = {
     {"  18    0   95.00  250.00", std::nullopt, 95.00, "after sunset: absent"},
 };
 
-HeadingText southernHeading() {
-    HeadingText heading;
-    heading.siteName = "Harbour Station";
-    heading.latitude = "-33.87";
-    heading.longitude = "151.21";
-    heading.season = "WINTER";
-    return heading;
-}
-
 TEST(ChartGeometry, NorthernStepsLieAtTheirAzimuthAndZenith) {
     const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
     expectPointsAt(chart, kNorthernDay);
 }
 
 TEST(ChartGeometry, SouthernStepsAreTurnedToTrueNorth) {
-    const ChartReading chart = chartOf(reporttest::reportText(southernHeading(), rowsOf(kSouthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(reporttest::harbourStation(), rowsOf(kSouthernDay)));
     expectPointsAt(chart, kSouthernDay);
     // The winter noon sun of a southern site stands north of the zenith: above it on the page.
     ASSERT_EQ(chart.sunPoints.size(), 5u);

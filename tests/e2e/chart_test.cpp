@@ -34,6 +34,18 @@ constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
 const std::string kUsageLine = "usage: solargeom-chart [-o CHART.svg] REPORT...\n";
 
+// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
+void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
+    writeFile(dir.file(report + ".dat"), data);
+    ProgramRun solargeom;
+    solargeom.program = SOLARGEOM_BINARY;
+    solargeom.workingDirectory = dir.path();
+    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
+    solargeom.arguments = {report + ".dat", report};
+    const ProgramOutcome outcome = runProgram(solargeom);
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+}
+
 ProgramOutcome chartProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {}) {
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
@@ -97,14 +109,7 @@ TEST(ChartProgram, TheSampleFarmsSummerDayLooksLikeItsSky) {
 
 TEST(ChartProgram, ASouthernWinterDayFromSolargeomHasItsNoonSunInTheNorth) {
     TempDir dir;
-    writeFile(dir.file("harbour.dat"), "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n");
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
-    solargeom.arguments = {"harbour.dat", "harbour.txt"};
-    const ProgramOutcome report = runProgram(solargeom);
-    ASSERT_TRUE(report.exitedWith(0)) << report.describe() << report.standardError;
+    solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
 
     const ProgramOutcome outcome = chartProgram({"harbour.txt", "harbour.svg"}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
@@ -382,13 +387,7 @@ CrossingSeen seen(const ChartReading& chart, const charttest::CrossingReading& c
 TEST(ChartDays, SunriseAndSunsetAgreeWithAOneMinuteReportOfTheDay) {
     TempDir dir;
     for (const std::string day : {"172", "80", "356"}) {
-        writeFile(dir.file("minute.dat"), "1996 0 'Sample Farm' -5 40 -75 " + day + " 4 20 1\n");
-        ProgramRun solargeom;
-        solargeom.program = SOLARGEOM_BINARY;
-        solargeom.workingDirectory = dir.path();
-        solargeom.inputBytes = "2\n\n\n";
-        solargeom.arguments = {"minute.dat", "minute.txt"};
-        ASSERT_TRUE(runProgram(solargeom).exitedWith(0));
+        solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 " + day + " 4 20 1\n", "minute.txt");
         const std::vector<ReportStep> minutes = stepsOf(readFile(dir.file("minute.txt")));
         const std::size_t rise = static_cast<std::size_t>(
             std::find_if(minutes.begin(), minutes.end(), [](const ReportStep& s) { return s.zenith < 90.0; }) -
@@ -458,13 +457,7 @@ TEST(ChartDays, NoLabelOverprintsAnotherOrALine) {
 
 TEST(ChartDays, AReportPastMidnightIsOneDayADayWithEachHourLabelledOnce) {
     TempDir dir;
-    writeFile(dir.file("two.dat"), "1996 0 'Sample Farm' -5 40 -75 172 4 44 30\n");
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";
-    solargeom.arguments = {"two.dat", "two.txt"};
-    ASSERT_TRUE(runProgram(solargeom).exitedWith(0));
+    solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 172 4 44 30\n", "two.txt");
     const ProgramOutcome outcome = chartProgram({"two.txt"}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
     const ChartReading chart = charttest::readChart(outcome.standardOutput);

@@ -35,15 +35,6 @@ ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::strin
     return runProgram(run);
 }
 
-HeadingText southern() {
-    HeadingText heading;
-    heading.siteName = "Harbour Station";
-    heading.latitude = "-33.87";
-    heading.longitude = "151.21";
-    heading.season = "WINTER";
-    return heading;
-}
-
 struct TableCase {
     HeadingText heading;
     std::vector<std::string> rows;
@@ -66,7 +57,7 @@ std::vector<TableCase> tableCases() {
          "Sample Farm,1996,172,1996-06-20,12,0,SUMMER TIME,21.05,68.95,137.26,137.26\n"
          "Sample Farm,1996,172,1996-06-20,12,30,SUMMER TIME,17.86,72.14,155.68,155.68\n",
          "northern: az is the bearing"},
-        {southern(),
+        {reporttest::harbourStation(),
          {"  10    0   60.00  150.00", "  12    0   57.00  180.00", "  14    0   60.00  210.00"},
          "Harbour Station,1996,172,1996-06-20,10,0,WINTER TIME,60.00,30.00,150.00,30.00\n"
          "Harbour Station,1996,172,1996-06-20,12,0,WINTER TIME,57.00,33.00,180.00,0.00\n"

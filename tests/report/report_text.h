@@ -20,6 +20,16 @@ struct HeadingText {
 
 inline constexpr std::size_t kNameCharacters = 128;
 
+// A southern winter site: 33.87 S, where az counts from south.
+inline HeadingText harbourStation() {
+    HeadingText heading;
+    heading.siteName = "Harbour Station";
+    heading.latitude = "-33.87";
+    heading.longitude = "151.21";
+    heading.season = "WINTER";
+    return heading;
+}
+
 inline std::vector<std::string> headingLines(const HeadingText& h) {
     std::string name = h.siteName;
     if (name.size() < kNameCharacters) name.append(kNameCharacters - name.size(), ' ');
