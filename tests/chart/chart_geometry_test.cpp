@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "report/reader.h"
 #include "chart/sun_path_chart.h"
 #include "tests/chart/chart_reading.h"
+#include "tests/chart/glyph_boxes.h"
 #include "tests/report/report_text.h"
 
 namespace {
@@ -226,6 +228,44 @@ TEST(ChartGeometry, AnHourOfAsterisksIsDrawnWithoutItsLabel) {
               std::string::npos)
         << chart.notes;
     EXPECT_EQ(chart.sunPointTitles[0].substr(0, 6), "**:00 ");
+}
+
+// A polar day at 70 N in June: the sun circles the sky, 86.6 degrees from
+// the zenith at midnight in the north (90 - (23.4 - 20)) and 46.6 at noon in
+// the south. The ring labels' own spoke, the north one, is on its path near
+// the horizon, so they must stand elsewhere; wherever they go, none touches
+// the path, judged by where the font's glyphs fall.
+TEST(ChartGeometry, RingLabelsKeepOffAPathThatCrossesTheirSpoke) {
+    std::vector<std::string> rows;
+    for (int hour = 0; hour < 24; ++hour) {
+        const double bearing = 15.0 * hour;
+        const double zenith = 66.6 + 20.0 * std::cos(bearing * std::numbers::pi / 180.0);
+        char row[32];
+        std::snprintf(row, sizeof row, "%4d%5d%8.2f%8.2f", hour, 0, zenith, bearing);
+        rows.push_back(row);
+    }
+    HeadingText heading;
+    heading.latitude = " 70.00";
+    const ChartReading chart = chartOf(reporttest::reportText(heading, rows));
+    ASSERT_EQ(chart.pathPieces.size(), 1u);
+    std::size_t ringLabels = 0;
+    for (const charttest::PlacedLabel& label : chart.skyLabels) {
+        if (label.className != "ring-label") continue;
+        ++ringLabels;
+        const charttest::GlyphBox box = charttest::glyphBox(label);
+        const auto& path = chart.pathPieces[0];
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            EXPECT_FALSE(charttest::lineTouches(path[k - 1], path[k], 1.0, box)) << label.text << " on the path";
+        }
+        if (label.text == "0\xC2\xB0") {
+            // On the north spoke it would stand 3.6 degrees inside the horizon, where the midnight sun is.
+            const charttest::SkyPlace place = charttest::skyPlace(chart, label.at);
+            EXPECT_GT(place.bearing, 15.0) << "moved off the north spoke";
+            EXPECT_LT(place.bearing, 345.0) << "moved off the north spoke";
+        }
+    }
+    EXPECT_EQ(ringLabels, 9u) << "every ring still has its label";
+    EXPECT_EQ(chart.notes.find("left out"), std::string::npos) << chart.notes;
 }
 
 }  // namespace
