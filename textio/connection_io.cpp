@@ -33,7 +33,7 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
         // What the file held beyond this point belongs to an older report.
         connection.writtenSinceOpen = true;
         const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
-        if (cutError != OsError::none) return failWrite(run, connection, OsError::accessDenied);
+        if (cutError != OsError::none) return failWrite(run, connection, cutError);
     }
     int taken = 0;
     while (taken < connection.position) {
@@ -46,6 +46,12 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
     }
     connection.position = 0;
     connection.outputBuffered = false;
+}
+
+void closeHandle(RunState& run, UnitConnection& connection) {
+    const OsError error = run.os.close(connection.handle);
+    connection.handle = -1;
+    if (error != OsError::none && connection.writtenSinceOpen) failWrite(run, connection, error);
 }
 
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes) {

@@ -174,7 +174,7 @@ void closeUnit(RunState& run, int unit) {
     UnitSlot* slot = slotOf(run, unit);
     if (slot == nullptr) return;
     finishConnection(run, slot->connection);
-    if (slot->connection.handle >= kFirstOpenedHandle) run.os.close(slot->connection.handle);
+    if (slot->connection.handle >= kFirstOpenedHandle) closeHandle(run, slot->connection);
     slot->unit = kFreeSlot;
 }
 
