@@ -8,6 +8,8 @@
 namespace textio {
 namespace {
 
+constexpr std::string_view kConsoleLineEnd = "\r\n";
+
 // F6422 when the system took nothing for want of space, F6421 for a refusal
 // and for anything else it reports.
 int writeFailureNumber(OsError error) {
@@ -24,6 +26,12 @@ void failWrite(RunState& run, UnitConnection& connection, OsError error) {
     if (run.closingQuietly) return;
     if (run.closingAfterReport && connection.recordKind == RecordKind::console) return;
     reportIoFailure(run, writeFailureNumber(error));
+}
+
+// Where a console connection's output goes: the shared terminal connection
+// reads on the keyboard handle but writes on the screen.
+Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
+    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
 }
 
 }  // namespace
@@ -60,6 +68,13 @@ void writeDirect(OsServices& os, Handle handle, std::string_view bytes) {
         if (result.error != OsError::none || result.count <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(result.count));
     }
+}
+
+void beginConsoleRead(RunState& run, UnitConnection& connection) {
+    if (connection.linePending && !connection.controlDone) {
+        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
+    }
+    connection.controlDone = false;
 }
 
 }  // namespace textio

@@ -1,5 +1,6 @@
 #pragma once
-// Passing a connection's buffer to its operating-system handle.
+// Passing a connection's buffer, and the line end a console read owes, to
+// its operating-system handle; closing that handle.
 
 #include "textio/run_state.h"
 
@@ -20,6 +21,12 @@ void writeOutBuffer(RunState& run, UnitConnection& connection);
 // space, F6421 for anything else. Closing a file only read loses nothing, and
 // a failure to do so is not reported. The connection has no handle afterwards.
 void closeHandle(RunState& run, UnitConnection& connection);
+
+// Called when a read statement begins on a console-type connection: ends a
+// pending output line with CR LF unless carriage control has already been
+// applied to it, then clears controlDone. The line's records are the
+// writer's (record_output.h); the reader only asks for their end.
+void beginConsoleRead(RunState& run, UnitConnection& connection);
 
 // Writes bytes straight to a handle (no buffer, no carriage control): the
 // closing message and the failure reports. Errors are ignored, since there is

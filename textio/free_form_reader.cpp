@@ -4,7 +4,6 @@
 
 #include "textio/connection_io.h"
 #include "textio/failure_numbers.h"
-#include "textio/field_writer.h"
 #include "textio/free_form_statement.h"
 #include "textio/input_scanner.h"
 #include "textio/run_end.h"
