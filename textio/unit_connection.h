@@ -4,6 +4,7 @@
 // and unmade, the reader and the writer how its buffer is used.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -17,16 +18,23 @@ enum class RecordKind { console, formattedSequential };
 
 inline constexpr int kConsoleBufferBytes = 132;
 inline constexpr int kFileBufferBytes = 1024;
-// File names are cut to this many characters before blanks are trimmed.
-inline constexpr int kFileNameLimit = 81;
+// The longest file name the system takes: its limit for a path, less the
+// zero byte that ends a path. A name is used whole or not at all: cut to
+// some shorter length it would name another file.
+inline constexpr int kFileNameLimit = PATH_MAX - 1;
 
-// A name of at most kFileNameLimit characters, held in place (no allocation).
+// A file or device name, held in place (no allocation). It has room for one
+// character more than the longest name, so that a name too long to use is
+// still seen to be too long (and refused by openUnit), never taken for the
+// shorter name it begins with.
 struct ConnectionName {
-    std::array<char, kFileNameLimit> text{};
+    std::array<char, kFileNameLimit + 1> text{};
     int length = 0;
 
+    // `name`, or its first kFileNameLimit + 1 characters.
     void assign(std::string_view name);
     std::string_view view() const { return {text.data(), static_cast<std::size_t>(length)}; }
+    bool tooLong() const { return length > kFileNameLimit; }
 };
 
 struct UnitConnection {
