@@ -7,8 +7,7 @@
 
 int main(int argc, char** argv) {
     textio::PosixServices services(argc, argv);
-    // Static: the unit table with its buffers and whole file names is some
-    // 120 KB, and lives for the run.
+    // Static: the unit table with its buffers is some 25 KB, and lives for the run.
     static textio::RunState run(services);
     textio::setActiveRun(&run);
     textio::clearFloatingPointFaults();

@@ -34,7 +34,7 @@ ConnectionName askFileName(RunState& run, int unit) {
     if (run.nextArgument < run.os.argumentCount()) {
         const std::string_view argument = run.os.argument(run.nextArgument++);
         name.assign(trimBlanks(argument));
-        if (name.length > 0) return name;
+        if (!name.empty()) return name;
     }
     // The reply is read through the console input connection, so that lines
     // already in its buffer (redirected input) are taken first and in order.
@@ -42,7 +42,7 @@ ConnectionName askFileName(RunState& run, int unit) {
     do {
         askAtConsole(run, unit);
         readNameLine(run, kConsoleUnit, name);
-    } while (name.length == 0);
+    } while (name.empty());
     return name;
 }
 

@@ -76,19 +76,19 @@ void readTextLine(RunState& run, int unit, InputItem& text) {
 void readNameLine(RunState& run, int unit, ConnectionName& name) {
     UnitConnection& connection = beginRead(run, unit);
     InputScanner scanner(run, connection);
-    // Blanks before the name are passed over, and those after it are not
-    // counted: only a character of the name itself can make it too long.
-    const std::size_t room = name.text.size();
-    std::size_t taken = 0;    // characters from the name's first on, those beyond the room too
-    std::size_t nameEnd = 0;  // of them, up to the name's last
+    // Blanks before the name are passed over, and those after it dropped:
+    // a blank is kept only once a character of the name follows it.
+    name.assign({});
+    std::size_t blanksOwed = 0;
     for (char c = scanner.peek(); c != kCarriageReturn && c != kLineFeed; c = scanner.peek()) {
         scanner.advance();
-        if (taken == 0 && c == kBlank) continue;
-        if (taken < room) name.text[taken] = c;
-        ++taken;
-        if (c != kBlank) nameEnd = taken;
+        if (c == kBlank) {
+            if (!name.empty()) ++blanksOwed;
+            continue;
+        }
+        for (; blanksOwed > 0; --blanksOwed) name.append(kBlank);
+        name.append(c);
     }
-    name.length = static_cast<int>(std::min(nameEnd, room));
     scanner.passToNextLine();
     scanner.finishStatement();
 }

@@ -21,7 +21,7 @@ constexpr std::string_view kStopMessage = "Stop - Program terminated.\r\n";
 // few short texts around it: its words, code and line ends, and the text of
 // its number, well within this much.
 constexpr std::size_t kReportWordsRoom = 128;
-constexpr std::size_t kReportCapacity = sizeof(ConnectionName::text) + kReportWordsRoom;
+constexpr std::size_t kReportCapacity = kFileNameLimit + 1 + kReportWordsRoom;
 
 class ReportText {
 public:

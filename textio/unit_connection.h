@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "textio/os_services.h"
@@ -23,18 +24,24 @@ inline constexpr int kFileBufferBytes = 1024;
 // some shorter length it would name another file.
 inline constexpr int kFileNameLimit = PATH_MAX - 1;
 
-// A file or device name, held in place (no allocation). It has room for one
-// character more than the longest name, so that a name too long to use is
-// still seen to be too long (and refused by openUnit), never taken for the
-// shorter name it begins with.
-struct ConnectionName {
-    std::array<char, kFileNameLimit + 1> text{};
-    int length = 0;
-
+// A file or device name, held whole. A name too long to use keeps one
+// character more than the longest, so that it is still seen to be too long
+// (and refused by openUnit), never taken for the shorter name it begins with.
+// Only a name of more than a few characters takes memory of its own, and only
+// when a unit is connected: never while the time steps run.
+class ConnectionName {
+public:
     // `name`, or its first kFileNameLimit + 1 characters.
     void assign(std::string_view name);
-    std::string_view view() const { return {text.data(), static_cast<std::size_t>(length)}; }
-    bool tooLong() const { return length > kFileNameLimit; }
+    // One character more at the end, unless kFileNameLimit + 1 are held.
+    void append(char c);
+
+    std::string_view view() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool tooLong() const { return text_.size() > static_cast<std::size_t>(kFileNameLimit); }
+
+private:
+    std::string text_;
 };
 
 struct UnitConnection {

@@ -149,7 +149,7 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status) {
     ConnectionName name;
     name.assign(trimBlanks(fileName));
-    if (name.length == 0) name = askFileName(run, unit);
+    if (name.empty()) name = askFileName(run, unit);
     beginStatement(run, Statement::open, nullptr, name.view());
     // Longer than any path the system takes: refused before anything is made.
     if (name.tooLong()) reportIoFailure(run, failure::kOpenInvalid);

@@ -381,7 +381,9 @@ TEST_F(UnitsTest, FileNamesAreUsedWholeUpToTheSystemLimit) {
             EXPECT_EQ(os.contentsOf(c.opened), " new\r\n");
         }
         for (std::size_t cut : {std::size_t{80}, std::size_t{81}, kLongest}) {
-            if (n(cut) != c.opened) EXPECT_EQ(os.contentsOf(n(cut)), untouched) << "cut at " << cut;
+            if (n(cut) != c.opened) {
+                EXPECT_EQ(os.contentsOf(n(cut)), untouched) << "cut at " << cut;
+            }
         }
     }
 }
