@@ -127,11 +127,10 @@ TEST(WholeRun, BlankNameWithoutArgumentsIsAskedForWithTheUnitNumber) {
 // and at 128, a typed text's field) keep what they held. A missing data file
 // is reported by its whole name.
 TEST(WholeRun, NamesOf150CharactersAreUsedWhole) {
-    const std::string folder = "field-campaign-1996/" + std::string(40, 'd') + "/";
-    const std::string dataName = folder + "site-" + std::string(80, 's') + ".dat";
-    const std::string reportName = folder + "report-" + std::string(78, 'r') + ".txt";
-    ASSERT_EQ(dataName.size(), 150u);
-    ASSERT_EQ(reportName.size(), 150u);
+    const std::string& dataName = testsupport::kLongDataPath;
+    const std::string& reportName = testsupport::kLongReportPath;
+    ASSERT_EQ(dataName.size(), testsupport::kLongPathCharacters);
+    ASSERT_EQ(reportName.size(), testsupport::kLongPathCharacters);
     const std::string untouched = "an older file\r\n";
     for (const bool fromArguments : {false, true}) {
         SCOPED_TRACE(fromArguments ? "names from the command line" : "names typed");

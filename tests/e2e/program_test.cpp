@@ -74,16 +74,13 @@ TEST(Program, BatchRunTakesBothNamesFromTheCommandLine) {
 // the paths would name (at 80 and 81 characters, the old limits) keep what
 // they held.
 TEST(Program, PathsOf150CharactersAreUsedWhole) {
-    const std::string folder = "field-campaign-1996/" + std::string(40, 'd') + "/";
-    const std::string dataPath = folder + "site-" + std::string(80, 's') + ".dat";
-    const std::string reportPath = folder + "report-" + std::string(78, 'r') + ".txt";
-    ASSERT_EQ(dataPath.size(), 150u);
-    ASSERT_EQ(reportPath.size(), 150u);
+    const std::string& dataPath = testsupport::kLongDataPath;
+    const std::string& reportPath = testsupport::kLongReportPath;
     const std::string untouched = "an older file\n";
     for (const bool fromArguments : {false, true}) {
         SCOPED_TRACE(fromArguments ? "paths from the command line" : "paths typed");
         TempDir dir;
-        std::filesystem::create_directories(dir.file(folder));
+        std::filesystem::create_directories(dir.file(testsupport::kLongNameFolder));
         testsupport::writeFile(dir.file(dataPath), kSampleData);
         for (const std::string& path : {dataPath, reportPath}) {
             for (std::size_t cut : {80, 81}) testsupport::writeFile(dir.file(path.substr(0, cut)), untouched);
