@@ -27,8 +27,8 @@ inline constexpr int kFileNameLimit = PATH_MAX - 1;
 // A file or device name, held whole. A name too long to use keeps one
 // character more than the longest, so that it is still seen to be too long
 // (and refused by openUnit), never taken for the shorter name it begins with.
-// Only a name of more than a few characters takes memory of its own, and only
-// when a unit is connected: never while the time steps run.
+// Only a name of more than a few characters takes memory of its own, when
+// it is read or connected: never while the time steps run.
 class ConnectionName {
 public:
     // `name`, or its first kFileNameLimit + 1 characters.
