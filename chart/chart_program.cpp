@@ -45,15 +45,11 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
     return std::string(name) + ": " + std::string(reason);
 }
 
-int written(std::string_view text) {
-    const std::string failure = report::writeStandardOutput(text);
-    return failure.empty() ? kChartDone : refuse("standard output: cannot write it: " + failure);
-}
 
 struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
-    enum class Action { draw, help, version } action = Action::draw;
+    report::Request request = report::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
 
@@ -77,11 +73,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.chart = std::string(arguments[++i]);
         } else if (options && argument.starts_with("--output=")) {
             command.chart = std::string(argument.substr(std::string_view("--output=").size()));
-        } else if (kind == report::ArgumentKind::help || kind == report::ArgumentKind::version) {
-            command.action = kind == report::ArgumentKind::help ? Command::Action::help : Command::Action::version;
-            return command;
-        } else if (kind == report::ArgumentKind::option) {
-            command.usageError = "unknown option \"" + std::string(argument) + "\"";
+        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
             command.reports.emplace_back(argument);
@@ -142,10 +134,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
 
 int runChartProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.action == Command::Action::help) return written(kHelp);
-    if (command.action == Command::Action::version) {
-        return written(std::string(kProgramName) + " " + SOLARGEOM_VERSION + "\n");
-    }
+    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     for (const std::string& name : command.reports) {

@@ -5,6 +5,12 @@
 #include <cstring>
 
 namespace report {
+namespace {
+
+constexpr int kAnswered = 0;     // exit statuses
+constexpr int kNotAnswered = 2;
+
+}  // namespace
 
 ArgumentKind argumentKind(std::string_view argument) {
     if (argument == "--") return ArgumentKind::endOfOptions;
@@ -12,6 +18,25 @@ ArgumentKind argumentKind(std::string_view argument) {
     if (argument == "--version") return ArgumentKind::version;
     if (argument.size() > 1 && argument.front() == '-') return ArgumentKind::option;
     return ArgumentKind::name;
+}
+
+bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError) {
+    if (kind == ArgumentKind::help || kind == ArgumentKind::version) {
+        request = kind == ArgumentKind::help ? Request::help : Request::version;
+        return true;
+    }
+    if (kind != ArgumentKind::option) return false;
+    usageError = "unknown option \"" + std::string(argument) + "\"";
+    return true;
+}
+
+int answerRequest(Request request, std::string_view program, std::string_view help) {
+    const std::string text =
+        request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";
+    const std::string failure = writeStandardOutput(text);
+    if (failure.empty()) return kAnswered;
+    tellFailure(program, "standard output: cannot write it: " + failure);
+    return kNotAnswered;
 }
 
 void tellFailure(std::string_view program, std::string_view reason) {

@@ -17,6 +17,18 @@ enum class ArgumentKind { name, endOfOptions, help, version, option };
 
 ArgumentKind argumentKind(std::string_view argument);
 
+// What a command line asks for.
+enum class Request { run, help, version };
+
+// For --help, --version or an option the program does not know (the
+// program tells its own first): sets `request` or `usageError` and is true,
+// the end of the command line's reading. False for any other argument.
+bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError);
+
+// Writes the help or "<program> <version>" on the standard output: status 0,
+// or 2 with the failure line when it cannot be written.
+int answerRequest(Request request, std::string_view program, std::string_view help);
+
 // "<program>: <reason>" and a line end, on the standard error.
 void tellFailure(std::string_view program, std::string_view reason);
 

@@ -96,7 +96,7 @@ private:
 struct Command {
     Format format = Format::csv;
     std::vector<std::string> reports;
-    enum class Action { write, help, version } action = Action::write;
+    report::Request request = report::Request::run;
     std::string usageError;
 };
 
@@ -123,11 +123,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
             formatName = arguments[++i];
         } else if (options && argument.starts_with("--format=")) {
             formatName = argument.substr(std::string_view("--format=").size());
-        } else if (kind == report::ArgumentKind::help || kind == report::ArgumentKind::version) {
-            command.action = kind == report::ArgumentKind::help ? Command::Action::help : Command::Action::version;
-            return command;
-        } else if (kind == report::ArgumentKind::option) {
-            command.usageError = "unknown option \"" + std::string(argument) + "\"";
+        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
             command.reports.emplace_back(argument);
@@ -200,19 +196,12 @@ std::string tableOf(const std::string& name, Format format, bool& headerDue, Out
     return failure;
 }
 
-int written(std::string_view text) {
-    const std::string failure = report::writeStandardOutput(text);
-    return failure.empty() ? kTableDone : refuse("standard output: cannot write it: " + failure);
-}
 
 }  // namespace
 
 int runTableProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.action == Command::Action::help) return written(kHelp);
-    if (command.action == Command::Action::version) {
-        return written(std::string(kProgramName) + " " + SOLARGEOM_VERSION + "\n");
-    }
+    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
     Output output;
     bool headerDue = true;
