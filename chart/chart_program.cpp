@@ -1,6 +1,5 @@
 #include "chart/chart_program.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
