@@ -1,6 +1,6 @@
 # Installation and the Debian package.
 #
-# `make install` puts the program and its sun-path chart companion in bin, the manual page in man1 and the
+# `make install` puts the program and its companions (solargeom-chart, solargeom-table) in bin, the manual pages in man1 and the
 # sample data files (with the reports they give) in the documentation folder,
 # all under CMAKE_INSTALL_PREFIX and DESTDIR. `make package` builds the same
 # layout into a .deb with CPack.
@@ -8,10 +8,12 @@
 include(GNUInstallDirs)
 
 install(TARGETS solargeom solargeom-chart solargeom-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-table.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/sunpath.md
-              ${PROJECT_SOURCE_DIR}/docs/sunpath-example.svg DESTINATION ${CMAKE_INSTALL_DOCDIR})
+              ${PROJECT_SOURCE_DIR}/docs/sunpath-example.svg ${PROJECT_SOURCE_DIR}/docs/sunpath-year.svg
+              ${PROJECT_SOURCE_DIR}/docs/sunpath-year.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "solargeom")
