@@ -8,7 +8,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS solargeom solargeom-chart solargeom-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-table.1
+install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-chart.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-table.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/sunpath.md
