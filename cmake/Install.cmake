@@ -1,6 +1,7 @@
 # Installation and the Debian package.
 #
-# `make install` puts the program and its companions (solargeom-chart, solargeom-table) in bin, the manual pages in man1 and the
+# `make install` puts the program and its companions (solargeom-chart,
+# solargeom-table) in bin, the manual pages in man1 and the
 # sample data files (with the reports they give) in the documentation folder,
 # all under CMAKE_INSTALL_PREFIX and DESTDIR. `make package` builds the same
 # layout into a .deb with CPack.
@@ -25,7 +26,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "solargeom computes the sun's zenith angle and azimuth for one study site\n"
     "at every time step of one day, by a low-precision solar-position method,\n"
     "and writes them as a fixed-layout report file. The site data are typed\n"
-    "at the console or read from a data file.")
+    "at the console or read from a data file. Its companions draw reports as\n"
+    "sun-path diagrams (solargeom-chart) and write their rows as CSV or JSON\n"
+    "Lines (solargeom-table).")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 
