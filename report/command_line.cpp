@@ -35,7 +35,7 @@ int answerRequest(Request request, std::string_view program, std::string_view he
         request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";
     const std::string failure = writeStandardOutput(text);
     if (failure.empty()) return kAnswered;
-    tellFailure(program, "standard output: cannot write it: " + failure);
+    tellFailure(program, "standard output: " + failure);
     return kNotAnswered;
 }
 

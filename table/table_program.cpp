@@ -207,13 +207,13 @@ int runTableProgram(std::span<const std::string_view> arguments) {
     bool headerDue = true;
     for (const std::string& name : command.reports) {
         const std::string failure = tableOf(name, command.format, headerDue, output);
-        if (!output.failure().empty()) return refuse("standard output: cannot write it: " + output.failure());
+        if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
         if (!failure.empty()) {
             output.flush();
             return refuse(name + ": " + failure);
         }
     }
-    if (!output.flush()) return refuse("standard output: cannot write it: " + output.failure());
+    if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
     return kTableDone;
 }
 

@@ -486,7 +486,7 @@ TEST(ChartProgram, TheFirstFormAndTheHelpAndVersion) {
     EXPECT_EQ(help.standardOutput.substr(0, 48), "usage: solargeom-chart [-o CHART.svg] REPORT...\n");
     const ProgramOutcome version = chartProgram({"--version"});
     EXPECT_TRUE(version.exitedWith(0));
-    EXPECT_EQ(version.standardOutput, "solargeom-chart 0.1.0\n");
+    EXPECT_EQ(version.standardOutput, std::string("solargeom-chart ") + SOLARGEOM_VERSION + "\n");
 }
 
 TEST(ChartProgram, AFileSizeLimitLeavesNoTemporaryFile) {

@@ -167,13 +167,28 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
     }
 }
 
-TEST(TableProgram, HelpAndVersion) {
+TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
     const ProgramOutcome help = tableProgram({"--help"});
     EXPECT_TRUE(help.exitedWith(0));
     EXPECT_EQ(help.standardOutput.substr(0, kUsageLine.size()), kUsageLine);
     const ProgramOutcome version = tableProgram({"--version"});
     EXPECT_TRUE(version.exitedWith(0));
-    EXPECT_EQ(version.standardOutput, "solargeom-table 0.1.0\n");
+    EXPECT_EQ(version.standardOutput, std::string("solargeom-table ") + SOLARGEOM_VERSION + "\n");
+}
+
+TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, std::vector<std::string>{kSample}}) {
+        ProgramRun run;
+        run.program = SOLARGEOM_TABLE_BINARY;
+        run.arguments = arguments;
+        run.outputFiles = {testsupport::OutputFile{1, "/dev/full"}};
+        const ProgramOutcome outcome = runProgram(run);
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << arguments[0] << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardError, arguments[0] == "--help"
+                                             ? "solargeom-table: standard output: No space left on device\n"
+                                             : "solargeom-table: standard output: cannot write the table: No space left on "
+                                               "device\n");
+    }
 }
 
 }  // namespace
