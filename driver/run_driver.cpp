@@ -27,7 +27,7 @@ std::int32_t askEntryChoice(textio::RunState& run) {
 void openReport(textio::RunState& run, NameField& outputFileName) {
     writeConsoleLine(run, "Name of output file ?: ");
     readConsoleLine(run, outputFileName);
-    textio::openUnit(run, kReportUnit, view(outputFileName), textio::OpenStatus::unknown);
+    textio::openUnit(run, kReportUnit, view(outputFileName), textio::OpenStatus::unknown, textio::Direction::write);
 }
 
 }  // namespace

@@ -24,8 +24,11 @@ enum class OpenStatus {
 UnitConnection* findUnit(RunState& run, int unit, Direction direction);
 
 // Connects `unit` to the file or device `fileName`, or ends the run with an
-// open failure report.
-void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status);
+// open failure report. `use` is the way the program uses the unit: a name
+// that is not a regular file (a FIFO, a pipe, a device by its path) is opened
+// that way only, and a unit written may not be the file or pipe of the
+// standard input or output (F6413).
+void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use);
 
 // A non-empty file name of at most 80 characters: the next unused
 // command-line argument, or else asked for at the console.

@@ -60,7 +60,7 @@ public:
             fake.keyboardChunkLimit = keyboardChunkLimit;
         }
         run.emplace(fake);
-        if (source == Source::dataFile) textio::openUnit(*run, kDataUnit, "site.dat", textio::OpenStatus::old);
+        if (source == Source::dataFile) textio::openUnit(*run, kDataUnit, "site.dat", textio::OpenStatus::old, textio::Direction::read);
         unit = source == Source::dataFile ? kDataUnit : textio::kConsoleUnit;
         name = source == Source::dataFile ? "site.dat" : "CON";
     }
@@ -558,7 +558,7 @@ TEST(ReadFreeFormDataFile, TheReportNamesTheFileAsOpened) {
     FakeOs fake;
     fake.addFile("Data/Site One.DAT", "x\n");
     RunState run(fake);
-    textio::openUnit(run, kDataUnit, "  Data/Site One.DAT ", textio::OpenStatus::old);
+    textio::openUnit(run, kDataUnit, "  Data/Site One.DAT ", textio::OpenStatus::old, textio::Direction::read);
     std::int32_t value = 0;
     std::vector<InputItem> items{InputItem::integer(value)};
     EXPECT_EQ(endStatusOf([&] { textio::readFreeForm(run, kDataUnit, items); }), 1);
@@ -770,7 +770,7 @@ TEST(ReadConsole, AnInputFileNamedConReadsTheKeyboard) {
     FakeOs fake;
     fake.keyboardInput = "1996 1 'Sample Farm'\n2 52.0 -5.5 172 6 18 30\n";
     RunState run(fake);
-    textio::openUnit(run, kDataUnit, "CON", textio::OpenStatus::old);
+    textio::openUnit(run, kDataUnit, "CON", textio::OpenStatus::old, textio::Direction::read);
     Record record;
     std::vector<InputItem> items = record.items();
     ASSERT_EQ(endStatusOf([&] { textio::readFreeForm(run, kDataUnit, items); }), std::nullopt) << fake.errors;
