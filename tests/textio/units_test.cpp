@@ -15,6 +15,7 @@
 namespace {
 
 using testsupport::endStatusOf;
+using testsupport::FakeFile;
 using testsupport::FakeOs;
 using testsupport::ioReport;
 using textio::AccessMode;
@@ -165,6 +166,60 @@ TEST_F(UnitsTest, ConsoleAndNullDeviceMayBeConnectedTwice) {
     textio::openUnit(run, 60, "NUL", OpenStatus::unknown, textio::Direction::write);
     textio::openUnit(run, 61, "nul.txt", OpenStatus::unknown, textio::Direction::write);
     EXPECT_EQ(fake.openHandles(), 2);
+}
+
+// Only "CON" is met in the console's own slot; the console's other name and
+// the other devices with fixed handles are refused a second time like files.
+TEST_F(UnitsTest, ConsoleNamesOtherThanConFollowTheSameNameRule) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool refused;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"USER", "USER", true, "the console's other name twice"},
+        {"user.dat", "User", true, "with an extension and in other letters"},
+        {"CON", "USER", false, "two names of the console are two names"},
+        {"USER", "CON", false, "CON is never refused"},
+        {"ERR", "err", true, "the error output twice"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState run(os);
+        textio::openUnit(run, 50, c.first, OpenStatus::old, Direction::read);
+        if (!c.refused) {
+            textio::openUnit(run, 55, c.second, OpenStatus::unknown, Direction::write);
+            EXPECT_EQ(os.errors, "") << c.why;
+            continue;
+        }
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 55, c.second, OpenStatus::unknown, Direction::write); }), 1)
+            << c.why;
+        EXPECT_EQ(os.errors, ioReport(failure::kAlreadyConnected, ": OPEN(", c.second)) << c.why;
+    }
+}
+
+// A FIFO opened both ways would make the run its own writer or reader: one
+// try, the way the unit goes, and its refusal numbered as for a file.
+TEST_F(UnitsTest, AFifoIsOpenedOnlyTheWayItsUnitGoes) {
+    fake.addFile("data.fifo").isPipe = true;
+    fake.addFile("report.fifo").isPipe = true;
+    RunState run(fake);
+    textio::openUnit(run, 50, "data.fifo", OpenStatus::old, Direction::read);
+    EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->mode, textio::AccessMode::readOnly);
+    textio::openUnit(run, 55, "report.fifo", OpenStatus::unknown, Direction::write);
+    EXPECT_EQ(textio::findUnit(run, 55, Direction::write)->mode, textio::AccessMode::writeOnly);
+    EXPECT_EQ(fake.openTries, 2);
+
+    FakeOs os;
+    FakeFile& locked = os.addFile("report.fifo");
+    locked.isPipe = true;
+    locked.readOnly = true;
+    RunState refused(os);
+    EXPECT_EQ(endStatusOf([&] { textio::openUnit(refused, 55, "report.fifo", OpenStatus::unknown, Direction::write); }),
+              1);
+    EXPECT_EQ(os.errors, ioReport(failure::kOpenAccessDenied, ": OPEN(", "report.fifo"));
+    EXPECT_EQ(os.openTries, 1);
 }
 
 TEST_F(UnitsTest, DevicesWithFixedHandlesNeedNoOpen) {
