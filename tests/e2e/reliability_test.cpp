@@ -211,8 +211,8 @@ TEST(Reliability, ADataPipeIsReadNoFurtherThanItsValuesNeed) {
     TempDir dir;
     const std::string pipePath = dir.file("site.dat");
     ASSERT_EQ(::mkfifo(pipePath.c_str(), 0644), 0);
-    // Opened both ways so that neither end waits for the other; the program
-    // opens it both ways too, and so holds a writer of its own.
+    // Opened both ways so that neither end waits for the other, and this
+    // writer never closes it; the program opens it for reading only.
     const int pipe = ::open(pipePath.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
     const std::string contents = kSampleData + std::string(8192, 'x') + "\n";
