@@ -22,11 +22,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
 namespace {
 
+using e2e::ioReport;
+using e2e::programIn;
 using testsupport::fileExists;
 using testsupport::kSampleData;
 using testsupport::kSampleReport;
@@ -45,25 +48,12 @@ constexpr std::size_t kReportBuffer = 1024;  // the report is written out in buf
 // From midnight to hour 99 every minute: 6000 rows, 162 KB, more than a pipe holds.
 const std::string kLongData = "1996 1 'Sample Farm' -5 40 -75 172 0 99 1\n";
 
-std::string ioReport(const std::string& number, const std::string& keyword, const std::string& name,
-                     const std::string& text) {
-    return "\r\nrun-time error F" + number + keyword + name + ")\r\n- " + text + "\r\n";
-}
-
 const std::string kEndOfInput = "end of input reached";
 const std::string kConnected = "file already connected to another unit";
 const std::string kRefused = "write refused: access denied";
 const std::string kTooLarge = "write failed: file too large";
 const std::string kStop = "Stop - Program terminated.\r\n";
 
-ProgramRun programIn(const TempDir& dir, const std::string& answers) {
-    ProgramRun run;
-    run.program = SOLARGEOM_BINARY;
-    run.workingDirectory = dir.path();
-    run.inputBytes = answers;
-    run.timeout = std::chrono::seconds(30);
-    return run;
-}
 
 std::string example(const std::string& name) { return readFile(std::string(SOLARGEOM_EXAMPLES) + "/" + name); }
 
@@ -259,13 +249,18 @@ TEST(PipesAndFifos, ADataPipeThatEndsEarlyEndsTheRunWithEndOfInput) {
     EXPECT_EQ(outcome.standardError, ioReport("6501", ": READ(", "/dev/stdin", kEndOfInput));
 }
 
+// A run from the data file `data` to the FIFO report.fifo, both in `dir`.
+ProgramRun runToReportFifo(const TempDir& dir, const std::string& data) {
+    writeFile(dir.file("site.dat"), data);
+    EXPECT_EQ(::mkfifo(dir.file("report.fifo").c_str(), 0600), 0);
+    return programIn(dir, "2\nsite.dat\nreport.fifo\n");
+}
+
 TEST(PipesAndFifos, AReportFifoWaitsForItsReaderAndGivesItEveryByte) {
     TempDir dir;
-    writeFile(dir.file("site.dat"), kSampleData);
     const std::string fifo = dir.file("report.fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string got;
-    ProgramRun run = programIn(dir, "2\nsite.dat\nreport.fifo\n");
+    ProgramRun run = runToReportFifo(dir, kSampleData);
     run.whileRunning = [&](int) {
         // Comes late: a run that did not wait would have ended, its report gone.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -279,11 +274,9 @@ TEST(PipesAndFifos, AReportFifoWaitsForItsReaderAndGivesItEveryByte) {
 
 TEST(PipesAndFifos, AReportFifoWhoseReaderLeavesEndsTheRunWithAWriteFailure) {
     TempDir dir;
-    writeFile(dir.file("site.dat"), kLongData);
     const std::string fifo = dir.file("report.fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string got;
-    ProgramRun run = programIn(dir, "2\nsite.dat\nreport.fifo\n");
+    ProgramRun run = runToReportFifo(dir, kLongData);
     run.whileRunning = [&](int) { got = readFifo(fifo, 100); };
     const ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
@@ -300,11 +293,9 @@ TEST(PipesAndFifos, AnInterruptedRunLeavesWholeBuffersOfTheReport) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(::strsignal(signal));
         TempDir dir;
-        writeFile(dir.file("site.dat"), kLongData);
         const std::string fifo = dir.file("report.fifo");
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         std::string got;
-        ProgramRun run = programIn(dir, "2\nsite.dat\nreport.fifo\n");
+        ProgramRun run = runToReportFifo(dir, kLongData);
         run.whileRunning = [&](int pid) {
             // Two buffers read; the program then fills the pipe and waits to write more.
             FifoReader reader(fifo);

@@ -18,11 +18,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
 namespace {
 
+using e2e::ioReport;
+using e2e::programIn;
 using testsupport::fileExists;
 using testsupport::kSampleData;
 using testsupport::kSampleReport;
@@ -39,21 +42,8 @@ using testsupport::writeFile;
 // sample's report (299 bytes) is written only by the close at the end.
 const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
 
-std::string ioReport(const std::string& number, const std::string& keyword, const std::string& name,
-                     const std::string& text) {
-    return "\r\nrun-time error F" + number + keyword + name + ")\r\n- " + text + "\r\n";
-}
-
 const std::string kNoSpace = "write failed: no space left on device";
 const std::string kRefused = "write refused: access denied";
-
-ProgramRun programIn(const TempDir& dir, const std::string& input) {
-    ProgramRun run;
-    run.program = SOLARGEOM_BINARY;
-    run.workingDirectory = dir.path();
-    run.inputBytes = input;
-    return run;
-}
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
     struct Case {
