@@ -55,18 +55,19 @@ void InputScanner::refill() {
         connection_.lastValid >= 0 && connection_.buffer[static_cast<std::size_t>(connection_.lastValid)] != kLineFeed;
     int came = 0;
     int count = 0;
-    do {
-        came = readChunk();
-        count = terminal_ ? connection_.heldEndMarks : dropTrailingEndMarks(connection_.heldEndMarks);
-        if (terminal_) connection_.heldEndMarks = 0;
-        // A chunk of end marks alone is the end, unless it came from a pipe
-        // that may bring more and could have brought more in this chunk.
-        const bool mayBringMore = !regularFile_ && came > 0 && connection_.heldEndMarks < connection_.bufferBytes;
-        if (count == 0 && !mayBringMore) {
+    for (;;) {
+        const int total = readChunk(came);
+        // At a terminal a chunk is a typed line, or part of one: nothing in it ends the input.
+        count = terminal_ ? total : dropTrailingEndMarks(total);
+        if (count > 0) break;
+        // Nothing but end marks: the end, unless they came from a pipe that
+        // may bring more and had room to bring it in this chunk.
+        const bool mayBringMore = !regularFile_ && came > 0 && total < connection_.bufferBytes;
+        if (!mayBringMore) {
             connection_.heldEndMarks = 0;
             return endOfInput(lineOpen);
         }
-    } while (count == 0);
+    }
     connection_.filePosition += count;
 
     // Judged on what came: a full chunk whose end marks were dropped is not
@@ -81,21 +82,21 @@ void InputScanner::refill() {
 }
 
 // Reads the next chunk after the end marks held from the last one, which
-// begin it. Returns how many bytes the system delivered; heldEndMarks counts
-// everything the buffer now holds.
-int InputScanner::readChunk() {
+// begin it. Returns how many bytes the buffer now holds; `came` is how many
+// of them the system delivered.
+int InputScanner::readChunk(int& came) {
     const int held = connection_.heldEndMarks;
     char* const start = connection_.buffer.data();
     if (held > 0 && connection_.lastValid >= 0) {
         std::memmove(start, start + connection_.lastValid + 1, static_cast<std::size_t>(held));
     }
+    connection_.heldEndMarks = 0;
     connection_.lastValid = -1;
     std::span<char> room(start + held, static_cast<std::size_t>(connection_.bufferBytes - held));
     const TransferResult result = run_.os.read(connection_.handle, room);
     if (result.error != OsError::none) fail(failure::kReadFailed);
-    const int came = static_cast<int>(result.count);
-    connection_.heldEndMarks = held + came;
-    return came;
+    came = static_cast<int>(result.count);
+    return held + came;
 }
 
 // Drops the Ctrl-Z and NUL bytes that end the `count` bytes of the chunk. A

@@ -54,7 +54,7 @@ public:
 
 private:
     void refill();
-    int readChunk();
+    int readChunk(int& came);
     int dropTrailingEndMarks(int count);
     void endOfInput(bool lineOpen);
     void watchTerminalLine(int count);
