@@ -346,8 +346,9 @@ TEST(Limits, NoHandleForTheReportLeavesNoReportFile) {
     TempDir dir;
     writeFile(dir.file("site.dat"), kSampleData);
     ProgramRun run = programIn(dir, "2\nsite.dat\nreport.txt\n");
-    // Descriptors 0 to 3 only: the data file takes 3 and cannot be moved above the standard handles.
-    run.limits = {{RLIMIT_NOFILE, 4}};
+    // Descriptors 0 to 4 only: a file opened takes 3, and no number from 5 up
+    // (above the standard handles and the printer's) is left for it.
+    run.limits = {{RLIMIT_NOFILE, 5}};
     ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
     EXPECT_EQ(outcome.standardError, ioReport("6417", ": OPEN(", "site.dat", "too many open files"));
