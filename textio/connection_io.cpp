@@ -8,6 +8,8 @@
 namespace textio {
 namespace {
 
+constexpr std::string_view kConsoleLineEnd = "\r\n";
+
 // F6422 when the system took nothing for want of space or because the file
 // reached the size limit of the process, F6421 for a refusal and for anything
 // else it reports.
@@ -43,6 +45,12 @@ OsError writeAll(OsServices& os, Handle handle, std::string_view bytes) {
     return OsError::none;
 }
 
+// Where a console connection's output goes: the shared terminal connection
+// reads on the keyboard handle but writes on the screen.
+Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
+    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
+}
+
 }  // namespace
 
 void writeOutBuffer(RunState& run, UnitConnection& connection) {
@@ -50,7 +58,7 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
         // What the file held beyond this point belongs to an older report.
         connection.writtenSinceOpen = true;
         const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
-        if (cutError != OsError::none) return failWrite(run, connection, OsError::accessDenied);
+        if (cutError != OsError::none) return failWrite(run, connection, cutError);
     }
     int taken = 0;
     while (taken < connection.position) {
@@ -70,6 +78,19 @@ void writeStraight(RunState& run, Handle handle, std::string_view bytes) {
     if (error != OsError::none) reportIoFailure(run, writeFailureNumber(error), writeFailureCause(error));
 }
 
+void closeHandle(RunState& run, UnitConnection& connection) {
+    const OsError error = run.os.close(connection.handle);
+    connection.handle = -1;
+    if (error != OsError::none && connection.writtenSinceOpen) failWrite(run, connection, error);
+}
+
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes) { (void)writeAll(os, handle, bytes); }
+
+void beginConsoleRead(RunState& run, UnitConnection& connection) {
+    if (connection.linePending && !connection.controlDone) {
+        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
+    }
+    connection.controlDone = false;
+}
 
 }  // namespace textio

@@ -109,7 +109,11 @@ int InputScanner::dropTrailingEndMarks(int count) {
     while (kept > 0 && isEndMark(connection_.buffer[static_cast<std::size_t>(kept - 1)])) --kept;
     connection_.heldEndMarks = regularFile_ ? 0 : count - kept;
     if (regularFile_ && kept < count && kept > 0) {
-        (void)run_.os.seek(connection_.handle, connection_.filePosition + kept);
+        // Left where it stands, the file would read on after marks that were
+        // dropped, and lose them: a move that fails is a failed read.
+        if (run_.os.seek(connection_.handle, connection_.filePosition + kept) != OsError::none) {
+            fail(failure::kReadFailed);
+        }
     }
     return kept;
 }

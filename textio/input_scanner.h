@@ -3,7 +3,7 @@
 // input buffer, which is refilled from the operating system as it runs out.
 //
 // Refilling, per chunk of at most `bufferBytes` bytes:
-//   - a refused read is F6500;
+//   - a refused read is F6500, and so is a refused move of the position;
 //   - Ctrl-Z and NUL bytes that end a chunk are held back: a regular file's
 //     position is moved back over them, so the next read meets them again;
 //     a pipe's are kept in the buffer to begin the next chunk. Followed by

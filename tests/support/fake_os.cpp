@@ -151,6 +151,7 @@ textio::TransferResult FakeOs::write(Handle handle, std::span<const char> bytes)
 OsError FakeOs::seek(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
     if (found == handles_.end()) return handle < textio::kFirstOpenedHandle ? OsError::none : OsError::invalid;
+    if (found->second.file && found->second.file->seekError != OsError::none) return found->second.file->seekError;
     // A pipe has no position to move; as on the real system, that is no fault.
     if (found->second.file && found->second.file->isPipe) return OsError::none;
     found->second.position = position;
@@ -160,6 +161,7 @@ OsError FakeOs::seek(Handle handle, std::int64_t position) {
 OsError FakeOs::cut(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
     if (found == handles_.end() || !found->second.file || found->second.file->isPipe) return OsError::none;
+    if (found->second.file->cutError != OsError::none) return found->second.file->cutError;
     if (found->second.mode == AccessMode::readOnly) return OsError::accessDenied;
     std::string& contents = found->second.file->contents;
     if (static_cast<std::int64_t>(contents.size()) > position) contents.resize(position);
@@ -167,7 +169,11 @@ OsError FakeOs::cut(Handle handle, std::int64_t position) {
 }
 
 OsError FakeOs::close(Handle handle) {
-    return handles_.erase(handle) == 1 ? OsError::none : OsError::invalid;
+    auto found = handles_.find(handle);
+    if (found == handles_.end()) return OsError::invalid;
+    const std::shared_ptr<FakeFile> entry = found->second.file;
+    handles_.erase(found);
+    return entry ? entry->closeError : OsError::none;
 }
 
 bool FakeOs::isTerminal(Handle handle) {
