@@ -136,6 +136,7 @@ const ScanCase kScanCases[] = {
     {"1*5 6 7\n", {5, 6, 7}, "a count of one"},
     {"2* 9\n", {kA, kB, 9}, "r* then a blank: r null values"},
     {"2*,9\n", {kA, kB, 9}, "r* then a comma: r null values"},
+    {"12 2*,30\n", {12, kB, kC}, "after a blank, r* then a comma: the comma ends the nulls, not a separator"},
     {"1 2*\n", {1, kB, kC}, "a null value ended by the line end: the statement is done with that line"},
     {"/\n", {kA, kB, kC}, "a slash alone keeps every item"},
     {"1,2/3\n", {1, 2, kC}, "a slash ends the list; 3 is never read"},
