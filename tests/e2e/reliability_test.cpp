@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
@@ -74,8 +75,10 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
         {"report.txt", true, kDayData, ioReport(kRefused, kWrite, "report.txt"), rowsPending,
          "and refused at the first buffer of a long report"},
     };
+    const std::string noFullDevice = testsupport::withoutFullDevice();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        if (c.reportName == "/dev/full" && !noFullDevice.empty()) continue;
         TempDir dir;
         dir.openToEveryone();
         writeFile(dir.file("site.dat"), c.data);
@@ -94,6 +97,7 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
         }
         EXPECT_EQ(readFile(dir.file("site.dat")), c.data);
     }
+    if (!noFullDevice.empty()) GTEST_SKIP() << "the cases of a report on /dev/full: " << noFullDevice;
 }
 
 TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
@@ -167,8 +171,10 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
         {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::captured, true,
          ioReport(kNoSpace, kWrite, "CON"), "", "the output on a full device: no space for the menu"},
     };
+    const std::string noFullDevice = testsupport::withoutFullDevice();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        if (c.outputOnFullDevice && !noFullDevice.empty()) continue;
         TempDir dir;
         writeFile(dir.file("site.dat"), kSampleData);
         ProgramRun run = programIn(dir, c.answers);
@@ -181,6 +187,7 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
         EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
         EXPECT_FALSE(fileExists(dir.file("report.txt"))) << "the run never came to the report";
     }
+    if (!noFullDevice.empty()) GTEST_SKIP() << "the case of the output on /dev/full: " << noFullDevice;
 }
 
 // 100 MB of lines after the ten values: the one read statement takes its
@@ -189,10 +196,13 @@ TEST(Reliability, AHugeDataFileGivesItsFirstLineAndNothingMore) {
     constexpr std::size_t kFileBytes = 100u << 20;
     // Read as values, any of these would end the run: letters for a real.
     const std::string filler = "not a value, not read 'at all\n";
+    TempDir dir;
+    if (const std::string reason = testsupport::withoutRoomFor(dir.path(), static_cast<std::int64_t>(2 * kFileBytes)); !reason.empty()) {
+        GTEST_SKIP() << "a data file of 100 MB: " << reason;
+    }
     std::string data = kSampleData;
     data.reserve(kFileBytes + filler.size());
     while (data.size() < kFileBytes) data += filler;
-    TempDir dir;
     writeFile(dir.file("site.dat"), data);
     data.clear();
     data.shrink_to_fit();
