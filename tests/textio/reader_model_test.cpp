@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/build_speed.h"
 #include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
@@ -30,25 +31,12 @@ using readermodel::Outcome;
 using readermodel::Value;
 namespace failures = testsupport::failures;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-#define SOLARGEOM_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define SOLARGEOM_SLOW_BUILD 1
-#endif
-#endif
-
 // Every statement of up to kAllKindsTokens tokens of all ten token kinds, and
-// every one of kCoreTokens tokens of the seven core kinds (see the alphabets).
-#if defined(SOLARGEOM_SLOW_BUILD)
-constexpr int kAllKindsTokens = 4;
-constexpr int kCoreTokens = 5;
-constexpr int kRandomStatements = 20000;
-#else
-constexpr int kAllKindsTokens = 5;
-constexpr int kCoreTokens = 6;
-constexpr int kRandomStatements = 200000;
-#endif
+// every one of kCoreTokens tokens of the seven core kinds (see the alphabets);
+// one fewer of each, and a tenth of the random statements, in slow builds.
+constexpr int kAllKindsTokens = testsupport::kSlowBuild ? 4 : 5;
+constexpr int kCoreTokens = testsupport::kSlowBuild ? 5 : 6;
+constexpr int kRandomStatements = testsupport::kSlowBuild ? 20000 : 200000;
 constexpr std::size_t kCoreKinds = 7;
 
 constexpr int kDataUnit = 50;
