@@ -11,6 +11,7 @@
 // is then the run's.
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@ using testsupport::kFixedReports;
 using testsupport::kIoFailures;
 
 inline constexpr std::string_view kReportStart = "\r\nrun-time error ";
-inline constexpr std::size_t kLongestName = 81;
+// A name is used whole up to the system's limit for a path less its ending
+// zero byte; a longer one is refused and shown up to one character past that.
+inline constexpr std::size_t kLongestName = PATH_MAX;
 
 struct ParsedReport {
     std::string code;  // "F6416", "M6205", "R6003"

@@ -18,6 +18,7 @@
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
 #include "tests/support/failure_table.h"
+#include "textio/connection_io.h"
 #include "textio/units.h"
 
 // Every allocation of this test program is counted, so that a test can show
