@@ -270,15 +270,15 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
     };
     const Case cases[] = {
         {false, OsError::diskFull, OsError::none, 1,
-         ioReport("F6422", ": WRITE(", kReportName, kWriteNoSpaceText), true, rowsPending, "cut: no space"},
+         ioReport(failures::kWriteNoSpace, testsupport::kWrite, kReportName), true, rowsPending, "cut: no space"},
         {false, OsError::accessDenied, OsError::none, 1,
-         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: refused"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: refused"},
         {false, OsError::other, OsError::none, 1,
-         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: another cause"},
         {false, OsError::none, OsError::diskFull, 1,
-         ioReport("F6422", ": CLOSE(", kReportName, kWriteNoSpaceText), false, stopped, "close: no space"},
+         ioReport(failures::kWriteNoSpace, testsupport::kClose, kReportName), false, stopped, "close: no space"},
         {false, OsError::none, OsError::other, 1,
-         ioReport("F6421", ": CLOSE(", kReportName, kWriteRefusedText), false, stopped, "close: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kClose, kReportName), false, stopped, "close: another cause"},
         {true, OsError::none, OsError::other, 0, "", false, stopped, "close of the data file"},
     };
     for (const Case& c : cases) {
@@ -298,7 +298,7 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
     fake.addFile("site.dat", kDayData + "\x1a").seekError = OsError::other;
     fake.keyboardInput = kKeyboard;
     EXPECT_EQ(runProgram(fake), 1);
-    EXPECT_EQ(fake.errors, ioReport("F6500", ": READ(", "site.dat", "read failed"));
+    EXPECT_EQ(fake.errors, ioReport(failures::kReadFailed, testsupport::kRead, "site.dat"));
     EXPECT_EQ(fake.file(kReportName), nullptr);
 }
 

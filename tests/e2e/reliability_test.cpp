@@ -126,7 +126,7 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
         {"2\nsite.dat\n./site.dat\n", ioReport(connected, kOpen, "./site.dat"), "",
          "another path to the data file: refused as the same file on disk"},
         {"2\nsite.dat\n" + std::string(5000, 'n') + "\n",
-         ioReport("6412", ": OPEN(", std::string(PATH_MAX, 'n'), invalid), std::string(81, 'n'),
+         ioReport(invalid, kOpen, std::string(PATH_MAX, 'n')), std::string(81, 'n'),
          "a report name longer than any path: refused, shown as far as the open holds it; no cut of it is made"},
     };
     for (const Case& c : cases) {
