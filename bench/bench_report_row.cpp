@@ -27,6 +27,7 @@ public:
     textio::OpenResult open(std::string_view, textio::AccessMode) override { return {kFile, textio::OsError::none}; }
     textio::OpenResult create(std::string_view) override { return {kFile, textio::OsError::none}; }
     bool exists(std::string_view) override { return false; }
+    textio::FileKind kindOf(std::string_view) override { return textio::FileKind::none; }
     textio::TransferResult read(textio::Handle, std::span<char>) override { return {0, textio::OsError::none}; }
     textio::TransferResult write(textio::Handle, std::span<const char> bytes) override {
         return {static_cast<std::int64_t>(bytes.size()), textio::OsError::none};
@@ -74,7 +75,7 @@ const textio::EditItem kRowLayout[] = {textio::layout::integer(4), textio::layou
 void BM_ReportRow(benchmark::State& state) {
     DiscardingOs os;
     textio::RunState run(os);
-    textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown);
+    textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown, textio::Direction::write);
     const Angles& table = angles();
     std::size_t i = 0;
     for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/e2e/program_runs.h"
 #include "tests/support/failure_table.h"
 #include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+using e2e::programIn;
 using testsupport::fileExists;
 using testsupport::ioReport;
 using testsupport::kClose;
@@ -45,14 +47,6 @@ using testsupport::writeFile;
 namespace failures = testsupport::failures;
 constexpr int kNoSpace = failures::kWriteNoSpace;
 constexpr int kRefused = failures::kWriteAccessDenied;
-
-ProgramRun programIn(const TempDir& dir, const std::string& input) {
-    ProgramRun run;
-    run.program = SOLARGEOM_BINARY;
-    run.workingDirectory = dir.path();
-    run.inputBytes = input;
-    return run;
-}
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
     struct Case {
@@ -222,8 +216,8 @@ TEST(Reliability, ADataPipeIsReadNoFurtherThanItsValuesNeed) {
     TempDir dir;
     const std::string pipePath = dir.file("site.dat");
     ASSERT_EQ(::mkfifo(pipePath.c_str(), 0644), 0);
-    // Opened both ways so that neither end waits for the other; the program
-    // opens it both ways too, and so holds a writer of its own.
+    // Opened both ways so that neither end waits for the other, and this
+    // writer never closes it; the program opens it for reading only.
     const int pipe = ::open(pipePath.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
     const std::string contents = kSampleData + std::string(8192, 'x') + "\n";

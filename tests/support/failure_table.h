@@ -92,7 +92,12 @@ inline constexpr std::array<IoFailure, 21> kIoFailures{{
     {failures::kTextNotQuoted, "text value not between apostrophes", "R"},
 }};
 
-// The entry of `number`; nullptr when the table has none.
+// F6422, a buffer the system cannot take, is a full disk as a rule; a buffer
+// refused because the file would pass the size the system allows the process
+// (ulimit -f) names that cause in its text instead.
+inline constexpr IoFailure kWriteFileTooLarge{failures::kWriteNoSpace, "write failed: file too large", "W"};
+
+// The entry of `number` with its usual text; nullptr when the table has none.
 inline const IoFailure* findIoFailure(int number) {
     for (const IoFailure& failure : kIoFailures) {
         if (failure.number == number) return &failure;
@@ -106,11 +111,16 @@ inline const IoFailure& ioFailure(int number) {
     return *failure;
 }
 
-// The exact bytes of the I/O failure report of `number` on the statement of
+// The exact bytes of the I/O failure report of `failure` on the statement of
 // `keyword` (kRead, ...) and the connection `name`.
+inline std::string ioReport(const IoFailure& failure, std::string_view keyword, std::string_view name) {
+    return "\r\nrun-time error F" + std::to_string(failure.number) + std::string(keyword) + std::string(name) +
+           ")\r\n- " + std::string(failure.text) + "\r\n";
+}
+
+// The same for `number` with its usual text.
 inline std::string ioReport(int number, std::string_view keyword, std::string_view name) {
-    return "\r\nrun-time error F" + std::to_string(number) + std::string(keyword) + std::string(name) + ")\r\n- " +
-           std::string(ioFailure(number).text) + "\r\n";
+    return ioReport(ioFailure(number), keyword, name);
 }
 
 // The math-function, floating-point and division reports: everything after

@@ -20,9 +20,18 @@ TEST(FailureTable, EveryNumberHasItsOwnText) {
     }
 }
 
+TEST(FailureTable, AFileTooLargeHasItsOwnText) {
+    const testsupport::IoFailure& tooLarge = testsupport::kWriteFileTooLarge;
+    EXPECT_EQ(product::failureText(tooLarge.number, product::Cause::fileTooLarge), tooLarge.text);
+}
+
 TEST(FailureTable, NoOtherNumberHasAText) {
     constexpr int kLargestFourDigits = 9999;
     for (int number = 0; number <= kLargestFourDigits; ++number) {
+        if (number != testsupport::kWriteFileTooLarge.number) {
+            EXPECT_EQ(product::failureText(number, product::Cause::fileTooLarge), "")
+                << "F" << number << " has no text for a file too large";
+        }
         if (testsupport::findIoFailure(number) != nullptr) continue;
         EXPECT_EQ(product::failureText(number), "") << "F" << number << " is no failure of ours";
     }

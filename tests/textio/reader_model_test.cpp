@@ -56,7 +56,7 @@ public:
         fake_.errors.clear();
         fake_.screen.clear();
         textio::RunState run(fake_);
-        textio::openUnit(run, kDataUnit, kDataName, textio::OpenStatus::old);
+        textio::openUnit(run, kDataUnit, kDataName, textio::OpenStatus::old, textio::Direction::read);
         const textio::UnitConnection& connection = *textio::findUnit(run, kDataUnit, textio::Direction::read);
 
         integers_.assign(items.size(), readermodel::kStartInteger);
