@@ -2,9 +2,11 @@
 // generated statements read from a data file: every sequence of up to five
 // tokens of ten token kinds and of six tokens of seven, for three
 // integer, three real and three text items, and a fixed-seed random sample
-// of longer statements of richer tokens and mixed items. For each statement
-// the values (or that an item kept its content), the failure number, the
-// exact failure report and where the reader stopped must agree.
+// of longer statements of richer tokens and mixed items, from the data file
+// and from a console pipe that delivers a few bytes at a time. For each
+// statement the values (or that an item kept its content), the failure
+// number, the exact failure report and (on the data file) where the reader
+// stopped must agree.
 
 #include <gtest/gtest.h>
 
@@ -45,19 +47,41 @@ constexpr long kShownDisagreements = 12;
 
 // ---------------------------------------------------------------- the reader under test
 
-// One fake system serves every statement: its data file is given the
-// statement's bytes, and a fresh run opens, reads and closes it.
+// Where a statement reads its bytes from: the data file, or the console
+// redirected from a pipe that delivers at most `pieceBytes` bytes a read.
+struct Source {
+    int pieceBytes = 0;  // 0: the data file
+    bool console() const { return pieceBytes > 0; }
+    const char* name() const { return console() ? "CON" : kDataName; }
+};
+
+// One fake system serves every data-file statement: its data file is given
+// the statement's bytes, and a fresh run opens, reads and closes it. Console
+// statements get a fake of their own, whose keyboard starts afresh.
 class ReaderRunner {
 public:
     ReaderRunner() { fake_.addFile(kDataName); }
 
-    Outcome read(const std::string& file, const std::vector<Item>& items, std::string& report) {
-        fake_.file(kDataName)->contents = file;
-        fake_.errors.clear();
-        fake_.screen.clear();
-        textio::RunState run(fake_);
-        textio::openUnit(run, kDataUnit, kDataName, textio::OpenStatus::old, textio::Direction::read);
-        const textio::UnitConnection& connection = *textio::findUnit(run, kDataUnit, textio::Direction::read);
+    Outcome read(const std::string& file, const std::vector<Item>& items, Source source, std::string& report) {
+        if (!source.console()) return read(fake_, file, items, source, report);
+        testsupport::FakeOs console;
+        console.keyboardInput = file;
+        console.keyboardChunkLimit = source.pieceBytes;
+        return read(console, file, items, source, report);
+    }
+
+private:
+    Outcome read(testsupport::FakeOs& fake, const std::string& file, const std::vector<Item>& items, Source source,
+                 std::string& report) {
+        if (!source.console()) fake.file(kDataName)->contents = file;
+        fake.errors.clear();
+        fake.screen.clear();
+        textio::RunState run(fake);
+        const int unit = source.console() ? textio::kConsoleUnit : kDataUnit;
+        if (!source.console()) {
+            textio::openUnit(run, kDataUnit, kDataName, textio::OpenStatus::old, textio::Direction::read);
+        }
+        const textio::UnitConnection& connection = *textio::findUnit(run, unit, textio::Direction::read);
 
         integers_.assign(items.size(), readermodel::kStartInteger);
         reals_.assign(items.size(), readermodel::kStartReal);
@@ -73,16 +97,15 @@ public:
                     break;
             }
         }
-        const std::optional<int> status =
-            testsupport::endStatusOf([&] { textio::readFreeForm(run, kDataUnit, list_); });
+        const std::optional<int> status = testsupport::endStatusOf([&] { textio::readFreeForm(run, unit, list_); });
 
         Outcome outcome;
-        report = fake_.errors;
+        report = fake.errors;
         if (status.has_value()) {
             const std::string start = "\r\nrun-time error F";
             outcome.failure = report.starts_with(start) ? std::atoi(report.substr(start.size(), 4).c_str()) : -1;
             if (*status != testsupport::kIoFailureStatus) outcome.failure = -2;
-        } else {
+        } else if (!source.console()) {
             textio::closeUnit(run, kDataUnit);
         }
         outcome.stop = static_cast<std::size_t>(connection.position);
@@ -96,7 +119,6 @@ public:
         return outcome;
     }
 
-private:
     testsupport::FakeOs fake_;
     std::vector<std::int32_t> integers_;
     std::vector<double> reals_;
@@ -162,18 +184,22 @@ bool sameValues(const Outcome& model, const Outcome& reader, const std::vector<I
 
 class Comparison {
 public:
-    void check(const std::string& file, const std::vector<Item>& items) {
+    void check(const std::string& file, const std::vector<Item>& items, Source source = {}) {
         ++statements_;
         const Outcome model = readermodel::readStatement(file, items);
         std::string report;
-        const Outcome reader = reader_.read(file, items, report);
+        const Outcome reader = reader_.read(file, items, source, report);
         bool same = model.failure == reader.failure && sameValues(model, reader, items);
-        // After the end of the input the reader's place is gone with its buffer.
-        if (model.failure != failures::kEndOfInput) same = same && model.stop == reader.stop;
-        if (same && model.failure != 0) same = report == testsupport::ioReport(model.failure, testsupport::kRead, kDataName);
+        // After the end of the input the reader's place is gone with its
+        // buffer; the console's buffer holds only the last piece.
+        if (model.failure != failures::kEndOfInput && !source.console()) same = same && model.stop == reader.stop;
+        if (same && model.failure != 0) {
+            same = report == testsupport::ioReport(model.failure, testsupport::kRead, source.name());
+        }
         if (same) return;
         if (++disagreements_ <= kShownDisagreements) {
-            ADD_FAILURE() << shown(file) << " into " << shown(items) << "\n  model:  " << shown(model, items)
+            ADD_FAILURE() << shown(file) << " into " << shown(items) << " from " << source.name() << " in pieces of "
+                          << source.pieceBytes << "\n  model:  " << shown(model, items)
                           << "\n  reader: " << shown(reader, items) << "\n  report: " << shown(report);
         }
     }
@@ -257,31 +283,69 @@ const std::vector<std::string> kRichTokens = {
     "'", "''", "'ab'", "'a b,c/'", "'it''s'", "(", ")", "(1,2)", "\x1a",
 };
 
-TEST(ReaderModel, RandomLongerStatementsOfMixedItems) {
-    std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> tokenCount(1, 30);
-    std::uniform_int_distribution<std::size_t> token(0, kRichTokens.size() - 1);
-    std::uniform_int_distribution<int> itemCount(1, 6);
-    std::uniform_int_distribution<int> kind(0, 2);
-    std::uniform_int_distribution<int> length(1, 5);
-    std::uniform_int_distribution<int> ending(0, 3);
-    Comparison comparison;
-    for (int n = 0; n < kRandomStatements; ++n) {
-        std::vector<Item> items(static_cast<std::size_t>(itemCount(random)));
+// A random statement of the rich tokens into random items: its bytes and items.
+struct RandomStatement {
+    std::string file;
+    std::vector<Item> items;
+};
+
+class StatementSource {
+public:
+    explicit StatementSource(unsigned seed) : random_(seed) {}
+
+    RandomStatement next() {
+        RandomStatement statement;
+        statement.items.resize(static_cast<std::size_t>(itemCount_(random_)));
         std::string goodLine;
-        for (Item& item : items) {
-            item.kind = static_cast<Kind>(kind(random));
-            item.length = item.kind == Kind::text ? length(random) : 0;
+        for (Item& item : statement.items) {
+            item.kind = static_cast<Kind>(kind_(random_));
+            item.length = item.kind == Kind::text ? length_(random_) : 0;
             goodLine += item.kind == Kind::text ? "'t' " : "5 ";
         }
-        std::string file;
-        for (int t = tokenCount(random); t > 0; --t) file += kRichTokens[token(random)];
-        switch (ending(random)) {
+        for (int t = tokenCount_(random_); t > 0; --t) statement.file += kRichTokens[token_(random_)];
+        switch (ending_(random_)) {
             case 0: break;  // the last line without its line end
-            case 1: file += "\n"; break;
-            default: file += "\n" + goodLine + "\n"; break;
+            case 1: statement.file += "\n"; break;
+            default: statement.file += "\n" + goodLine + "\n"; break;
         }
-        comparison.check(file, items);
+        return statement;
+    }
+
+    std::mt19937& random() { return random_; }
+
+private:
+    std::mt19937 random_;
+    std::uniform_int_distribution<int> tokenCount_{1, 30};
+    std::uniform_int_distribution<std::size_t> token_{0, kRichTokens.size() - 1};
+    std::uniform_int_distribution<int> itemCount_{1, 6};
+    std::uniform_int_distribution<int> kind_{0, 2};
+    std::uniform_int_distribution<int> length_{1, 5};
+    std::uniform_int_distribution<int> ending_{0, 3};
+};
+
+TEST(ReaderModel, RandomLongerStatementsOfMixedItems) {
+    StatementSource source(20261223);
+    Comparison comparison;
+    for (int n = 0; n < kRandomStatements; ++n) {
+        const RandomStatement statement = source.next();
+        comparison.check(statement.file, statement.items);
+    }
+    EXPECT_EQ(comparison.disagreements(), 0) << "of " << comparison.statements() << " statements";
+    RecordProperty("statements", static_cast<int>(comparison.statements()));
+}
+
+// The same rules at the console, its input a pipe that delivers a few bytes
+// at a time: the same values and failures. (Ctrl-Z and NUL are left out: on
+// a pipe those that end a piece are dropped, so their meaning depends on how
+// the bytes arrive.)
+TEST(ReaderModel, RandomStatementsAtARedirectedConsoleInPieces) {
+    StatementSource source(19961223);
+    std::uniform_int_distribution<int> pieceBytes(1, 7);
+    Comparison comparison;
+    while (comparison.statements() < kRandomStatements / 4) {
+        const RandomStatement statement = source.next();
+        if (statement.file.find_first_of(std::string("\x1a\0", 2)) != std::string::npos) continue;
+        comparison.check(statement.file, statement.items, Source{pieceBytes(source.random())});
     }
     EXPECT_EQ(comparison.disagreements(), 0) << "of " << comparison.statements() << " statements";
     RecordProperty("statements", static_cast<int>(comparison.statements()));
