@@ -1,6 +1,8 @@
 #include "chart/standard_options.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -21,9 +23,15 @@ constexpr std::string_view kHelpBody =
     "Exit status: 0 when the chart is written, 2 when it is not (the reason is\n"
     "on the standard error).\n";
 
+// A failure to write it is told as every other failure is: one line on the
+// standard error and status kChartRefused.
 int answer(const std::string& text) {
+    errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written ? kChartDone : kChartRefused;
+    if (std::fflush(stdout) == 0 && written) return kChartDone;
+    const std::string failure = "solargeom-chart: standard output: " + std::string(std::strerror(errno)) + "\n";
+    std::fwrite(failure.data(), 1, failure.size(), stderr);
+    return kChartRefused;
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 namespace chart {
 
 // When the first of `arguments` asks for the help or the version, writes it
-// on the standard output and gives the exit status: 0, or kChartRefused when
-// it cannot be written. Nothing otherwise.
+// on the standard output and gives the exit status: 0, or kChartRefused (and
+// the reason on the standard error) when it cannot be written. Nothing
+// otherwise.
 std::optional<int> answerStandardOption(std::span<const std::string_view> arguments);
 
 }  // namespace chart

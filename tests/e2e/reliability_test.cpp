@@ -56,6 +56,7 @@ ProgramRun programIn(const TempDir& dir, const std::string& input) {
 }
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string reportName;
         bool readOnlyFile;
@@ -100,6 +101,7 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
 }
 
 TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string answers;
         std::string errors;
