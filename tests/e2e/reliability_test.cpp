@@ -49,6 +49,7 @@ constexpr int kNoSpace = failures::kWriteNoSpace;
 constexpr int kRefused = failures::kWriteAccessDenied;
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string reportName;
         bool readOnlyFile;
@@ -96,6 +97,7 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
 }
 
 TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string answers;
         std::string errors;
