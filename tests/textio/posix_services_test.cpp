@@ -154,6 +154,7 @@ TEST_F(PosixServicesTest, RefusedOpensGiveTheirCause) {
 }
 
 TEST_F(PosixServicesTest, ReadOnlyFileIsRefusedForWritingButOpensForReading) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     ASSERT_EQ(::chmod("data.txt", 0444), 0);
     // A folder its user may enter and read but not write to. Made so by its
     // owner, before a test run as root becomes another user, who could not.
