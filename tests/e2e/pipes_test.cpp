@@ -24,6 +24,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
@@ -331,6 +332,11 @@ TEST(Limits, AFileSizeLimitEndsTheRunWithFileTooLarge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir dir;
+        // The run takes on this allowance as its hard limit too, which only
+        // an allowance of at least as much lets it do.
+        if (const std::string reason = testsupport::withoutRoomFor(dir.path(), c.limit); !reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
         writeFile(dir.file("site.dat"), c.data);
         ProgramRun run = programIn(dir, "2\nsite.dat\nreport.txt\n");
         run.limits = {{RLIMIT_FSIZE, c.limit}};
