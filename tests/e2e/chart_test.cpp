@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/chart/chart_reading.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -122,6 +123,7 @@ TEST(ChartProgram, WithoutAChartNameTheChartGoesToStandardOutput) {
 }
 
 TEST(ChartProgram, AFullStandardOutputIsReported) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
     run.arguments = {kSampleDay};

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -151,6 +153,7 @@ TEST(ProcessRunner, OnlyTheDescriptorsAskedForReachTheProgram) {
 }
 
 TEST(ProcessRunner, AnOutputFileCanTakeTheStandardOutput) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     ProgramRun run = shell("echo row; echo status $? >&2");
     run.outputFiles = {OutputFile{1, "/dev/full"}};
     const ProgramOutcome outcome = runProgram(run);
@@ -285,17 +288,18 @@ TEST(TerminalRunner, KillsAProgramWhosePromptNeverComes) {
     EXPECT_EQ(outcome.screen, "waiting");
 }
 
-// The program itself: whatever its dialogue does with an input that ends at
-// once, it must end by itself, soon, and not by a signal.
+// The program itself, on an input that ends at once: it ends by itself, soon,
+// with the end of input at its first read (the menu's choice) and status 1.
 TEST(SolargeomSmoke, EndsByItselfOnEmptyInput) {
     TempDir dir;
     ProgramRun run;
     run.program = SOLARGEOM_BINARY;
     run.workingDirectory = dir.path();
     const ProgramOutcome outcome = runProgram(run);
-    EXPECT_FALSE(outcome.timedOut) << outcome.describe();
-    EXPECT_FALSE(outcome.signal.has_value()) << outcome.describe();
-    EXPECT_TRUE(outcome.exitStatus.has_value()) << outcome.describe();
+    EXPECT_TRUE(outcome.exitedWith(testsupport::kIoFailureStatus)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError,
+              testsupport::ioReport(testsupport::failures::kEndOfInput, testsupport::kRead, "CON"));
+    EXPECT_TRUE(outcome.standardOutput.starts_with("Do you wish to:")) << outcome.standardOutput;
 }
 
 }  // namespace

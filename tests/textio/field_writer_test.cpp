@@ -17,8 +17,8 @@
 
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
+#include "tests/support/failure_table.h"
 #include "textio/connection_io.h"
-#include "textio/failure_numbers.h"
 #include "textio/units.h"
 
 // Every allocation of this test program is counted, so that a test can show
@@ -50,6 +50,7 @@ namespace {
 using testsupport::endStatusOf;
 using testsupport::FakeOs;
 using testsupport::ioReport;
+namespace failure = testsupport::failures;
 
 constexpr int kReportUnit = 55;
 const char* const kReportName = "report.txt";
