@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "textio/float_fixed_text.h"
+
 namespace textio {
 namespace {
 
@@ -184,6 +186,9 @@ EditedField fixedField(double value, int width, int decimals, FieldScratch& scra
 }
 
 EditedField fixedField(float value, int width, int decimals, FieldScratch& scratch) {
+    // The report's angles take the short road; it yields to the general one
+    // wherever the two could differ (float_fixed_text.h).
+    if (const auto text = floatFixedText(value, decimals, scratch)) return placed(*text, width);
     return fixedField(decimalForm(value), RealSize::bits32, width, decimals, scratch);
 }
 
