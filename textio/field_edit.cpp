@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textio/decimal_digits.h"
 #include "textio/float_fixed_text.h"
 
 namespace textio {
@@ -149,16 +150,16 @@ EditedField placed(std::string_view text, int width) {
 
 }  // namespace
 
-std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
-    std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-    // Digits from the right end of the scratch, then the sign in front.
-    char* const end = scratch.chars.data() + scratch.chars.size();
-    char* start = end;
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+char* integerTextBefore(std::int32_t value, char* end) {
+    const std::int64_t signedValue = value;
+    char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);
     if (value < 0) *--start = '-';
+    return start;
+}
+
+std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
+    char* const end = scratch.chars.data() + scratch.chars.size();
+    const char* start = integerTextBefore(value, end);
     return {start, static_cast<std::size_t>(end - start)};
 }
 

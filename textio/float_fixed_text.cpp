@@ -1,8 +1,11 @@
 #include "textio/float_fixed_text.h"
 
+#include "textio/decimal_digits.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace textio {
 namespace {
@@ -57,25 +60,26 @@ std::optional<std::uint64_t> roundedScaled(std::uint32_t bits, int decimals) {
 
 }  // namespace
 
-std::optional<std::string_view> floatFixedText(float value, int decimals, FieldScratch& scratch) {
-    if (decimals < 0 || decimals > kFloatFixedMostDecimals) return std::nullopt;
+char* floatFixedTextBefore(float value, int decimals, char* end) {
+    if (decimals < 0 || decimals > kFloatFixedMostDecimals) return nullptr;
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const std::optional<std::uint64_t> rounded = roundedScaled(bits, decimals);
-    if (!rounded) return std::nullopt;
+    if (!rounded) return nullptr;
 
-    // From the right end of the scratch: the decimals, the point, the digits
-    // before it (a lone 0 only when there are no decimals), the minus.
-    std::uint64_t digits = *rounded;
-    char* const end = scratch.chars.data() + scratch.chars.size();
-    char* start = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--start = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    // Right to left: the decimals, the point, the digits before it (a lone 0
+    // only when there are no decimals), the minus.
+    std::uint64_t whole = *rounded;
+    char* start = lastDigitsBefore(whole, decimals, end);
     *--start = '.';
-    if (digits == 0 && decimals == 0) *--start = '0';
-    for (; digits != 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
+    if (whole != 0 || decimals == 0) start = digitsBefore(whole, start);
     if ((bits & kSignBit) != 0 && *rounded != 0) *--start = '-';
+    return start;
+}
+
+std::optional<std::string_view> floatFixedText(float value, int decimals, FieldScratch& scratch) {
+    char* const end = scratch.chars.data() + scratch.chars.size();
+    const char* start = floatFixedTextBefore(value, decimals, end);
+    if (start == nullptr) return std::nullopt;
     return std::string_view(start, static_cast<std::size_t>(end - start));
 }
 

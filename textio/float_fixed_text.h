@@ -45,8 +45,15 @@ namespace textio {
 
 inline constexpr int kFloatFixedMostDecimals = 7;
 
+// The longest text this road writes: a minus, 8 digits (7, and one more
+// after a carry to 10^7) and the point.
+inline constexpr int kFloatFixedLongestText = 10;
+
 // The text of `value` under F?.decimals, built in `scratch`; nothing when this
 // road does not serve the value or the decimals.
 std::optional<std::string_view> floatFixedText(float value, int decimals, FieldScratch& scratch);
+// The same text ending just before `end`, with room for the longest before
+// it; returns where it begins, or null when this road does not serve.
+char* floatFixedTextBefore(float value, int decimals, char* end);
 
 }  // namespace textio
