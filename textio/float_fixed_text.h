@@ -13,8 +13,8 @@
 //     give zero);
 //   - unless the scaled value's fraction lies within 2^-30 below one half:
 //     there the 16-digit rounding could carry it up to the half and the two
-//     roads part. No value is that close in the report's range at 2
-//     decimals; the text then comes from the general road.
+//     roads part; the text then comes from the general road (the proof
+//     finds no 32-bit real that close at any d served).
 //
 // Outside that it declines (no text), and the caller takes the general road.
 // tools/float_fixed_proof checks every finite 32-bit real it serves, at every
