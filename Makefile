@@ -5,6 +5,9 @@ CMAKE      ?= cmake
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_SECONDS ?= 60
+# Our own targets treat warnings as errors; a plain `cmake` configure does not.
+WERROR     ?= ON
+CONFIGURE  := $(CMAKE) $(GENERATOR) -DSOLARGEOM_WERROR=$(WERROR)
 # Where `make install` puts the program (CMAKE_INSTALL_PREFIX), and the staging
 # root in front of it, for packagers.
 PREFIX     ?= /usr/local
@@ -27,36 +30,36 @@ help:
 	@echo "make help        show this list"
 
 build:
-	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
+	$(CONFIGURE) -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
 	$(CMAKE) --build $(BUILD)/release -j $(JOBS) --target solargeom solargeom-chart
 
 run: build
 	./$(BUILD)/release/driver/solargeom
 
 test:
-	$(CMAKE) -S . -B $(BUILD)/test $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built by clang++, which must build the product too.
 test-clang:
-	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/clang $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/clang -j $(JOBS)
 	cd $(BUILD)/clang && ctest --output-on-failure -j $(JOBS)
 
 sanitize:
-	$(CMAKE) -S . -B $(BUILD)/sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSOLARGEOM_TESTS=ON -DSOLARGEOM_SANITIZE=ON
+	$(CONFIGURE) -S . -B $(BUILD)/sanitize -DCMAKE_BUILD_TYPE=Debug -DSOLARGEOM_TESTS=ON -DSOLARGEOM_SANITIZE=ON
 	$(CMAKE) --build $(BUILD)/sanitize -j $(JOBS)
 	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench:
-	$(CMAKE) -S . -B $(BUILD)/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
+	$(CONFIGURE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/end_to_end.sh $(BUILD)/bench
 
 fuzz:
-	CXX=clang++ $(CMAKE) -S . -B $(BUILD)/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
+	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
 	$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
 	mkdir -p $(BUILD)/fuzz/corpus
 	./$(BUILD)/fuzz/tests/fuzz/free_form_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus tests/fuzz/corpus
@@ -66,13 +69,13 @@ fuzz:
 
 # Everything that is installed is built first: the install step builds nothing.
 install:
-	$(CMAKE) -S . -B $(BUILD)/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CONFIGURE) -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	$(CMAKE) --build $(BUILD)/release -j $(JOBS)
 	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD)/release
 
 # A tree of its own, installed under /usr inside the package.
 package:
-	$(CMAKE) -S . -B $(BUILD)/package $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	$(CONFIGURE) -S . -B $(BUILD)/package -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
 	$(CMAKE) --build $(BUILD)/package -j $(JOBS)
 	cd $(BUILD)/package && cpack -G DEB
 	@ls $(BUILD)/package/*.deb

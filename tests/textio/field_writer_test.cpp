@@ -261,7 +261,11 @@ TEST_F(WriterTest, LongConsoleRecordIsShownWhole) {
 
 TEST_F(WriterTest, RecordsOfExactlyOneBufferAndOneMoreOnTheConsole) {
     start();
-    const std::string full = " " + std::string(131, 'c');
+    // Carriage control ' ' and 131 shown bytes: 132 bytes, one whole buffer.
+    // (Built in place: GCC 12 at -O3 takes " " + std::string(131, 'c') for an
+    // overlapping copy and warns -Wrestrict.)
+    std::string full(132, 'c');
+    full[0] = ' ';
     writeConsoleRecord(full);
     writeConsoleRecord(full + "d");
     EXPECT_EQ(fake.screen, std::string(131, 'c') + "\r\n" + std::string(131, 'c') + "d");
