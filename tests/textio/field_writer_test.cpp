@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -84,7 +85,7 @@ protected:
     void writeRow(std::int32_t hour, std::int32_t minute, float sza, float az) {
         const OutputValue row[] = {OutputValue::ofInteger(hour), OutputValue::ofInteger(minute),
                                    OutputValue::ofReal32(sza), OutputValue::ofReal32(az)};
-        writeFormatted(*run, kReportUnit, kRowLayout, row);
+        writeFieldRow(*run, kReportUnit, kRowLayout, row);  // as the driver writes its rows
     }
     void writeConsoleRecord(std::string_view record) {
         const EditItem items[] = {layout::literal(record)};
@@ -446,6 +447,66 @@ TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
         writeFormatted(state, kReportUnit, c.items, c.values);
         closeAllUnits(state);
         EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
+    }
+}
+
+// A row of fields, edited in one pass, is the record the layout walk makes;
+// what is no such row goes to the layout walk. Each file is worked by hand.
+TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
+    struct Case {
+        const char* why;
+        std::vector<EditItem> items;
+        std::vector<OutputValue> values;
+        std::string file;
+    };
+    using V = OutputValue;
+    const Case cases[] = {
+        {"the report's row: 85.32f is 85.31999969482421875",
+         {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)},
+         {V::ofInteger(6), V::ofInteger(30), V::ofReal32(0x1.5547aep6f), V::ofReal32(0.5f)},
+         "   6   30   85.32     .50\r\n"},
+        {"texts too long for their fields, the leftmost too: asterisks, nothing spills",
+         {layout::integer(3), layout::integer(2), layout::fixed(4, 1)},
+         {V::ofInteger(INT32_MIN), V::ofInteger(123), V::ofReal32(-12.5f)},
+         "*********\r\n"},
+        {"a field of width 0 shows nothing",
+         {layout::integer(0), layout::integer(3)},
+         {V::ofInteger(5), V::ofInteger(7)},
+         "  7\r\n"},
+        {"64-bit reals: 0.0005 is 0.00050000000000000001, its 5 rounds up",
+         {layout::fixed(8, 3)},
+         {V::ofReal64(-0.0005)},
+         "   -.001\r\n"},
+        {"32-bit reals the short road declines: 1e30f, and 123456.7890625 under the 7-digit cap",
+         {layout::fixed(8, 2), layout::fixed(12, 2)},
+         {V::ofReal32(1e30f), V::ofReal32(0x1.e240cap16f)},
+         "********   123456.80\r\n"},
+        {"a value under an item of another kind gets asterisks",
+         {layout::integer(3), layout::fixed(4, 1)},
+         {V::ofReal64(1.0), V::ofText("ab")},
+         "*******\r\n"},
+        {"a literal makes it no row: the layout walk writes it",
+         {layout::literal("<"), layout::integer(2)},
+         {V::ofInteger(7)},
+         "< 7\r\n"},
+        {"more values than fields: the layout starts again for each",
+         {layout::integer(3)},
+         {V::ofInteger(1), V::ofInteger(2), V::ofInteger(3)},
+         "  1\r\n  2\r\n  3\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool oneEdit : {true, false}) {
+            FakeOs os;
+            RunState state(os);
+            openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+            if (oneEdit) {
+                writeFieldRow(state, kReportUnit, c.items, c.values);
+            } else {
+                writeFormatted(state, kReportUnit, c.items, c.values);
+            }
+            closeAllUnits(state);
+            EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why << (oneEdit ? " (field row)" : " (layout walk)");
+        }
     }
 }
 
