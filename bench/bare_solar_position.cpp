@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solar/day_count.h"
 #include "solar/method_constants.h"
 
 namespace bench {
@@ -13,16 +14,11 @@ void bareSolarPosition(const double& year, const double& dayOfYear, const double
                        const double& latitude, const double& westLongitude, double& azimuth, double& elevation,
                        double& sinDeclination)
 {
-    // Time argument
-    const double yearsSince1980 = year - kEpochYear;
-    const double leapCount = std::trunc(yearsSince1980 / kYearsPerLeapCycle);
-    const double greenwichHours =
-        ((second / kSecondsPerMinute + minute) / kMinutesPerHour + hour) + hoursToGreenwich - summerTimeHours;
-    double days = (((dayOfYear + yearsSince1980 * kDaysPerCommonYear) + greenwichHours / kHoursPerDay) + leapCount) -
-                  kFirstDayOfYear;
-    const bool isLeapYear = kYearsPerLeapCycle * leapCount == yearsSince1980;
-    if (isLeapYear) days = days - kLeapDay;
-    if (yearsSince1980 < 0.0 && !isLeapYear) days = days - kLeapDay;
+    // Time argument: plain arithmetic, with no check to take away
+    const DayCount count = dayCount(year, dayOfYear, hour, minute, second, hoursToGreenwich, summerTimeHours);
+    const double days = count.days;
+    const double yearsSince1980 = count.yearsSince1980;
+    const double greenwichHours = count.greenwichHours;
 
     // Mean anomaly and ecliptic longitude
     const double meanMotion = ((days * kDegreesPerTurn) / kDaysPerMeanYear) * kRadiansPerDegree;

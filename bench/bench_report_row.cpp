@@ -73,10 +73,16 @@ const Angles& angles() {
 const textio::EditItem kRowLayout[] = {textio::layout::integer(4), textio::layout::integer(5),
                                        textio::layout::fixed(8, 2, 2)};
 
-void BM_ReportRow(benchmark::State& state) {
+// A run whose report unit is open on the discarding operating system.
+struct ReportRun {
     DiscardingOs os;
-    textio::RunState run(os);
-    textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown);
+    textio::RunState run{os};
+    ReportRun() { textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown); }
+};
+
+void BM_ReportRow(benchmark::State& state) {
+    ReportRun report;
+    textio::RunState& run = report.run;
     const Angles& table = angles();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -90,9 +96,8 @@ BENCHMARK(BM_ReportRow);
 
 // The same row through writeFormatted, which walks the layout field by field.
 void BM_ReportRowByLayoutWalk(benchmark::State& state) {
-    DiscardingOs os;
-    textio::RunState run(os);
-    textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown);
+    ReportRun report;
+    textio::RunState& run = report.run;
     const Angles& table = angles();
     std::size_t i = 0;
     for (auto _ : state) {

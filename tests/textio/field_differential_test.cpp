@@ -20,20 +20,13 @@
 #include <string>
 #include <type_traits>
 
+#include "tests/support/slow_build.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 
 namespace {
 
 // Sanitizer and unoptimised builds run the same comparison on fewer values.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-#define SOLARGEOM_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define SOLARGEOM_SLOW_BUILD 1
-#endif
-#endif
-
 #if defined(SOLARGEOM_SLOW_BUILD)
 constexpr long kDefaultCount = 40000;
 #else

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -397,15 +398,27 @@ TEST_F(WriterTest, RowsAndTheEchoAllocateNothing) {
 
 // --- Layout walking ------------------------------------------------------
 
+// One write statement, and the report file it gives on a run of its own.
+struct LayoutCase {
+    const char* why;
+    std::vector<EditItem> items;
+    std::vector<OutputValue> values;
+    std::string file;
+};
+using Writer = void (*)(RunState&, int, std::span<const EditItem>, std::span<const OutputValue>);
+
+std::string reportWrittenBy(Writer write, const LayoutCase& c) {
+    FakeOs os;
+    RunState state(os);
+    openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+    write(state, kReportUnit, c.items, c.values);
+    closeAllUnits(state);
+    return os.contentsOf(kReportName);
+}
+
 TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
-    struct Case {
-        const char* why;
-        std::vector<EditItem> items;
-        std::vector<OutputValue> values;
-        std::string file;
-    };
     using V = OutputValue;
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"2F8.2 serves two values from one item",
          {layout::fixed(8, 2, 2)},
          {V::ofReal64(1.0), V::ofReal64(-2.5)},
@@ -440,27 +453,14 @@ TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
          {V::ofReal64(1.0)},
          "***\r\n"},
     };
-    for (const Case& c : cases) {
-        FakeOs os;
-        RunState state(os);
-        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
-        writeFormatted(state, kReportUnit, c.items, c.values);
-        closeAllUnits(state);
-        EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
-    }
+    for (const LayoutCase& c : cases) EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why;
 }
 
 // A row of fields, edited in one pass, is the record the layout walk makes;
 // what is no such row goes to the layout walk. Each file is worked by hand.
 TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
-    struct Case {
-        const char* why;
-        std::vector<EditItem> items;
-        std::vector<OutputValue> values;
-        std::string file;
-    };
     using V = OutputValue;
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"the report's row: 85.32f is 85.31999969482421875",
          {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)},
          {V::ofInteger(6), V::ofInteger(30), V::ofReal32(0x1.5547aep6f), V::ofReal32(0.5f)},
@@ -494,21 +494,10 @@ TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
          {V::ofInteger(1), V::ofInteger(2), V::ofInteger(3)},
          "  1\r\n  2\r\n  3\r\n"},
     };
-    for (const Case& c : cases) {
-        for (const bool oneEdit : {true, false}) {
-            FakeOs os;
-            RunState state(os);
-            openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
-            if (oneEdit) {
-                writeFieldRow(state, kReportUnit, c.items, c.values);
-            } else {
-                writeFormatted(state, kReportUnit, c.items, c.values);
-            }
-            closeAllUnits(state);
-            EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why << (oneEdit ? " (field row)" : " (layout walk)");
-        }
-    }
-}
+    for (const LayoutCase& c : cases) {
+        EXPECT_EQ(reportWrittenBy(writeFieldRow, c), c.file) << c.why << " (field row)";
+        EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why << " (layout walk)";
+    }}
 
 // --- The disk buffer ------------------------------------------------------
 

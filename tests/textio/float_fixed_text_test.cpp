@@ -9,25 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "tests/support/rounding_modes.h"
+#include "tests/support/slow_build.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 
 namespace textio {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-#define SOLARGEOM_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define SOLARGEOM_SLOW_BUILD 1
-#endif
-#endif
 
 // One bit pattern in this many, from zero to the road's bound, at every d.
 #if defined(SOLARGEOM_SLOW_BUILD)
@@ -88,18 +81,7 @@ const Case kCases[] = {
 };
 // clang-format on
 
-struct RoundingMode {
-    int mode;
-    const char* name;
-};
-const RoundingMode kRoundingModes[] = {
-    {FE_TONEAREST, "to_nearest"}, {FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward_zero"}};
-
-class FloatFixedTextUnderMode : public ::testing::TestWithParam<RoundingMode> {
-protected:
-    void SetUp() override { ASSERT_EQ(std::fesetround(GetParam().mode), 0); }
-    void TearDown() override { std::fesetround(FE_TONEAREST); }
-};
+using FloatFixedTextUnderMode = testsupport::UnderRoundingMode;
 
 TEST_P(FloatFixedTextUnderMode, WorkedExamples) {
     for (const Case& c : kCases) {
@@ -112,8 +94,8 @@ TEST_P(FloatFixedTextUnderMode, WorkedExamples) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoundingMode, FloatFixedTextUnderMode, ::testing::ValuesIn(kRoundingModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRoundingMode, FloatFixedTextUnderMode, ::testing::ValuesIn(testsupport::kRoundingModes),
+                         testsupport::roundingModeName);
 
 // Where the road serves, it gives the general road's text.
 void expectSameAsGeneral(float value, int decimals, long& served) {
