@@ -136,8 +136,7 @@ struct RowArea {
     char* row() { return chars.data() + kRowRoomBefore; }
 };
 
-// The field of `value` under `item`, in the `width` characters before `end`,
-// which are blank already.
+// The field of `value` under `item`, in the `width` characters before `end`.
 void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value, FieldScratch& scratch) {
     char* start = nullptr;
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
@@ -146,13 +145,21 @@ void putFieldBefore(char* end, int width, const EditItem& item, const OutputValu
         start = floatFixedTextBefore(value.real32, item.decimals, end);
     }
     char* const fieldStart = end - width;
-    if (start != nullptr) {
-        if (start < fieldStart) std::memset(fieldStart, '*', static_cast<std::size_t>(width));
-        return;
+    bool tooLong = start != nullptr && start < fieldStart;
+    if (start == nullptr) {
+        // The general road: the field made in the scratch area, then copied.
+        const EditedField field = editedField(item, value, scratch);
+        tooLong = field.asterisks > 0;
+        start = end - field.text.size();
+        if (!field.text.empty()) std::memcpy(start, field.text.data(), field.text.size());
     }
-    const EditedField field = editedField(item, value, scratch);
-    std::memset(fieldStart, field.asterisks > 0 ? '*' : ' ', static_cast<std::size_t>(width));
-    std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
+    if (tooLong) {
+        std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+    } else {
+        // The blanks before the text, over whatever a too long text on the
+        // right left there.
+        std::memset(fieldStart, ' ', static_cast<std::size_t>(start - fieldStart));
+    }
 }
 
 // --- Free-form writes ----------------------------------------------------
@@ -246,7 +253,6 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
     RowArea area;
     FieldScratch scratch;
     char* const row = area.row();
-    std::memset(row, ' ', static_cast<std::size_t>(width));
     char* end = row + width;
     const OutputValue* value = values.data() + values.size();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
