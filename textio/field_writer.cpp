@@ -132,11 +132,13 @@ int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int l
 constexpr int kRowRoomBefore = std::max(kIntegerLongestText, kFloatFixedLongestText);
 
 struct RowArea {
-    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: every byte is written first
+    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: the row is blanked first
     char* row() { return chars.data() + kRowRoomBefore; }
 };
 
-// The field of `value` under `item`, in the `width` characters before `end`.
+// The field of `value` under `item`, in the `width` characters before `end`,
+// which are blank, as are those before them. A text too long for its field
+// is blanked again where it ran over, so that holds for the next field.
 void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value, FieldScratch& scratch) {
     char* start = nullptr;
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
@@ -145,20 +147,19 @@ void putFieldBefore(char* end, int width, const EditItem& item, const OutputValu
         start = floatFixedTextBefore(value.real32, item.decimals, end);
     }
     char* const fieldStart = end - width;
-    bool tooLong = start != nullptr && start < fieldStart;
-    if (start == nullptr) {
-        // The general road: the field made in the scratch area, then copied.
-        const EditedField field = editedField(item, value, scratch);
-        tooLong = field.asterisks > 0;
-        start = end - field.text.size();
-        if (!field.text.empty()) std::memcpy(start, field.text.data(), field.text.size());
+    if (start != nullptr) {
+        if (start < fieldStart) [[unlikely]] {
+            std::memset(start, ' ', static_cast<std::size_t>(fieldStart - start));
+            std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+        }
+        return;
     }
-    if (tooLong) {
+    // The general road: the field made in the scratch area, then copied.
+    const EditedField field = editedField(item, value, scratch);
+    if (field.asterisks > 0) {
         std::memset(fieldStart, '*', static_cast<std::size_t>(width));
-    } else {
-        // The blanks before the text, over whatever a too long text on the
-        // right left there.
-        std::memset(fieldStart, ' ', static_cast<std::size_t>(start - fieldStart));
+    } else if (!field.text.empty()) {
+        std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
     }
 }
 
@@ -253,6 +254,7 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
     RowArea area;
     FieldScratch scratch;
     char* const row = area.row();
+    std::memset(row, ' ', static_cast<std::size_t>(width));
     char* end = row + width;
     const OutputValue* value = values.data() + values.size();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
