@@ -25,8 +25,6 @@ constexpr int kReal64FieldWidth = 24;
 constexpr int kReal32FieldWidth = 15;
 constexpr int kSeparatorWidth = 1;
 
-constexpr std::string_view kConsoleLineEnd = "\r\n";
-
 // The connection of a write statement on `unit`, made the statement's own.
 UnitConnection* beginWrite(RunState& run, int unit) {
     UnitConnection* connection = findUnit(run, unit, Direction::write);
@@ -222,12 +220,6 @@ void writeFreeFormValue(FreeFormLine& line, const OutputValue& value, FieldScrat
     }
 }
 
-// Where a console connection's output goes: the shared terminal connection
-// reads on the keyboard handle but writes on the screen.
-Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
-    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
-}
-
 }  // namespace
 
 void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
@@ -276,13 +268,6 @@ void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values)
     FieldScratch scratch;
     for (const OutputValue& value : values) writeFreeFormValue(line, value, scratch);
     out.endRecord();
-}
-
-void beginConsoleRead(RunState& run, UnitConnection& connection) {
-    if (connection.linePending && !connection.controlDone) {
-        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
-    }
-    connection.controlDone = false;
 }
 
 }  // namespace textio

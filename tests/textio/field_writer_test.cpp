@@ -19,6 +19,7 @@
 
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
+#include "textio/connection_io.h"
 #include "textio/failure_numbers.h"
 #include "textio/units.h"
 
