@@ -320,7 +320,7 @@ namespace dialogue_seeds {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz_dialogue" / "corpus";
+const fs::path kCorpus = SOLARGEOM_DIALOGUE_CORPUS;  // from the build: tests/fuzz_dialogue/corpus
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -158,6 +158,7 @@ void fillFolder(const TempDir& dir) {
 }
 
 TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     const std::string brokenRow = [] {
         const std::string good = readFile(kSampleDay);
         std::size_t line = 1;
@@ -216,6 +217,52 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before)
             << c.why << ": no file made, no temporary file left";
     }
+}
+
+TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutputWhenFirst) {
+    const std::string help =
+        "usage: solargeom-chart REPORT [CHART.svg]\n"
+        "Draws the sun's path through the day from a solargeom report as a polar\n"
+        "SVG chart: north at the top, the zenith at the centre, the horizon at the rim.\n"
+        "\n"
+        "  --help      show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "Exit status: 0 when the chart is written, 2 when it is not (the reason is\n"
+        "on the standard error).\n";
+    const std::string version = std::string("solargeom-chart ") + SOLARGEOM_VERSION + "\n";
+    const std::string notRead = "solargeom-chart: missing.txt: cannot read it: No such file or directory\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string output;
+        std::string errors;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, help, "", "the usage and the options"},
+        {{"--version"}, 0, version, "", "the program's name and the project's version"},
+        {{"--help", "missing.txt"}, 0, help, "", "the first argument decides; the rest is not looked at"},
+        {{"--version", "--help"}, 0, version, "", "only the first argument is an option"},
+        {{"missing.txt", "--help"}, kRefused, "", notRead, "a later --help names the chart file, as before"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const ProgramOutcome outcome = chartProgram(c.arguments, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(c.status)) << c.why << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardOutput, c.output) << c.why;
+        EXPECT_EQ(outcome.standardError, c.errors) << c.why;
+    }
+}
+
+TEST(ChartProgram, HelpThatCannotBeWrittenIsAFailure) {
+    ProgramRun run;
+    run.program = SOLARGEOM_CHART_BINARY;
+    run.arguments = {"--help"};
+    run.outputFiles = {OutputFile{1, "/dev/full"}};
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError, "solargeom-chart: standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ const std::string kNoSpace = "write failed: no space left on device";
 const std::string kRefused = "write refused: access denied";
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string reportName;
         bool readOnlyFile;
@@ -91,6 +92,7 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
 }
 
 TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string answers;
         std::string errors;
