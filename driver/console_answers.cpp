@@ -24,6 +24,10 @@ void readConsoleLine(textio::RunState& run, NameField& text) {
     textio::readTextLine(run, kConsoleUnit, item);
 }
 
+void readConsoleFileName(textio::RunState& run, textio::ConnectionName& name) {
+    textio::readNameLine(run, kConsoleUnit, name);
+}
+
 void writeConsoleLine(textio::RunState& run, std::string_view text) {
     const std::array values{textio::OutputValue::ofText(text)};
     textio::writeFreeForm(run, kConsoleUnit, values);

@@ -24,18 +24,18 @@ std::int32_t askEntryChoice(textio::RunState& run) {
     return entryChoice;
 }
 
-void openReport(textio::RunState& run, NameField& outputFileName) {
+void openReport(textio::RunState& run, textio::ConnectionName& outputFileName) {
     writeConsoleLine(run, "Name of output file ?: ");
-    readConsoleLine(run, outputFileName);
-    textio::openUnit(run, kReportUnit, view(outputFileName), textio::OpenStatus::unknown);
+    readConsoleFileName(run, outputFileName);
+    textio::openUnit(run, kReportUnit, outputFileName.view(), textio::OpenStatus::unknown);
 }
 
 }  // namespace
 
 void RunDriver(textio::RunState& run) {
     SiteParameters site;
-    NameField inputFileName = blankName();
-    NameField outputFileName = blankName();
+    textio::ConnectionName inputFileName;
+    textio::ConnectionName outputFileName;
 
     if (askEntryChoice(run) == kChoiceScreen) {
         enterFromScreen(run, site);

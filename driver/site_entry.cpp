@@ -64,11 +64,11 @@ void enterFromScreen(textio::RunState& run, SiteParameters& site) {
     }
 }
 
-void enterFromFile(textio::RunState& run, SiteParameters& site, NameField& inputFileName) {
+void enterFromFile(textio::RunState& run, SiteParameters& site, textio::ConnectionName& inputFileName) {
     for (std::string_view line : kDataFileDescription) writeConsoleLine(run, line);
     writeConsoleLine(run, "Name of input file ?: ");
-    readConsoleLine(run, inputFileName);
-    textio::openUnit(run, kDataFileUnit, view(inputFileName), textio::OpenStatus::old);
+    readConsoleFileName(run, inputFileName);
+    textio::openUnit(run, kDataFileUnit, inputFileName.view(), textio::OpenStatus::old);
 
     using textio::InputItem;
     std::array items{

@@ -10,8 +10,9 @@
 
 namespace driver {
 
-// Texts the user names (site name, file names) are held in fixed fields of
-// this many characters, padded with blanks.
+// The site name is held in a fixed field of this many characters, padded
+// with blanks. File names are held whole, as textio::ConnectionName: cut to a
+// field, a longer name would name another file.
 inline constexpr int kNameFieldChars = 128;
 using NameField = std::array<char, kNameFieldChars>;
 
@@ -56,7 +57,7 @@ inline constexpr int kReportUnit = 55;
 void enterFromScreen(textio::RunState& run, SiteParameters& site);
 // Describes the data file, asks for its name, connects it as kDataFileUnit
 // (it must exist) and reads the ten values with one free-form read.
-void enterFromFile(textio::RunState& run, SiteParameters& site, NameField& inputFileName);
+void enterFromFile(textio::RunState& run, SiteParameters& site, textio::ConnectionName& inputFileName);
 // One free-form write of the ten values, as entered, in the echo's order.
 void echoParameters(textio::RunState& run, const SiteParameters& site);
 
@@ -64,6 +65,7 @@ void echoParameters(textio::RunState& run, const SiteParameters& site);
 void readConsoleInteger(textio::RunState& run, std::int32_t& value);
 void readConsoleReal(textio::RunState& run, double& value);
 void readConsoleLine(textio::RunState& run, NameField& text);
+void readConsoleFileName(textio::RunState& run, textio::ConnectionName& name);
 // One console record holding `text`.
 void writeConsoleLine(textio::RunState& run, std::string_view text);
 

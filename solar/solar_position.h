@@ -52,9 +52,13 @@
 //    (textio/run_end.h), which must be set: a sine or cosine of 2^31 radians
 //    or more, reached by years more than about 1.7e8 from 1980, gives
 //    "sin: TLOSS error"; an overflow, such as the day count of a year of
-//    1e306, gives "floating-point error: overflow". Floating-point faults are
-//    tested before every math function call and once more before the
-//    results are stored; underflow and inexact results pass silently.
+//    1e306, gives "floating-point error: overflow". The floating-point
+//    fault flags are tested on the rare path of a math function call (an
+//    argument outside the function's common range, or a NaN), before any
+//    failure is reported there, so that a fault that came first is reported
+//    first; and once at the end, before the results are stored. Nothing is
+//    written in between, so no fault is missed or reported out of order
+//    (solar/checked_math.h). Underflow and inexact results pass silently.
 // 7. Pure: nothing is kept from one call to the next, nothing is allocated.
 //
 // Reference: Walraven, R., 1978, "Calculating the position of the sun",

@@ -9,8 +9,6 @@
 namespace textio {
 namespace {
 
-// Command-line arguments serve as file names up to this many characters.
-constexpr std::size_t kArgumentNameLimit = 80;
 constexpr std::string_view kMissingNameQuestion = "File name missing or blank - please enter file name\r\nUNIT ";
 constexpr std::string_view kQuestionEnd = "? ";
 
@@ -35,19 +33,16 @@ ConnectionName askFileName(RunState& run, int unit) {
     ConnectionName name;
     if (run.nextArgument < run.os.argumentCount()) {
         const std::string_view argument = run.os.argument(run.nextArgument++);
-        name.assign(trimBlanks(argument.substr(0, kArgumentNameLimit)));
-        if (name.length > 0) return name;
+        name.assign(trimBlanks(argument));
+        if (!name.empty()) return name;
     }
     // The reply is read through the console input connection, so that lines
     // already in its buffer (redirected input) are taken first and in order.
-    std::array<char, kArgumentNameLimit> reply{};
     endPendingLine(run);
     do {
         askAtConsole(run, unit);
-        InputItem item = InputItem::text(reply);
-        readTextLine(run, kConsoleUnit, item);
-        name.assign(trimBlanks(std::string_view(reply.data(), reply.size())));
-    } while (name.length == 0);
+        readNameLine(run, kConsoleUnit, name);
+    } while (name.empty());
     return name;
 }
 

@@ -8,6 +8,8 @@
 namespace textio {
 namespace {
 
+constexpr std::string_view kConsoleLineEnd = "\r\n";
+
 // F6422 when the system took nothing for want of space, F6421 for a refusal
 // and for anything else it reports.
 int writeFailureNumber(OsError error) {
@@ -26,6 +28,12 @@ void failWrite(RunState& run, UnitConnection& connection, OsError error) {
     reportIoFailure(run, writeFailureNumber(error));
 }
 
+// Where a console connection's output goes: the shared terminal connection
+// reads on the keyboard handle but writes on the screen.
+Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
+    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
+}
+
 }  // namespace
 
 void writeOutBuffer(RunState& run, UnitConnection& connection) {
@@ -33,7 +41,7 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
         // What the file held beyond this point belongs to an older report.
         connection.writtenSinceOpen = true;
         const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
-        if (cutError != OsError::none) return failWrite(run, connection, OsError::accessDenied);
+        if (cutError != OsError::none) return failWrite(run, connection, cutError);
     }
     int taken = 0;
     while (taken < connection.position) {
@@ -48,12 +56,25 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
     connection.outputBuffered = false;
 }
 
+void closeHandle(RunState& run, UnitConnection& connection) {
+    const OsError error = run.os.close(connection.handle);
+    connection.handle = -1;
+    if (error != OsError::none && connection.writtenSinceOpen) failWrite(run, connection, error);
+}
+
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes) {
     while (!bytes.empty()) {
         const TransferResult result = os.write(handle, std::span<const char>(bytes.data(), bytes.size()));
         if (result.error != OsError::none || result.count <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(result.count));
     }
+}
+
+void beginConsoleRead(RunState& run, UnitConnection& connection) {
+    if (connection.linePending && !connection.controlDone) {
+        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
+    }
+    connection.controlDone = false;
 }
 
 }  // namespace textio

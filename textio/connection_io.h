@@ -1,5 +1,6 @@
 #pragma once
-// Passing a connection's buffer to its operating-system handle.
+// Passing a connection's buffer, and the line end a console read owes, to
+// its operating-system handle; closing that handle.
 
 #include "textio/run_state.h"
 
@@ -10,7 +11,22 @@ namespace textio {
 // the file at its position first. A write the system takes only in part is
 // continued until every byte is taken; a write of which it takes nothing
 // reports F6422 (no space) or F6421 (refused), through the current statement.
+// A cut that fails is reported the same way, by the cause the system gave.
 void writeOutBuffer(RunState& run, UnitConnection& connection);
+
+// Closes a connection's own handle (kFirstOpenedHandle or above). Some file
+// systems (over a network, or under a quota) tell of written data they could
+// not keep only when the file is closed, so a failing close of a connection
+// that was written is a write failure of the current statement: F6422 for no
+// space, F6421 for anything else. Closing a file only read loses nothing, and
+// a failure to do so is not reported. The connection has no handle afterwards.
+void closeHandle(RunState& run, UnitConnection& connection);
+
+// Called when a read statement begins on a console-type connection: ends a
+// pending output line with CR LF unless carriage control has already been
+// applied to it, then clears controlDone. The line's records are the
+// writer's (record_output.h); the reader only asks for their end.
+void beginConsoleRead(RunState& run, UnitConnection& connection);
 
 // Writes bytes straight to a handle (no buffer, no carriage control): the
 // closing message and the failure reports. Errors are ignored, since there is

@@ -1,6 +1,7 @@
 #include "textio/field_edit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "textio/decimal_digits.h"
 #include "textio/float_fixed_text.h"
@@ -164,6 +165,7 @@ std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
 }
 
 std::string_view fixedText(const DecimalForm& form, RealSize size, int decimals, FieldScratch& scratch) {
+    if (decimals < 0) std::abort();  // see the header: never built, whatever the value
     return buildFixedText(fixedDigits(form, size, decimals), scratch);
 }
 

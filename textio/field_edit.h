@@ -22,6 +22,11 @@
 //   F5.2:  0.005 -> "  .01"      F6.0:  0.3 -> "    0."   0.7 -> "    1."
 //   F12.2, 32-bit 123456.79 (123456.7890625) -> "   123456.80" (7 digits)
 //
+// The number of decimals d of Fw.d must be 0 or more: no layout has fewer,
+// and the text of a negative d would be built past the end of the scratch
+// area. fixedText and fixedField hold to it: a negative d stops the process
+// at once (std::abort), a fault of the caller, never of the user's data.
+//
 // Free-form number texts:
 //   integer: the Iw text.
 //   64-bit real: when 1 <= p <= 7, the fixed-point text with 15 decimals;
@@ -72,7 +77,7 @@ std::string_view integerText(std::int32_t value, FieldScratch& scratch);
 // characters) before it; returns where it begins.
 inline constexpr int kIntegerLongestText = 11;
 char* integerTextBefore(std::int32_t value, char* end);
-// Empty when the text is too long (260 characters or more).
+// Empty when the text is too long (260 characters or more). `decimals` >= 0.
 std::string_view fixedText(const DecimalForm& form, RealSize size, int decimals, FieldScratch& scratch);
 std::string_view freeFormRealText(const DecimalForm& form, RealSize size, FieldScratch& scratch);
 

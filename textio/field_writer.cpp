@@ -25,8 +25,6 @@ constexpr int kReal64FieldWidth = 24;
 constexpr int kReal32FieldWidth = 15;
 constexpr int kSeparatorWidth = 1;
 
-constexpr std::string_view kConsoleLineEnd = "\r\n";
-
 // The connection of a write statement on `unit`, made the statement's own.
 UnitConnection* beginWrite(RunState& run, int unit) {
     UnitConnection* connection = findUnit(run, unit, Direction::write);
@@ -132,12 +130,13 @@ int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int l
 constexpr int kRowRoomBefore = std::max(kIntegerLongestText, kFloatFixedLongestText);
 
 struct RowArea {
-    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: every byte is written first
+    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: the row is blanked first
     char* row() { return chars.data() + kRowRoomBefore; }
 };
 
 // The field of `value` under `item`, in the `width` characters before `end`,
-// which are blank already.
+// which are blank, as are those before them. A text too long for its field
+// is blanked again where it ran over, so that holds for the next field.
 void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value, FieldScratch& scratch) {
     char* start = nullptr;
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
@@ -147,12 +146,19 @@ void putFieldBefore(char* end, int width, const EditItem& item, const OutputValu
     }
     char* const fieldStart = end - width;
     if (start != nullptr) {
-        if (start < fieldStart) std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+        if (start < fieldStart) [[unlikely]] {
+            std::memset(start, ' ', static_cast<std::size_t>(fieldStart - start));
+            std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+        }
         return;
     }
+    // The general road: the field made in the scratch area, then copied.
     const EditedField field = editedField(item, value, scratch);
-    std::memset(fieldStart, field.asterisks > 0 ? '*' : ' ', static_cast<std::size_t>(width));
-    std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
+    if (field.asterisks > 0) {
+        std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+    } else if (!field.text.empty()) {
+        std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
+    }
 }
 
 // --- Free-form writes ----------------------------------------------------
@@ -214,12 +220,6 @@ void writeFreeFormValue(FreeFormLine& line, const OutputValue& value, FieldScrat
     }
 }
 
-// Where a console connection's output goes: the shared terminal connection
-// reads on the keyboard handle but writes on the screen.
-Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
-    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
-}
-
 }  // namespace
 
 void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
@@ -268,13 +268,6 @@ void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values)
     FieldScratch scratch;
     for (const OutputValue& value : values) writeFreeFormValue(line, value, scratch);
     out.endRecord();
-}
-
-void beginConsoleRead(RunState& run, UnitConnection& connection) {
-    if (connection.linePending && !connection.controlDone) {
-        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
-    }
-    connection.controlDone = false;
 }
 
 }  // namespace textio

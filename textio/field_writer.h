@@ -90,9 +90,4 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
 // Writes `values` with standard fields to `unit`.
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values);
 
-// Called when a read statement begins on a console-type connection: ends a
-// pending output line with CR LF unless carriage control has already been
-// applied to it, then clears controlDone.
-void beginConsoleRead(RunState& run, UnitConnection& connection);
-
 }  // namespace textio

@@ -4,7 +4,6 @@
 
 #include "textio/connection_io.h"
 #include "textio/failure_numbers.h"
-#include "textio/field_writer.h"
 #include "textio/free_form_statement.h"
 #include "textio/input_scanner.h"
 #include "textio/run_end.h"
@@ -70,6 +69,26 @@ void readTextLine(RunState& run, int unit, InputItem& text) {
         scanner.advance();
     }
     if (field != nullptr) std::fill(field + taken, field + length, kBlank);
+    scanner.passToNextLine();
+    scanner.finishStatement();
+}
+
+void readNameLine(RunState& run, int unit, ConnectionName& name) {
+    UnitConnection& connection = beginRead(run, unit);
+    InputScanner scanner(run, connection);
+    // Blanks before the name are passed over, and those after it dropped:
+    // a blank is kept only once a character of the name follows it.
+    name.assign({});
+    std::size_t blanksOwed = 0;
+    for (char c = scanner.peek(); c != kCarriageReturn && c != kLineFeed; c = scanner.peek()) {
+        scanner.advance();
+        if (c == kBlank) {
+            if (!name.empty()) ++blanksOwed;
+            continue;
+        }
+        for (; blanksOwed > 0; --blanksOwed) name.append(kBlank);
+        name.append(c);
+    }
     scanner.passToNextLine();
     scanner.finishStatement();
 }

@@ -17,7 +17,7 @@
 //   go on across a line end, where the next line's first character is passed over
 //   numbers follow the forms of value_conversion.h
 // readTextLine takes the next line unchanged into one text item, cut or
-// blank-padded to the item's length.
+// blank-padded to the item's length; readNameLine takes a file name's line.
 //
 // Neither returns on a failure: a bad value, the end of the input or a
 // refused read ends the run with the I/O failure report of the read statement
@@ -72,5 +72,11 @@ void readFreeForm(RunState& run, int unit, std::span<InputItem> items);
 // One read statement with the layout "(A)": the next whole line into `text`,
 // which must be a single text item.
 void readTextLine(RunState& run, int unit, InputItem& text);
+
+// The same read of a line that names a file: the line, blanks trimmed on
+// both ends, into `name`. A name of any length is judged whole: one longer
+// than kFileNameLimit keeps its first kFileNameLimit + 1 characters and is
+// tooLong(), where a cut to the room would name another file.
+void readNameLine(RunState& run, int unit, ConnectionName& name);
 
 }  // namespace textio

@@ -80,7 +80,13 @@ void InputScanner::refill() {
 int InputScanner::dropTrailingEndMarks(int count) {
     int kept = count;
     while (kept > 0 && isEndMark(connection_.buffer[static_cast<std::size_t>(kept - 1)])) --kept;
-    if (diskFile_ && kept < count && kept > 0) (void)run_.os.seek(connection_.handle, connection_.filePosition + kept);
+    if (diskFile_ && kept < count && kept > 0) {
+        // Left where it stands, the file would read on after marks that were
+        // dropped, and lose them: a move that fails is a failed read.
+        if (run_.os.seek(connection_.handle, connection_.filePosition + kept) != OsError::none) {
+            fail(failure::kReadFailed);
+        }
+    }
     return kept;
 }
 

@@ -3,7 +3,7 @@
 // input buffer, which is refilled from the operating system as it runs out.
 //
 // Refilling, per chunk of at most `bufferBytes` bytes:
-//   - a refused read is F6500;
+//   - a refused read is F6500, and so is a refused move of the position;
 //   - Ctrl-Z and NUL bytes that end a chunk are dropped and a disk file's
 //     position is moved back over them, so the next read meets them again
 //     alone, where they come to nothing: a file that ends in Ctrl-Z reads as

@@ -17,8 +17,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kReportStart = "\r\nrun-time error ";
 constexpr std::string_view kStopMessage = "Stop - Program terminated.\r\n";
 
-// A report is at most a few short texts and a name of 81 characters.
-constexpr std::size_t kReportCapacity = 256;
+// A report is a name (the connection's, or the one an open was given) and a
+// few short texts around it: its words, code and line ends, and the text of
+// its number, well within this much.
+constexpr std::size_t kReportWordsRoom = 128;
+constexpr std::size_t kReportCapacity = kFileNameLimit + 1 + kReportWordsRoom;
 
 class ReportText {
 public:

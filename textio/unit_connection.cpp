@@ -1,12 +1,16 @@
 #include "textio/unit_connection.h"
 
-#include <algorithm>
-
 namespace textio {
+namespace {
 
-void ConnectionName::assign(std::string_view name) {
-    length = static_cast<int>(std::min(name.size(), text.size()));
-    std::copy_n(name.data(), length, text.data());
+constexpr std::size_t kHeldCharacters = kFileNameLimit + 1;
+
+}  // namespace
+
+void ConnectionName::assign(std::string_view name) { text_.assign(name.substr(0, kHeldCharacters)); }
+
+void ConnectionName::append(char c) {
+    if (text_.size() < kHeldCharacters) text_.push_back(c);
 }
 
 }  // namespace textio

@@ -4,7 +4,9 @@
 // and unmade, the reader and the writer how its buffer is used.
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "textio/os_services.h"
@@ -17,16 +19,29 @@ enum class RecordKind { console, formattedSequential };
 
 inline constexpr int kConsoleBufferBytes = 132;
 inline constexpr int kFileBufferBytes = 1024;
-// File names are cut to this many characters before blanks are trimmed.
-inline constexpr int kFileNameLimit = 81;
+// The longest file name the system takes: its limit for a path, less the
+// zero byte that ends a path. A name is used whole or not at all: cut to
+// some shorter length it would name another file.
+inline constexpr int kFileNameLimit = PATH_MAX - 1;
 
-// A name of at most kFileNameLimit characters, held in place (no allocation).
-struct ConnectionName {
-    std::array<char, kFileNameLimit> text{};
-    int length = 0;
-
+// A file or device name, held whole. A name too long to use keeps one
+// character more than the longest, so that it is still seen to be too long
+// (and refused by openUnit), never taken for the shorter name it begins with.
+// Only a name of more than a few characters takes memory of its own, when
+// it is read or connected: never while the time steps run.
+class ConnectionName {
+public:
+    // `name`, or its first kFileNameLimit + 1 characters.
     void assign(std::string_view name);
-    std::string_view view() const { return {text.data(), static_cast<std::size_t>(length)}; }
+    // One character more at the end, unless kFileNameLimit + 1 are held.
+    void append(char c);
+
+    std::string_view view() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool tooLong() const { return text_.size() > static_cast<std::size_t>(kFileNameLimit); }
+
+private:
+    std::string text_;
 };
 
 struct UnitConnection {

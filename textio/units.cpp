@@ -148,9 +148,11 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
 
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status) {
     ConnectionName name;
-    name.assign(trimBlanks(fileName.substr(0, kFileNameLimit)));
-    if (name.length == 0) name = askFileName(run, unit);
+    name.assign(trimBlanks(fileName));
+    if (name.empty()) name = askFileName(run, unit);
     beginStatement(run, Statement::open, nullptr, name.view());
+    // Longer than any path the system takes: refused before anything is made.
+    if (name.tooLong()) reportIoFailure(run, failure::kOpenInvalid);
 
     const DeviceName device = recogniseDevice(name.view());
     if (device.kind != DeviceKind::none) name.assign(device.connectionName);
@@ -174,7 +176,7 @@ void closeUnit(RunState& run, int unit) {
     UnitSlot* slot = slotOf(run, unit);
     if (slot == nullptr) return;
     finishConnection(run, slot->connection);
-    if (slot->connection.handle >= kFirstOpenedHandle) run.os.close(slot->connection.handle);
+    if (slot->connection.handle >= kFirstOpenedHandle) closeHandle(run, slot->connection);
     slot->unit = kFreeSlot;
 }
 

@@ -23,12 +23,15 @@ enum class OpenStatus {
 // console device name. Returns null for a unit that is not connected.
 UnitConnection* findUnit(RunState& run, int unit, Direction direction);
 
-// Connects `unit` to the file or device `fileName`, or ends the run with an
-// open failure report.
+// Connects `unit` to the file or device `fileName`, blanks trimmed on both
+// ends, or ends the run with an open failure report. The name is used whole;
+// one longer than kFileNameLimit is refused with F6412 (invalid request)
+// before anything is opened or made. A blank name is askFileName's.
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status);
 
-// A non-empty file name of at most 80 characters: the next unused
-// command-line argument, or else asked for at the console.
+// A non-empty file name, blanks trimmed: the next unused command-line
+// argument, or else asked for at the console (readNameLine). Either is taken
+// whole; a name too long to use comes back tooLong().
 ConnectionName askFileName(RunState& run, int unit);
 
 // Writes out what the unit's connection holds and disconnects it.

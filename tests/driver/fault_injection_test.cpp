@@ -255,6 +255,64 @@ TEST(FaultInjection, HandlesAndReadsRefusedEndTheRunBeforeAnyReport) {
     }
 }
 
+// Failures the system gives at a cut, a close or a move of the position keep
+// their cause. The report's first buffer is written while rows are written,
+// and the old report there is cut first: a cut that fails is that write's
+// failure, by the cause the system gave (F6422 for no space, F6421 for the
+// rest), and nothing of the old report is lost. A file system that tells of
+// lost data only at the close (a quota, a network) fails the close that ends
+// the run, after the closing message: status 1, never 0. The data file was
+// only read, so its close loses nothing and is not reported. Moving the data
+// file back over the Ctrl-Z at its end is part of reading it: F6500.
+TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
+    using textio::OsError;
+    const std::string oldReport(kDayReportBytes + 1000, 'o');
+    const std::string rowsPending = "\r\nName of output file ?: \r\n";
+    const std::string stopped = "\r\nStop - Program terminated.\r\n\r\n";
+    struct Case {
+        bool dataFile;  // the data file's handles fail, else the report's
+        OsError cutError;
+        OsError closeError;
+        int status;
+        std::string errors;
+        bool reportKeptOld;  // else the whole clean report
+        std::string screenEnd;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, OsError::diskFull, OsError::none, 1,
+         ioReport("F6422", ": WRITE(", kReportName, kWriteNoSpaceText), true, rowsPending, "cut: no space"},
+        {false, OsError::accessDenied, OsError::none, 1,
+         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: refused"},
+        {false, OsError::other, OsError::none, 1,
+         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: another cause"},
+        {false, OsError::none, OsError::diskFull, 1,
+         ioReport("F6422", ": CLOSE(", kReportName, kWriteNoSpaceText), false, stopped, "close: no space"},
+        {false, OsError::none, OsError::other, 1,
+         ioReport("F6421", ": CLOSE(", kReportName, kWriteRefusedText), false, stopped, "close: another cause"},
+        {true, OsError::none, OsError::other, 0, "", false, stopped, "close of the data file"},
+    };
+    for (const Case& c : cases) {
+        FakeOs fake;
+        prepareDayRun(fake);
+        fake.addFile(kReportName, oldReport);
+        testsupport::FakeFile& failing = *fake.file(c.dataFile ? "site.dat" : kReportName);
+        failing.cutError = c.cutError;
+        failing.closeError = c.closeError;
+        const int status = runProgram(fake);
+        expectOutcome(fake, status, {c.status, c.errors, c.reportKeptOld ? oldReport : cleanDayRun().report,
+                                     c.screenEnd}, c.why);
+        EXPECT_EQ(fake.openHandles(), 0) << c.why;
+    }
+
+    FakeOs fake;
+    fake.addFile("site.dat", kDayData + "\x1a").seekError = OsError::other;
+    fake.keyboardInput = kKeyboard;
+    EXPECT_EQ(runProgram(fake), 1);
+    EXPECT_EQ(fake.errors, ioReport("F6500", ": READ(", "site.dat", "read failed"));
+    EXPECT_EQ(fake.file(kReportName), nullptr);
+}
+
 // The dialogue fuzz target's rules, run here over its seed corpus so that
 // `make test` and the sanitizer run exercise them; each seed's name starts
 // with the end it must reach.

@@ -121,6 +121,56 @@ TEST(WholeRun, BlankNameWithoutArgumentsIsAskedForWithTheUnitNumber) {
     EXPECT_EQ(fake.contentsOf("report.txt"), kSampleReport);
 }
 
+// Long names are used whole, typed or from the command line: the run is the
+// sample's, byte for byte, with its report at the long name, and the files
+// that cuts of the names would name (at 80 and 81 characters, the old limits,
+// and at 128, a typed text's field) keep what they held. A missing data file
+// is reported by its whole name.
+TEST(WholeRun, NamesOf150CharactersAreUsedWhole) {
+    const std::string& dataName = testsupport::kLongDataPath;
+    const std::string& reportName = testsupport::kLongReportPath;
+    ASSERT_EQ(dataName.size(), testsupport::kLongPathCharacters);
+    ASSERT_EQ(reportName.size(), testsupport::kLongPathCharacters);
+    const std::string untouched = "an older file\r\n";
+    for (const bool fromArguments : {false, true}) {
+        SCOPED_TRACE(fromArguments ? "names from the command line" : "names typed");
+        FakeOs fake;
+        fake.addFile(dataName, kSampleData);
+        for (const std::string& name : {dataName, reportName}) {
+            for (std::size_t cut : {80, 81, 128}) fake.addFile(name.substr(0, cut), untouched);
+        }
+        if (fromArguments) {
+            fake.arguments = {"solargeom", dataName, reportName};
+            fake.keyboardInput = "2\n\n\n";
+        } else {
+            fake.keyboardInput = "2\n" + dataName + "\n" + reportName + "\n";
+        }
+        EXPECT_EQ(runProgram(fake), 0);
+        EXPECT_EQ(fake.errors, "");
+        EXPECT_EQ(fake.screen, kMenu + kChoicePrompt + kDescription + kSampleEcho + kOutputPromptAndStop);
+        EXPECT_EQ(fake.contentsOf(reportName), kSampleReport);
+        EXPECT_EQ(fake.contentsOf(dataName), kSampleData);
+        for (const std::string& name : {dataName, reportName}) {
+            for (std::size_t cut : {80, 81, 128}) {
+                EXPECT_EQ(fake.contentsOf(name.substr(0, cut)), untouched) << "cut at " << cut;
+            }
+        }
+    }
+    FakeOs missing;
+    missing.addFile(dataName.substr(0, 81), kSampleData);
+    missing.keyboardInput = "2\n" + dataName + "\n";
+    EXPECT_EQ(runProgram(missing), 1);
+    EXPECT_EQ(missing.errors, testsupport::ioReport(6416, ": OPEN(", dataName));
+
+    // At a terminal a typed line still holds at most 131 characters.
+    FakeOs terminal;
+    terminal.keyboardIsTerminal = terminal.screenIsTerminal = true;
+    terminal.addFile(dataName, kSampleData);
+    terminal.keyboardInput = "2\n" + dataName + "\n";
+    EXPECT_EQ(runProgram(terminal), 1);
+    EXPECT_EQ(terminal.errors, testsupport::ioReport(6407, ": READ(", "CON"));
+}
+
 TEST(WholeRun, FailureReportsEndTheRunWithTheirStatus) {
     struct Case {
         const char* why;

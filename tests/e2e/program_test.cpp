@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/process_runner.h"
@@ -66,6 +67,37 @@ TEST(Program, BatchRunTakesBothNamesFromTheCommandLine) {
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe();
     EXPECT_EQ(readFile(dir.file("report.txt")), kSampleReport) << "the longer old report is gone";
     EXPECT_EQ(outcome.standardOutput.find("File name missing"), std::string::npos);
+}
+
+// Paths of 150 characters, typed and from the command line, are used whole:
+// the report is the sample's, at the long path, and the files that cuts of
+// the paths would name (at 80 and 81 characters, the old limits) keep what
+// they held.
+TEST(Program, PathsOf150CharactersAreUsedWhole) {
+    const std::string& dataPath = testsupport::kLongDataPath;
+    const std::string& reportPath = testsupport::kLongReportPath;
+    const std::string untouched = "an older file\n";
+    for (const bool fromArguments : {false, true}) {
+        SCOPED_TRACE(fromArguments ? "paths from the command line" : "paths typed");
+        TempDir dir;
+        std::filesystem::create_directories(dir.file(testsupport::kLongNameFolder));
+        testsupport::writeFile(dir.file(dataPath), kSampleData);
+        for (const std::string& path : {dataPath, reportPath}) {
+            for (std::size_t cut : {80, 81}) testsupport::writeFile(dir.file(path.substr(0, cut)), untouched);
+        }
+        const ProgramOutcome outcome = fromArguments
+                                           ? runIn(dir, "2\n\n\n", {dataPath, reportPath})
+                                           : runIn(dir, "2\n" + dataPath + "\n" + reportPath + "\n");
+        EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe();
+        EXPECT_EQ(outcome.standardError, "");
+        EXPECT_EQ(readFile(dir.file(reportPath)), kSampleReport);
+        EXPECT_EQ(readFile(dir.file(dataPath)), kSampleData);
+        for (const std::string& path : {dataPath, reportPath}) {
+            for (std::size_t cut : {80, 81}) {
+                EXPECT_EQ(readFile(dir.file(path.substr(0, cut))), untouched) << "cut at " << cut;
+            }
+        }
+    }
 }
 
 TEST(Program, ExamplesAreWhatTheProgramWrites) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,9 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
          "the data file's name in other letters names the same file on the old system: refused by name"},
         {"2\nsite.dat\n./site.dat\n", ioReport("6413", ": OPEN(", "./site.dat", connected), "",
          "another path to the data file: refused as the same file on disk"},
+        {"2\nsite.dat\n" + std::string(5000, 'n') + "\n",
+         ioReport("6412", ": OPEN(", std::string(PATH_MAX, 'n'), invalid), std::string(81, 'n'),
+         "a report name longer than any path: refused, shown as far as the open holds it; no cut of it is made"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

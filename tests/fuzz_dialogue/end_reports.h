@@ -16,6 +16,7 @@
 //   division   CR LF "run-time error R6003" CR LF "- integer divide by 0" CR LF       status 255
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,9 @@ inline constexpr std::array<FixedReport, 8> kFixedReports{{
 }};
 
 inline constexpr std::string_view kReportStart = "\r\nrun-time error ";
-inline constexpr std::size_t kLongestName = 81;
+// A name is used whole up to the system's limit for a path less its ending
+// zero byte; a longer one is refused and shown up to one character past that.
+inline constexpr std::size_t kLongestName = PATH_MAX;
 
 struct ParsedReport {
     std::string code;  // "F6416", "M6205", "R6003"

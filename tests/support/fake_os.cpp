@@ -123,6 +123,7 @@ textio::TransferResult FakeOs::write(Handle handle, std::span<const char> bytes)
 OsError FakeOs::seek(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
     if (found == handles_.end()) return handle < textio::kFirstOpenedHandle ? OsError::none : OsError::invalid;
+    if (found->second.file && found->second.file->seekError != OsError::none) return found->second.file->seekError;
     found->second.position = position;
     return OsError::none;
 }
@@ -130,6 +131,7 @@ OsError FakeOs::seek(Handle handle, std::int64_t position) {
 OsError FakeOs::cut(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
     if (found == handles_.end() || !found->second.file) return OsError::none;
+    if (found->second.file->cutError != OsError::none) return found->second.file->cutError;
     if (found->second.mode == AccessMode::readOnly) return OsError::accessDenied;
     std::string& contents = found->second.file->contents;
     if (static_cast<std::int64_t>(contents.size()) > position) contents.resize(position);
@@ -137,7 +139,11 @@ OsError FakeOs::cut(Handle handle, std::int64_t position) {
 }
 
 OsError FakeOs::close(Handle handle) {
-    return handles_.erase(handle) == 1 ? OsError::none : OsError::invalid;
+    auto found = handles_.find(handle);
+    if (found == handles_.end()) return OsError::invalid;
+    const std::shared_ptr<FakeFile> entry = found->second.file;
+    handles_.erase(found);
+    return entry ? entry->closeError : OsError::none;
 }
 
 bool FakeOs::isTerminal(Handle handle) {

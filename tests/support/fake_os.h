@@ -24,6 +24,12 @@ struct FakeFile {
     bool readOnly = false;       // opens for writing are refused
     bool writeRefused = false;   // opens succeed, every write is refused for lack of access
     bool isDirectory = false;    // every open is an invalid request
+    // What the system answers, on a handle of this file, to a move of the
+    // position, a cut and a close (none: they succeed). A failing close
+    // still closes the handle, as on Linux.
+    textio::OsError seekError = textio::OsError::none;
+    textio::OsError cutError = textio::OsError::none;
+    textio::OsError closeError = textio::OsError::none;
     std::uint64_t inode = 0;
 };
 

@@ -19,6 +19,14 @@ inline const std::string kSampleReport = " Solar geometry at Sample Farm" + blan
                                          "  12    0   21.05  137.26\r\n"
                                          "  12   30   17.86  155.68\r\n";
 
+// A data path and a report path of 150 characters in a folder of their
+// own, for the runs that show long names used whole. Their first 80, 81 and
+// 128 characters (the old cuts) end inside the file's own name.
+inline const std::string kLongNameFolder = "field-campaign-1996/" + std::string(40, 'd') + "/";
+inline const std::string kLongDataPath = kLongNameFolder + "site-" + std::string(80, 's') + ".dat";
+inline const std::string kLongReportPath = kLongNameFolder + "report-" + std::string(78, 'r') + ".txt";
+inline constexpr std::size_t kLongPathCharacters = 150;
+
 // The menu as the screen shows it: three records, the first on the first line.
 inline const std::string kMenu =
     "Do you wish to:"

@@ -251,6 +251,17 @@ TEST_P(FieldEditUnderMode, TheReportRowFromItsFields) {
     EXPECT_EQ(row, "   6   30   85.32     .50");
 }
 
+// A negative number of decimals would build its text past the scratch area
+// (1.0 under F6.-1000 would put 1000 digits before the point): the process stops
+// instead, whichever entry is used.
+TEST(FieldEditDeathTest, ANegativeNumberOfDecimalsStopsTheProcess) {
+    FieldScratch scratch;
+    EXPECT_DEATH(fixedField(1.0, 6, -1, scratch), "");
+    EXPECT_DEATH(fixedField(1.0f, 6, -1000, scratch), "");
+    EXPECT_DEATH(fixedText(decimalForm(1.0), RealSize::bits64, -1000, scratch), "");
+    EXPECT_EQ(show(fixedField(1.0, 6, 0, scratch)), "    1.") << "0 decimals is a field like any other";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoundingMode, FieldEditUnderMode, ::testing::ValuesIn(kRoundingModes),
                          [](const auto& info) { return std::string(info.param.name); });
 

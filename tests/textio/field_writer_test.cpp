@@ -19,6 +19,7 @@
 
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
+#include "textio/connection_io.h"
 #include "textio/failure_numbers.h"
 #include "textio/units.h"
 
@@ -469,6 +470,10 @@ TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
          {layout::integer(3), layout::integer(2), layout::fixed(4, 1)},
          {V::ofInteger(INT32_MIN), V::ofInteger(123), V::ofReal32(-12.5f)},
          "*********\r\n"},
+        {"a text too long for its field leaves nothing in the field on its left",
+         {layout::integer(4), layout::integer(2), layout::fixed(6, 2), layout::fixed(2, 0)},
+         {V::ofInteger(7), V::ofInteger(12345), V::ofReal64(1.5), V::ofReal32(-1234.0f)},
+         "   7**  1.50**\r\n"},
         {"a field of width 0 shows nothing",
          {layout::integer(0), layout::integer(3)},
          {V::ofInteger(5), V::ofInteger(7)},

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+#include <string>
+
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
 #include "textio/connection_io.h"
@@ -322,6 +326,66 @@ TEST_F(UnitsTest, BlankNameTakesTheNextArgumentThenAsks) {
     const std::string question = "File name missing or blank - please enter file name\r\nUNIT 55? ";
     EXPECT_EQ(fake.screen, question + question + question) << "blank replies repeat the question";
     EXPECT_NE(fake.file("report.txt"), nullptr);
+}
+
+// A name is used whole, however it comes: given to the open, from the
+// command line or typed when asked for. The longest the system takes is its
+// limit for a path less the zero byte that ends it; a longer name is refused
+// (F6412) before anything is made, and its report shows it as far as the
+// open holds it, one character past that limit. Blanks around a name are
+// never part of it, however many. Files named by a cut of the name (at 80
+// and 81 characters, and at the limit) must not be touched.
+TEST_F(UnitsTest, FileNamesAreUsedWholeUpToTheSystemLimit) {
+    constexpr std::size_t kLongest = PATH_MAX - 1;
+    const auto n = [](std::size_t count) { return std::string(count, 'n'); };
+    enum class Way { given, argument, typed };
+    struct Case {
+        Way way;
+        std::string name;    // as given, typed (one line) or on the command line
+        std::string opened;  // the name used; empty when it is refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {Way::given, "  " + n(kLongest) + "  ", n(kLongest), "the longest name, blanks around it"},
+        {Way::given, n(kLongest + 1), "", "one character more is refused"},
+        {Way::given, n(5000), "", "a much longer name too"},
+        {Way::argument, n(150), n(150), "an argument of 150 characters"},
+        {Way::argument, " " + n(kLongest), n(kLongest), "the longest argument"},
+        {Way::argument, n(kLongest + 1), "", "an argument too long"},
+        {Way::typed, n(150), n(150), "a reply of 150 characters"},
+        {Way::typed, std::string(5000, ' ') + n(kLongest) + std::string(5000, ' '), n(kLongest),
+         "the longest reply, among more blanks than it has characters"},
+        {Way::typed, n(kLongest) + " x", "", "a reply whose name goes on past the limit after a blank"},
+    };
+    const std::string untouched = "an older file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        FakeOs os;
+        for (std::size_t cut : {std::size_t{80}, std::size_t{81}, kLongest}) os.addFile(n(cut), untouched);
+        if (c.way == Way::argument) os.arguments = {"solargeom", c.name};
+        if (c.way == Way::typed) os.keyboardInput = c.name + "\n";
+        RunState run(os);
+        const std::string given = c.way == Way::given ? c.name : "";
+        const std::optional<int> status = endStatusOf([&] { textio::openUnit(run, 55, given, OpenStatus::unknown); });
+        if (c.opened.empty()) {
+            EXPECT_EQ(status, 1);
+            const std::string trimmed = c.name.substr(c.name.find_first_not_of(' '));
+            EXPECT_EQ(os.errors, ioReport(failure::kOpenInvalid, ": OPEN(", trimmed.substr(0, kLongest + 1)));
+            EXPECT_EQ(os.file(trimmed), nullptr);
+            EXPECT_EQ(os.file(trimmed.substr(0, kLongest + 1)), nullptr);
+        } else {
+            ASSERT_EQ(status, std::nullopt) << os.errors;
+            EXPECT_EQ(textio::findUnit(run, 55, Direction::write)->name.view(), c.opened);
+            bufferRecord(run, 55, " new\r\n");
+            textio::closeAllUnits(run);
+            EXPECT_EQ(os.contentsOf(c.opened), " new\r\n");
+        }
+        for (std::size_t cut : {std::size_t{80}, std::size_t{81}, kLongest}) {
+            if (n(cut) != c.opened) {
+                EXPECT_EQ(os.contentsOf(n(cut)), untouched) << "cut at " << cut;
+            }
+        }
+    }
 }
 
 TEST_F(UnitsTest, ConsoleInputEndingWhileANameIsAskedForIsTheEndOfInput) {
