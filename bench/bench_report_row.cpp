@@ -29,6 +29,7 @@ public:
     textio::OpenResult open(std::string_view, textio::AccessMode) override { return {kFile, textio::OsError::none}; }
     textio::OpenResult create(std::string_view) override { return {kFile, textio::OsError::none}; }
     bool exists(std::string_view) override { return false; }
+    textio::FileKind kindOf(std::string_view) override { return textio::FileKind::none; }
     textio::TransferResult read(textio::Handle, std::span<char>) override { return {0, textio::OsError::none}; }
     textio::TransferResult write(textio::Handle, std::span<const char> bytes) override {
         return {static_cast<std::int64_t>(bytes.size()), textio::OsError::none};
@@ -77,7 +78,9 @@ const textio::EditItem kRowLayout[] = {textio::layout::integer(4), textio::layou
 struct ReportRun {
     DiscardingOs os;
     textio::RunState run{os};
-    ReportRun() { textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown); }
+    ReportRun() {
+        textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown, textio::Direction::write);
+    }
 };
 
 void BM_ReportRow(benchmark::State& state) {

@@ -27,7 +27,7 @@ std::int32_t askEntryChoice(textio::RunState& run) {
 void openReport(textio::RunState& run, textio::ConnectionName& outputFileName) {
     writeConsoleLine(run, "Name of output file ?: ");
     readConsoleFileName(run, outputFileName);
-    textio::openUnit(run, kReportUnit, outputFileName.view(), textio::OpenStatus::unknown);
+    textio::openUnit(run, kReportUnit, outputFileName.view(), textio::OpenStatus::unknown, textio::Direction::write);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void enterFromFile(textio::RunState& run, SiteParameters& site, textio::Connecti
     for (std::string_view line : kDataFileDescription) writeConsoleLine(run, line);
     writeConsoleLine(run, "Name of input file ?: ");
     readConsoleFileName(run, inputFileName);
-    textio::openUnit(run, kDataFileUnit, inputFileName.view(), textio::OpenStatus::old);
+    textio::openUnit(run, kDataFileUnit, inputFileName.view(), textio::OpenStatus::old, textio::Direction::read);
 
     using textio::InputItem;
     std::array items{

@@ -10,11 +10,16 @@ namespace {
 
 constexpr std::string_view kConsoleLineEnd = "\r\n";
 
-// F6422 when the system took nothing for want of space, F6421 for a refusal
-// and for anything else it reports.
+// F6422 when the system took nothing for want of space or because the file
+// reached the size limit of the process, F6421 for a refusal and for anything
+// else it reports.
 int writeFailureNumber(OsError error) {
-    return error == OsError::diskFull || error == OsError::none ? failure::kWriteNoSpace
-                                                                  : failure::kWriteAccessDenied;
+    const bool noRoom = error == OsError::diskFull || error == OsError::fileTooLarge || error == OsError::none;
+    return noRoom ? failure::kWriteNoSpace : failure::kWriteAccessDenied;
+}
+
+failure::Cause writeFailureCause(OsError error) {
+    return error == OsError::fileTooLarge ? failure::Cause::fileTooLarge : failure::Cause::usual;
 }
 
 // The bytes of a buffer whose writing failed are lost: the buffer is emptied
@@ -25,7 +30,19 @@ void failWrite(RunState& run, UnitConnection& connection, OsError error) {
     connection.outputBuffered = false;
     if (run.closingQuietly) return;
     if (run.closingAfterReport && connection.recordKind == RecordKind::console) return;
-    reportIoFailure(run, writeFailureNumber(error));
+    reportIoFailure(run, writeFailureNumber(error), writeFailureCause(error));
+}
+
+// Every byte of `bytes`, in as many writes as the system wants; the error
+// that stopped it, if any.
+OsError writeAll(OsServices& os, Handle handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const TransferResult result = os.write(handle, std::span<const char>(bytes.data(), bytes.size()));
+        if (result.error != OsError::none) return result.error;
+        if (result.count <= 0) return OsError::diskFull;
+        bytes.remove_prefix(static_cast<std::size_t>(result.count));
+    }
+    return OsError::none;
 }
 
 // Where a console connection's output goes: the shared terminal connection
@@ -56,19 +73,18 @@ void writeOutBuffer(RunState& run, UnitConnection& connection) {
     connection.outputBuffered = false;
 }
 
+void writeStraight(RunState& run, Handle handle, std::string_view bytes) {
+    const OsError error = writeAll(run.os, handle, bytes);
+    if (error != OsError::none) reportIoFailure(run, writeFailureNumber(error), writeFailureCause(error));
+}
+
 void closeHandle(RunState& run, UnitConnection& connection) {
     const OsError error = run.os.close(connection.handle);
     connection.handle = -1;
     if (error != OsError::none && connection.writtenSinceOpen) failWrite(run, connection, error);
 }
 
-void writeDirect(OsServices& os, Handle handle, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const TransferResult result = os.write(handle, std::span<const char>(bytes.data(), bytes.size()));
-        if (result.error != OsError::none || result.count <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(result.count));
-    }
-}
+void writeDirect(OsServices& os, Handle handle, std::string_view bytes) { (void)writeAll(os, handle, bytes); }
 
 void beginConsoleRead(RunState& run, UnitConnection& connection) {
     if (connection.linePending && !connection.controlDone) {

@@ -10,9 +10,15 @@ namespace textio {
 // the buffer. The first write on a file connection since it was opened cuts
 // the file at its position first. A write the system takes only in part is
 // continued until every byte is taken; a write of which it takes nothing
-// reports F6422 (no space) or F6421 (refused), through the current statement.
-// A cut that fails is reported the same way, by the cause the system gave.
+// reports F6422 (no space, or the file-size limit) or F6421 (refused, or a
+// reader that has gone), through the current statement. A cut that fails is
+// reported the same way, by the cause the system gave.
 void writeOutBuffer(RunState& run, UnitConnection& connection);
+
+// Writes bytes straight to a handle (no buffer, no carriage control), every
+// byte or a failure reported as writeOutBuffer does, through the current
+// statement: the closing message.
+void writeStraight(RunState& run, Handle handle, std::string_view bytes);
 
 // Closes a connection's own handle (kFirstOpenedHandle or above). Some file
 // systems (over a network, or under a quota) tell of written data they could
@@ -28,9 +34,9 @@ void closeHandle(RunState& run, UnitConnection& connection);
 // writer's (record_output.h); the reader only asks for their end.
 void beginConsoleRead(RunState& run, UnitConnection& connection);
 
-// Writes bytes straight to a handle (no buffer, no carriage control): the
-// closing message and the failure reports. Errors are ignored, since there is
-// nothing left to report them on.
+// Writes bytes straight to a handle: the failure reports and the console
+// question for a missing name. Errors are ignored, since there is nothing
+// left to report them on.
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes);
 
 }  // namespace textio

@@ -8,6 +8,7 @@ namespace {
 struct FailureText {
     int number;
     std::string_view text;
+    Cause cause = Cause::usual;
 };
 
 constexpr std::array kTexts{
@@ -26,6 +27,7 @@ constexpr std::array kTexts{
     FailureText{kOpenTooManyFiles, "too many open files"},
     FailureText{kWriteAccessDenied, "write refused: access denied"},
     FailureText{kWriteNoSpace, "write failed: no space left on device"},
+    FailureText{kWriteNoSpace, "write failed: file too large", Cause::fileTooLarge},
     FailureText{kReadFailed, "read failed"},
     FailureText{kEndOfInput, "end of input reached"},
     FailureText{kRepeatBelowOne, "repeat count less than 1"},
@@ -36,9 +38,9 @@ constexpr std::array kTexts{
 
 }  // namespace
 
-std::string_view failureText(int number) {
+std::string_view failureText(int number, Cause cause) {
     for (const FailureText& entry : kTexts) {
-        if (entry.number == number) return entry.text;
+        if (entry.number == number && entry.cause == cause) return entry.text;
     }
     return {};
 }

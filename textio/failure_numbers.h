@@ -33,7 +33,13 @@ inline constexpr int kOpenTooManyFiles = 6417;
 inline constexpr int kWriteAccessDenied = 6421;
 inline constexpr int kWriteNoSpace = 6422;
 
-// The text a report shows for `number`; empty for a number we do not know.
-std::string_view failureText(int number);
+// A number that covers more than one cause names the cause in its text:
+// F6422, a buffer the system cannot take, is a full disk as a rule, and a
+// file grown to the size limit of the process (ulimit -f) when so told.
+enum class Cause { usual, fileTooLarge };
+
+// The text a report shows for `number` and its cause; empty for a number we
+// do not know.
+std::string_view failureText(int number, Cause cause = Cause::usual);
 
 }  // namespace textio::failure

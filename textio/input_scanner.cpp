@@ -1,5 +1,6 @@
 #include "textio/input_scanner.h"
 
+#include <cstring>
 #include <span>
 
 #include "textio/failure_numbers.h"
@@ -16,7 +17,8 @@ InputScanner::InputScanner(RunState& run, UnitConnection& connection)
     : run_(run),
       connection_(connection),
       terminal_(connection.inputIsTerminal),
-      diskFile_(connection.recordKind == RecordKind::formattedSequential) {}
+      regularFile_(connection.regularFile),
+      lastChunkEndsLine_(regularFile_ && connection.recordKind == RecordKind::formattedSequential) {}
 
 char InputScanner::peek() {
     while (connection_.position > connection_.lastValid) refill();
@@ -51,19 +53,26 @@ void InputScanner::refill() {
     if (connection_.atEndOfFile) fail(failure::kEndOfInput);
     const bool lineOpen =
         connection_.lastValid >= 0 && connection_.buffer[static_cast<std::size_t>(connection_.lastValid)] != kLineFeed;
-
-    std::span<char> room(connection_.buffer.data(), static_cast<std::size_t>(connection_.bufferBytes));
-    const TransferResult result = run_.os.read(connection_.handle, room);
-    if (result.error != OsError::none) fail(failure::kReadFailed);
-    const int came = static_cast<int>(result.count);
-    // At a terminal a chunk is a typed line, or part of one: nothing in it ends the input.
-    int count = terminal_ ? came : dropTrailingEndMarks(came);
-    if (count == 0) return endOfInput(lineOpen);
+    int came = 0;
+    int count = 0;
+    for (;;) {
+        const int total = readChunk(came);
+        // At a terminal a chunk is a typed line, or part of one: nothing in it ends the input.
+        count = terminal_ ? total : dropTrailingEndMarks(total);
+        if (count > 0) break;
+        // Nothing but end marks: the end, unless they came from a pipe that
+        // may bring more and had room to bring it in this chunk.
+        const bool mayBringMore = !regularFile_ && came > 0 && total < connection_.bufferBytes;
+        if (!mayBringMore) {
+            connection_.heldEndMarks = 0;
+            return endOfInput(lineOpen);
+        }
+    }
     connection_.filePosition += count;
 
     // Judged on what came: a full chunk whose end marks were dropped is not
     // the last, since the marks are read again next time.
-    const bool lastChunk = diskFile_ && came < connection_.bufferBytes;
+    const bool lastChunk = lastChunkEndsLine_ && came < connection_.bufferBytes;
     if (lastChunk && connection_.buffer[static_cast<std::size_t>(count - 1)] != kLineFeed) {
         connection_.buffer[static_cast<std::size_t>(count++)] = kLineFeed;
     }
@@ -72,15 +81,34 @@ void InputScanner::refill() {
     if (terminal_) watchTerminalLine(count);
 }
 
-// Drops the Ctrl-Z and NUL bytes that end the chunk and moves a disk file
-// back over them. Only a disk file's position is ours alone to know; on
-// redirected console input (which other reads share, and which may be a
-// pipe) the marks are simply gone, and a read that brings nothing more still
-// ends the input.
+// Reads the next chunk after the end marks held from the last one, which
+// begin it. Returns how many bytes the buffer now holds; `came` is how many
+// of them the system delivered.
+int InputScanner::readChunk(int& came) {
+    const int held = connection_.heldEndMarks;
+    char* const start = connection_.buffer.data();
+    if (held > 0 && connection_.lastValid >= 0) {
+        std::memmove(start, start + connection_.lastValid + 1, static_cast<std::size_t>(held));
+    }
+    connection_.heldEndMarks = 0;
+    connection_.lastValid = -1;
+    std::span<char> room(start + held, static_cast<std::size_t>(connection_.bufferBytes - held));
+    const TransferResult result = run_.os.read(connection_.handle, room);
+    if (result.error != OsError::none) fail(failure::kReadFailed);
+    came = static_cast<int>(result.count);
+    return held + came;
+}
+
+// Drops the Ctrl-Z and NUL bytes that end the `count` bytes of the chunk. A
+// regular file moves its position back over them, so that its next read
+// begins with them; anything else (a pipe, a device) cannot, so they are held
+// in the buffer and begin the next chunk. Either way a mark followed by more
+// input is an ordinary character, and marks at the true end come to nothing.
 int InputScanner::dropTrailingEndMarks(int count) {
     int kept = count;
     while (kept > 0 && isEndMark(connection_.buffer[static_cast<std::size_t>(kept - 1)])) --kept;
-    if (diskFile_ && kept < count && kept > 0) {
+    connection_.heldEndMarks = regularFile_ ? 0 : count - kept;
+    if (regularFile_ && kept < count && kept > 0) {
         // Left where it stands, the file would read on after marks that were
         // dropped, and lose them: a move that fails is a failed read.
         if (run_.os.seek(connection_.handle, connection_.filePosition + kept) != OsError::none) {

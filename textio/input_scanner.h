@@ -4,17 +4,18 @@
 //
 // Refilling, per chunk of at most `bufferBytes` bytes:
 //   - a refused read is F6500, and so is a refused move of the position;
-//   - Ctrl-Z and NUL bytes that end a chunk are dropped and a disk file's
-//     position is moved back over them, so the next read meets them again
-//     alone, where they come to nothing: a file that ends in Ctrl-Z reads as
-//     if it did not (inside a chunk they are ordinary characters); on
-//     redirected console input they are dropped and not read again;
+//   - Ctrl-Z and NUL bytes that end a chunk are held back: a regular file's
+//     position is moved back over them, so the next read meets them again;
+//     a pipe's are kept in the buffer to begin the next chunk. Followed by
+//     more input they are ordinary characters; alone at the end they come to
+//     nothing, so a file that ends in Ctrl-Z reads as if it did not;
 //   - a read that brings nothing is the true end of the input: if the last
 //     line delivered has no LF yet, an LF is delivered first so that the line
 //     ends; after that, F6501, and the connection is marked at its end;
-//   - on a disk file a short chunk is the last one, and an LF is added after
-//     it when it lacks one; a pipe or a terminal may deliver part of a line
-//     in one read, so there the line goes on with the next read;
+//   - on a regular data file a short chunk is the last one, and an LF is
+//     added after it when it lacks one; a pipe, a FIFO or a terminal may
+//     deliver part of a line in one read, so there the line goes on with the
+//     next read, and the same bytes read the same however they are cut;
 //   - at a terminal a line of kConsoleBufferBytes bytes or more without an LF
 //     is F6407, and a line whose last byte before its (CR) LF is Ctrl-Z (the
 //     last key before Enter) is the end of the input, F6501.
@@ -53,6 +54,7 @@ public:
 
 private:
     void refill();
+    int readChunk(int& came);
     int dropTrailingEndMarks(int count);
     void endOfInput(bool lineOpen);
     void watchTerminalLine(int count);
@@ -60,7 +62,8 @@ private:
     RunState& run_;
     UnitConnection& connection_;
     const bool terminal_;
-    const bool diskFile_;
+    const bool regularFile_;
+    const bool lastChunkEndsLine_;  // a regular data file: its short chunk is its last
     // The typed line so far at a terminal: its length and its last two bytes.
     int lineBytes_ = 0;
     char lastByte_ = 0;

@@ -32,6 +32,7 @@ enum class OsError {
     tooManyFiles,   // no handle left
     invalid,        // an invalid request (a bad name, a directory where a file is meant)
     diskFull,       // no space left on the device
+    fileTooLarge,   // the file would pass the size the system allows this process
     other,          // anything else the system reports
 };
 
@@ -49,14 +50,27 @@ struct TransferResult {
     OsError error = OsError::none;
 };
 
+// What a name or a handle leads to. `none`: nothing (a missing name), or a
+// handle that cannot tell.
+enum class FileKind {
+    none,
+    regular,    // an ordinary file: it has a size and a position of its own
+    directory,
+    pipe,       // a pipe, a FIFO or a socket: bytes arrive as a writer sends them
+    device,     // a character or block device: a terminal, /dev/null, a serial line
+};
+
 // What makes two names the same file on disk. `known` is false for handles
 // that have no such identity (the standard streams in the fake, for example).
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     bool known = false;
+    FileKind kind = FileKind::none;  // what it is; not part of which file it is
 
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+        return a.device == b.device && a.inode == b.inode && a.known == b.known;
+    }
 };
 
 class OsServices {
@@ -70,6 +84,8 @@ public:
     // Creates a new, empty ordinary file, open for reading and writing.
     virtual OpenResult create(std::string_view name) = 0;
     virtual bool exists(std::string_view name) = 0;
+    // What the name leads to, following links; FileKind::none when nothing.
+    virtual FileKind kindOf(std::string_view name) = 0;
 
     virtual TransferResult read(Handle handle, std::span<char> into) = 0;
     // May take fewer bytes than given; the caller decides what to do then.

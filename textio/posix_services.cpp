@@ -61,6 +61,7 @@ OsError transferErrorOf(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT: return OsError::diskFull;
+        case EFBIG: return OsError::fileTooLarge;
         case EACCES:
         case EPERM:
         case EBADF: return OsError::accessDenied;
@@ -122,6 +123,9 @@ void clearNonBlocking(int descriptor) {
     if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
 }
 
+// Opens the path; a file that this open itself created (O_EXCL) but that
+// cannot then be given a handle is removed again, so a failed open leaves
+// nothing behind.
 OpenResult openPath(const SystemPath& path, int flags, bool serialPort) {
     if (!path.fits()) return {-1, OsError::invalid};
     if (serialPort) flags |= O_NONBLOCK;
@@ -132,14 +136,29 @@ OpenResult openPath(const SystemPath& path, int flags, bool serialPort) {
     if (descriptor < 0) return {-1, openErrorOf(errno)};
     if (refuseDirectory(descriptor)) return {-1, OsError::invalid};
     if (serialPort) clearNonBlocking(descriptor);
-    return moveAboveStandardHandles(descriptor);
+    const OpenResult result = moveAboveStandardHandles(descriptor);
+    if (result.error != OsError::none && (flags & O_EXCL) != 0) ::unlink(path.text());
+    return result;
 }
 
-void ignoreBrokenPipes() {
+// A write to a pipe nobody reads (SIGPIPE) and a write past the file-size
+// limit (SIGXFSZ) would kill the process with the report's buffered lines
+// unwritten; ignored, each makes the write fail (EPIPE, EFBIG), and the run
+// reports it.
+void ignoreWriteSignals() {
     struct sigaction action {};
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGPIPE, &action, nullptr);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+FileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::regular;
+    if (S_ISDIR(mode)) return FileKind::directory;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::device;
+    return FileKind::none;
 }
 
 bool descriptorIsOpen(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1; }
@@ -148,7 +167,7 @@ bool descriptorIsOpen(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -
 
 PosixServices::PosixServices(int argc, const char* const* argv)
     : argc_(argv == nullptr ? 0 : argc), argv_(argv), printerOpen_(descriptorIsOpen(kPrinterHandle)) {
-    ignoreBrokenPipes();
+    ignoreWriteSignals();
 }
 
 int PosixServices::descriptorOf(Handle handle) const {
@@ -169,6 +188,13 @@ bool PosixServices::exists(std::string_view name) {
     const SystemPath path(name);
     struct stat status {};
     return path.fits() && ::lstat(path.text(), &status) == 0;
+}
+
+FileKind PosixServices::kindOf(std::string_view name) {
+    const SystemPath path(name);
+    struct stat status {};
+    if (!path.fits() || ::stat(path.text(), &status) != 0) return FileKind::none;
+    return kindOfMode(status.st_mode);
 }
 
 TransferResult PosixServices::read(Handle handle, std::span<char> into) {
@@ -228,7 +254,8 @@ bool PosixServices::isTerminal(Handle handle) { return ::isatty(descriptorOf(han
 FileIdentity PosixServices::identity(Handle handle) {
     struct stat status {};
     if (::fstat(descriptorOf(handle), &status) != 0) return {};
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), true};
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), true,
+            kindOfMode(status.st_mode)};
 }
 
 int PosixServices::argumentCount() { return argc_; }

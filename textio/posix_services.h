@@ -31,10 +31,11 @@ namespace textio {
 
 class PosixServices final : public OsServices {
 public:
-    // Keeps main's arguments (which outlive the run) and ignores SIGPIPE, so
-    // that a write to a closed pipe fails and is reported instead of killing
-    // the process with the report's buffered lines unwritten. Notes whether
-    // descriptor 4 is open, which makes the printer.
+    // Keeps main's arguments (which outlive the run) and ignores SIGPIPE and
+    // SIGXFSZ, so that a write to a closed pipe or past the file-size limit
+    // fails and is reported instead of killing the process with the report's
+    // buffered lines unwritten. Notes whether descriptor 4 is open, which
+    // makes the printer.
     PosixServices(int argc, const char* const* argv);
 
     PosixServices(const PosixServices&) = delete;
@@ -43,10 +44,13 @@ public:
     // Opens without creating; a directory is refused as an invalid request.
     OpenResult open(std::string_view name, AccessMode mode) override;
     // Creates a new file (never an existing one), mode 0666 less the umask.
+    // A file it made but could not give a handle (no number at 5 or above
+    // left) is removed again.
     OpenResult create(std::string_view name) override;
     // True for any name that is there, even a link whose target is missing
     // (an open of it then reports the file as not found).
     bool exists(std::string_view name) override;
+    FileKind kindOf(std::string_view name) override;
 
     TransferResult read(Handle handle, std::span<char> into) override;
     TransferResult write(Handle handle, std::span<const char> bytes) override;

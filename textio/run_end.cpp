@@ -105,9 +105,14 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
     run.statementName.assign(openName);
 }
 
+// The closing message is a console write like any other: should the screen
+// refuse it (a terminal that went away, a reader that left), the run ends
+// with that failure instead of its normal status.
 void stopRun(RunState& run) {
-    if (run.consoleForWrite().linePending) writeDirect(run.os, kScreenHandle, kLineEnd);
-    writeDirect(run.os, kScreenHandle, kStopMessage);
+    UnitConnection& console = run.consoleForWrite();
+    beginStatement(run, Statement::write, &console);
+    if (console.linePending) writeStraight(run, kScreenHandle, kLineEnd);
+    writeStraight(run, kScreenHandle, kStopMessage);
     exitRun(run, exit_status::kNormal);
 }
 
@@ -130,7 +135,7 @@ void exitRun(RunState& run, int status) {
     std::abort();  // endProcess never returns; the compiler cannot see it through the virtual call
 }
 
-void reportIoFailure(RunState& run, int number) {
+void reportIoFailure(RunState& run, int number, failure::Cause cause) {
     UnitConnection* connection = run.statementConnection;
     if (connection != nullptr) {
         connection->lastError = number;
@@ -139,7 +144,7 @@ void reportIoFailure(RunState& run, int number) {
     const std::string_view name =
         run.statement == Statement::open || connection == nullptr ? run.statementName.view() : connection->name.view();
     const std::array<char, 4> digits = fourDigits(number);
-    const std::string_view text = failure::failureText(number);
+    const std::string_view text = failure::failureText(number, cause);
 
     ReportText report;
     report << kReportStart << "F" << std::string_view(digits.data(), digits.size()) << keyword(run.statement) << name

@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "textio/failure_numbers.h"
 #include "textio/run_state.h"
 
 namespace textio {
@@ -46,8 +47,9 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
 // Closes every unit, then ends the process with `status`.
 [[noreturn]] void exitRun(RunState& run, int status);
 
-// Reports the failure `number` of the current statement and connection.
-[[noreturn]] void reportIoFailure(RunState& run, int number);
+// Reports the failure `number` of the current statement and connection, with
+// the text of its cause.
+[[noreturn]] void reportIoFailure(RunState& run, int number, failure::Cause cause = failure::Cause::usual);
 // Returns, doing nothing, for underflow and partial loss; else reports and ends the run.
 void reportMathFunctionFailure(std::string_view function, MathFailureKind kind);
 [[noreturn]] void reportFloatingPointFault(FloatingPointFault fault);

@@ -20,6 +20,7 @@ RunState::RunState(OsServices& services) : os(services) {
     consoleShared = keyboardIsTerminal && os.isTerminal(kScreenHandle);
     makeConsoleConnection(consoleInput, kKeyboardHandle, keyboardIsTerminal);
     makeConsoleConnection(consoleOutputOwn, kScreenHandle, keyboardIsTerminal);
+    consoleInput.regularFile = os.identity(kKeyboardHandle).kind == FileKind::regular;
 }
 
 }  // namespace textio

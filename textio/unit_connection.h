@@ -58,6 +58,10 @@ struct UnitConnection {
     int bufferBytes = kConsoleBufferBytes;
     int position = 0;
     int lastValid = -1;
+    // Ctrl-Z and NUL bytes that ended the last chunk read from a pipe or a
+    // device: they wait just after lastValid, and the next chunk begins with
+    // them (a regular file moves its position back over them instead).
+    int heldEndMarks = 0;
     // Offset in the file that follows the data last read into, or written
     // from, the buffer. 64-bit, so reports beyond 4 GiB stay correct.
     std::int64_t filePosition = 0;
@@ -72,6 +76,7 @@ struct UnitConnection {
     bool outputBuffered = false;  // bytes in the buffer not yet written out
     bool writtenSinceOpen = false;  // the first write cuts the file at its position
     bool inputIsTerminal = false;   // input comes from a terminal, one typed line per read
+    bool regularFile = false;       // an ordinary file: a short read is its last chunk
 };
 
 }  // namespace textio

@@ -51,6 +51,7 @@ int openFailureNumber(OsError error) {
         case OsError::tooManyFiles: return failure::kOpenTooManyFiles;
         case OsError::invalid:
         case OsError::diskFull:
+        case OsError::fileTooLarge:
         case OsError::other:
         case OsError::none: break;
     }
@@ -71,12 +72,35 @@ OpenResult openExisting(RunState& run, std::string_view osName, AccessMode& mode
     return result;
 }
 
-OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus status, AccessMode& mode) {
+// A name that is not a regular file (a FIFO, a pipe such as /dev/stdin, a
+// device reached by its path) is opened only the way its unit goes. Opened
+// both ways, a data pipe would have the run as a writer of its own, so its
+// end would never come; a report FIFO would have the run as its reader, and
+// take the rows itself when the real reader leaves or never comes. One try,
+// its failure numbered as the tries of a file are.
+OpenResult openStream(RunState& run, std::string_view osName, Direction use, AccessMode& mode) {
+    mode = use == Direction::read ? AccessMode::readOnly : AccessMode::writeOnly;
+    return run.os.open(osName, mode);
+}
+
+OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus status, Direction use,
+                        AccessMode& mode) {
+    const FileKind kind = run.os.kindOf(osName);
+    if (kind == FileKind::pipe || kind == FileKind::device) return openStream(run, osName, use, mode);
     if (status == OpenStatus::unknown && !run.os.exists(osName)) {
         mode = AccessMode::readWrite;
         return run.os.create(osName);
     }
     return openExisting(run, osName, mode);
+}
+
+// A unit written must not be the file or pipe that the dialogue comes from or
+// goes to (`solargeom day.dat both.txt > both.txt`): the closing message would
+// land among its rows, or the report overwrite the answers. A device (a
+// terminal, /dev/null) is shared by nature and may be named.
+bool isStandardStreamFile(RunState& run, const FileIdentity& identity) {
+    if (!identity.known || identity.kind == FileKind::device) return false;
+    return run.os.identity(kKeyboardHandle) == identity || run.os.identity(kScreenHandle) == identity;
 }
 
 void resetConnection(UnitConnection& connection, std::string_view name, RecordKind kind) {
@@ -105,16 +129,19 @@ void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& 
     connection.inputIsTerminal = run.os.isTerminal(result.handle);
 }
 
-void connectFile(RunState& run, UnitConnection& connection, std::string_view name, OpenStatus status) {
+void connectFile(RunState& run, UnitConnection& connection, std::string_view name, OpenStatus status,
+                 Direction use) {
     AccessMode mode = AccessMode::readWrite;
-    const OpenResult result = openByStatus(run, name, status, mode);
+    const OpenResult result = openByStatus(run, name, status, use, mode);
     if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));
-    if (connectedByIdentity(run, run.os.identity(result.handle))) {
+    const FileIdentity identity = run.os.identity(result.handle);
+    if (connectedByIdentity(run, identity) || (use == Direction::write && isStandardStreamFile(run, identity))) {
         run.os.close(result.handle);
         reportIoFailure(run, failure::kAlreadyConnected);
     }
     connection.handle = result.handle;
     connection.mode = mode;
+    connection.regularFile = identity.kind == FileKind::regular;
 }
 
 void writeLineEnd(RunState& run, UnitConnection& connection) {
@@ -146,7 +173,7 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
     return &slot->connection;
 }
 
-void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status) {
+void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use) {
     ConnectionName name;
     name.assign(trimBlanks(fileName));
     if (name.empty()) name = askFileName(run, unit);
@@ -156,7 +183,10 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
 
     const DeviceName device = recogniseDevice(name.view());
     if (device.kind != DeviceKind::none) name.assign(device.connectionName);
-    const bool exempt = device.kind == DeviceKind::nullDevice || device.kind == DeviceKind::console;
+    // The console's own slot bears the name "CON", so that name is met there
+    // first and is never refused; its other names ("USER") are not.
+    const bool exempt = device.kind == DeviceKind::nullDevice ||
+                        (device.kind == DeviceKind::console && sameNameIgnoringCase(device.connectionName, "CON"));
     if (!exempt && connectedByName(run, name.view())) reportIoFailure(run, failure::kAlreadyConnected);
 
     UnitSlot* slot = slotOf(run, kFreeSlot);
@@ -165,7 +195,7 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
     resetConnection(connection, name.view(),
                     device.kind == DeviceKind::none ? RecordKind::formattedSequential : RecordKind::console);
     if (device.kind == DeviceKind::none) {
-        connectFile(run, connection, name.view(), status);
+        connectFile(run, connection, name.view(), status, use);
     } else {
         connectDevice(run, connection, device);
     }

@@ -26,8 +26,11 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction);
 // Connects `unit` to the file or device `fileName`, blanks trimmed on both
 // ends, or ends the run with an open failure report. The name is used whole;
 // one longer than kFileNameLimit is refused with F6412 (invalid request)
-// before anything is opened or made. A blank name is askFileName's.
-void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status);
+// before anything is opened or made. A blank name is askFileName's. `use` is
+// the way the program uses the unit: a name that is not a regular file (a
+// FIFO, a pipe, a device by its path) is opened that way only, and a unit
+// written may not be the file or pipe of the standard input or output (F6413).
+void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use);
 
 // A non-empty file name, blanks trimmed: the next unused command-line
 // argument, or else asked for at the console (readNameLine). Either is taken

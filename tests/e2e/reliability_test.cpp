@@ -19,11 +19,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
 namespace {
 
+using e2e::ioReport;
+using e2e::programIn;
 using testsupport::fileExists;
 using testsupport::kSampleData;
 using testsupport::kSampleReport;
@@ -40,21 +43,8 @@ using testsupport::writeFile;
 // sample's report (299 bytes) is written only by the close at the end.
 const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
 
-std::string ioReport(const std::string& number, const std::string& keyword, const std::string& name,
-                     const std::string& text) {
-    return "\r\nrun-time error F" + number + keyword + name + ")\r\n- " + text + "\r\n";
-}
-
 const std::string kNoSpace = "write failed: no space left on device";
 const std::string kRefused = "write refused: access denied";
-
-ProgramRun programIn(const TempDir& dir, const std::string& input) {
-    ProgramRun run;
-    run.program = SOLARGEOM_BINARY;
-    run.workingDirectory = dir.path();
-    run.inputBytes = input;
-    return run;
-}
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
     struct Case {
@@ -215,8 +205,8 @@ TEST(Reliability, ADataPipeIsReadNoFurtherThanItsValuesNeed) {
     TempDir dir;
     const std::string pipePath = dir.file("site.dat");
     ASSERT_EQ(::mkfifo(pipePath.c_str(), 0644), 0);
-    // Opened both ways so that neither end waits for the other; the program
-    // opens it both ways too, and so holds a writer of its own.
+    // Opened both ways so that neither end waits for the other, and this
+    // writer never closes it; the program opens it for reading only.
     const int pipe = ::open(pipePath.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
     const std::string contents = kSampleData + std::string(8192, 'x') + "\n";

@@ -126,7 +126,7 @@ Outcome readFromFile(std::string_view bytes, int bufferBytes) {
     FakeOs fake;
     fake.addFile("site.dat", std::string(bytes));
     textio::RunState run(fake);
-    textio::openUnit(run, kDataUnit, "site.dat", textio::OpenStatus::old);
+    textio::openUnit(run, kDataUnit, "site.dat", textio::OpenStatus::old, textio::Direction::read);
     if (bufferBytes > 0) textio::findUnit(run, kDataUnit, textio::Direction::read)->bufferBytes = bufferBytes;
     return readRecord(fake, run, kDataUnit, "site.dat");
 }

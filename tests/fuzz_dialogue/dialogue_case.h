@@ -6,6 +6,10 @@
 //
 //   options  keyboard bytes  [ "\0DATA\0" data file bytes ]  [ "\0ARGS\0" arg "\0" arg ... ]
 //
+// or, for a data file that is a FIFO, "\0PIPE\0" pieces data file bytes in
+// place of the DATA section: the pieces byte p gives the most bytes each read
+// delivers, 1 + p % 16 and 1 + p / 16 in turn, as a writer that pauses would.
+//
 // Options, bit by bit (an empty input has all of them clear):
 //   0     the keyboard is a terminal
 //   1     the screen is a terminal (with bit 0: one shared console connection)
@@ -30,6 +34,8 @@ namespace dialoguefuzz {
 
 inline constexpr std::string_view kDataMarker{"\0DATA\0", 6};
 inline constexpr std::string_view kArgumentsMarker{"\0ARGS\0", 6};
+inline constexpr std::string_view kPipeMarker{"\0PIPE\0", 6};
+inline constexpr unsigned kPieceSizes = 16;
 inline constexpr std::size_t kMostArguments = 8;
 
 inline constexpr int kKeyboardChunks[] = {0, 1, 3, 17};
@@ -44,6 +50,7 @@ struct DialogueCase {
     std::int64_t diskBytes = -1;  // -1: unlimited
     std::string keyboard;
     std::optional<std::string> data;
+    std::vector<int> dataPipePieces;     // not empty: the data file is a FIFO read in these pieces
     std::vector<std::string> arguments;  // after the program's name
 };
 
@@ -70,6 +77,13 @@ inline DialogueCase decodeCase(std::string_view bytes) {
     if (const auto at = bytes.find(kDataMarker); at != std::string_view::npos) {
         c.data = std::string(bytes.substr(at + kDataMarker.size()));
         bytes = bytes.substr(0, at);
+    } else if (const auto pipeAt = bytes.find(kPipeMarker); pipeAt != std::string_view::npos) {
+        std::string_view rest = bytes.substr(pipeAt + kPipeMarker.size());
+        const unsigned pieces = rest.empty() ? 0 : static_cast<unsigned char>(rest.front());
+        if (!rest.empty()) rest.remove_prefix(1);
+        c.data = std::string(rest);
+        c.dataPipePieces = {static_cast<int>(1 + pieces % kPieceSizes), static_cast<int>(1 + pieces / kPieceSizes)};
+        bytes = bytes.substr(0, pipeAt);
     }
     c.keyboard = std::string(bytes);
     return c;

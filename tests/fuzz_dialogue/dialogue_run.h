@@ -17,7 +17,9 @@
 // At the end: the exit status and the reports must be one of the tabled ends
 // (end_reports.h), the screen must start with the menu and a normal end must
 // close with the closing message, and every file the run wrote must be a
-// report, or a prefix of one after a failure (report_shape.h).
+// report, or a prefix of one after a failure (report_shape.h). A data file
+// that is a FIFO read in pieces must give the run of the regular file of the
+// same bytes: the same status, screen, reports and files written.
 
 #include <charconv>
 #include <cstdint>
@@ -74,6 +76,13 @@ public:
     std::map<std::uint64_t, std::string> touchedFiles;  // written or cut: inode, a name it was opened by
     std::optional<LoopShape> loop;
     std::string problem;
+
+    // What the run wrote to the file of that name: a FIFO's bytes went to its reader.
+    std::string writtenTo(const std::string& name) {
+        const testsupport::FakeFile* entry = file(name);
+        if (entry == nullptr) return {};
+        return entry->isPipe ? entry->piped : entry->contents;
+    }
 
     textio::OpenResult open(std::string_view name, textio::AccessMode mode) override {
         beforeCall();
@@ -224,7 +233,9 @@ inline void setUp(WatchingOs& fake, const DialogueCase& c) {
     fake.addFile("folder").isDirectory = true;
     fake.addFile(std::string(kLockedName), std::string(kSpareData));
     if (c.data) {
-        fake.addFile("site.dat", *c.data);
+        testsupport::FakeFile& data = fake.addFile("site.dat", *c.data);
+        data.isPipe = !c.dataPipePieces.empty();
+        data.pipeChunks = c.dataPipePieces;
         fake.link("alias.dat", "site.dat");
     }
     fake.arguments.insert(fake.arguments.end(), c.arguments.begin(), c.arguments.end());
@@ -241,16 +252,25 @@ inline Verdict judgeRun(WatchingOs& fake, int status) {
     }
     if (status == 0 && !fake.loop) return {"no echo of hours and step before the report's prompt", end.codes};
     for (const auto& [inode, name] : fake.touchedFiles) {
-        const std::string problem = checkReportShape(fake.contentsOf(name), status == 0, fake.loop);
+        const std::string problem = checkReportShape(fake.writtenTo(name), status == 0, fake.loop);
         if (!problem.empty()) return {"file " + name + ": " + problem, end.codes};
     }
     return {{}, end.codes};
 }
 
-// Runs the program once on the input and judges the run.
-inline Verdict checkDialogue(std::string_view bytes) {
+// One run of a case: how it ended and what it left.
+struct RunRecord {
+    Verdict verdict;
+    int status = -1;
+    std::string screen;
+    std::string errors;
+    std::map<std::string, std::string> written;  // name the run opened it by: bytes written
+    bool wroteToData = false;                     // the data file itself was written
+};
+
+inline RunRecord runCase(const DialogueCase& c) {
     WatchingOs fake;
-    setUp(fake, decodeCase(bytes));
+    setUp(fake, c);
     textio::RunState run(fake);
     fake.watch(run);
     textio::setActiveRun(&run);
@@ -271,9 +291,45 @@ inline Verdict checkDialogue(std::string_view bytes) {
     }
     textio::setActiveRun(nullptr);
     textio::clearFloatingPointFaults();
-    if (!escaped.empty()) return {"an exception escaped the run: " + escaped, {}};
-    if (stopped) return {fake.problem, "stopped"};
-    return judgeRun(fake, status.value_or(-1));
+    RunRecord record;
+    if (!escaped.empty()) {
+        record.verdict = {"an exception escaped the run: " + escaped, {}};
+    } else if (stopped) {
+        record.verdict = {fake.problem, "stopped"};
+    } else {
+        record.verdict = judgeRun(fake, status.value_or(-1));
+    }
+    record.status = status.value_or(-1);
+    record.screen = fake.screen;
+    record.errors = fake.errors;
+    const testsupport::FakeFile* data = fake.file("site.dat");
+    for (const auto& [inode, name] : fake.touchedFiles) {
+        record.written[name] = fake.writtenTo(name);
+        if (data != nullptr && inode == data->inode) record.wroteToData = true;
+    }
+    return record;
+}
+
+// Runs the program on the input and judges the run; a FIFO data file is run
+// again as a regular file, which it must read as.
+inline Verdict checkDialogue(std::string_view bytes) {
+    const DialogueCase c = decodeCase(bytes);
+    const RunRecord record = runCase(c);
+    if (!record.verdict.problem.empty() || c.dataPipePieces.empty()) return record.verdict;
+    DialogueCase asFile = c;
+    asFile.dataPipePieces.clear();
+    const RunRecord file = runCase(asFile);
+    // A FIFO's bytes go to its reader and take no disk space: a report written
+    // into the data file itself is not the file's.
+    if (record.wroteToData || file.wroteToData) return record.verdict;
+    const char* differs = nullptr;
+    if (record.status != file.status) differs = "exit status";
+    if (record.errors != file.errors) differs = "standard error";
+    if (record.screen != file.screen) differs = "screen";
+    if (record.written != file.written) differs = "files written";
+    if (differs != nullptr) return {std::string("a data FIFO read in pieces differs from the file in its ") + differs,
+                                    record.verdict.end};
+    return record.verdict;
 }
 
 }  // namespace dialoguefuzz

@@ -27,17 +27,19 @@ def data(year="1996", flag="1", name="'Sample Farm'", zone="-5", lat="40", lon="
     return " ".join([year, flag, name, zone, lat, lon, day, begin, end, step]) + "\n"
 
 
-def seed(options, keyboard, data_file=None, arguments=None):
+def seed(options, keyboard, data_file=None, arguments=None, pipe_pieces=None):
     out = bytes([options]) + keyboard.encode("latin-1")
-    if data_file is not None:
+    if data_file is not None and pipe_pieces is not None:
+        out += b"\0PIPE\0" + bytes([pipe_pieces]) + data_file.encode("latin-1")
+    elif data_file is not None:
         out += b"\0DATA\0" + data_file.encode("latin-1")
     if arguments is not None:
         out += b"\0ARGS\0" + b"\0".join(a.encode("latin-1") for a in arguments)
     return out
 
 
-def file_entry(report, data_file=SAMPLE, options=0, name="site.dat"):
-    return seed(options, "2\n" + name + "\n" + report + "\n", data_file)
+def file_entry(report, data_file=SAMPLE, options=0, name="site.dat", pipe_pieces=None):
+    return seed(options, "2\n" + name + "\n" + report + "\n", data_file, pipe_pieces=pipe_pieces)
 
 
 SEEDS = {
@@ -62,6 +64,14 @@ SEEDS = {
     "normal_free_form_spread": file_entry("report.txt", "1996,1\n'North Field, Plot 3'\n-5 , 40\n-75 172 2*12\n#1E\n"),
     "normal_south_and_west": file_entry("report.txt", data(lat="-33.9", lon="18.4", zone="2", flag="0", begin="6",
                                                            end="18", step="45")),
+    # The data file a FIFO, read a byte at a time, or in pieces of 6 and 3 bytes.
+    "normal_data_fifo_a_byte_at_a_time": file_entry("report.txt", pipe_pieces=0x00),
+    "normal_data_fifo_spread_in_pieces": file_entry("report.txt", "1996,1\n'North Field, Plot 3'\n-5 , 40\n"
+                                                    "-75 172 2*12\n#1E", pipe_pieces=0x25),
+    "normal_data_fifo_ending_in_ctrl_z": file_entry("report.txt", SAMPLE + "\x1a\x1a", pipe_pieces=0x10),
+    "F6501_data_fifo_nine_values": file_entry("report.txt", "1996 1 'Sample Farm' -5 40 -75 172 12 12\n",
+                                              pipe_pieces=0x73),
+    "F6413_report_by_second_name_of_data_fifo": file_entry("alias.dat", pipe_pieces=0x42),
     "F6416_missing_data_file": file_entry("report.txt", name="nothere.dat"),
     # A name taken from the command line may hold line ends and a report's words.
     "F6416_name_holding_a_report": seed(0, "2\n\n", SAMPLE, ["a)\r\n- file not found\r\n\r\nrun-time error b"]),

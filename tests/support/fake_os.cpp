@@ -62,6 +62,29 @@ bool FakeOs::exists(std::string_view name) {
     return name == "NUL" || files_.count(std::string(name)) != 0;
 }
 
+textio::FileKind FakeOs::kindOf(std::string_view name) {
+    if (name == "NUL") return textio::FileKind::device;
+    const FakeFile* entry = file(std::string(name));
+    if (entry == nullptr) return textio::FileKind::none;
+    if (entry->isDirectory) return textio::FileKind::directory;
+    return entry->isPipe ? textio::FileKind::pipe : textio::FileKind::regular;
+}
+
+namespace {
+
+textio::TransferResult readPipe(FakeFile& pipe, std::span<char> into) {
+    std::size_t count = std::min(pipe.contents.size() - pipe.pipeDelivered, into.size());
+    if (!pipe.pipeChunks.empty()) {
+        const int chunk = pipe.pipeChunks[pipe.pipeReads++ % pipe.pipeChunks.size()];
+        count = std::min(count, static_cast<std::size_t>(std::max(chunk, 1)));
+    }
+    std::copy_n(pipe.contents.data() + pipe.pipeDelivered, count, into.data());
+    pipe.pipeDelivered += count;
+    return {static_cast<std::int64_t>(count), OsError::none};
+}
+
+}  // namespace
+
 textio::TransferResult FakeOs::read(Handle handle, std::span<char> into) {
     if (handle == textio::kKeyboardHandle) {
         std::size_t available = keyboardInput.size() - keyboardRead_;
@@ -81,6 +104,7 @@ textio::TransferResult FakeOs::read(Handle handle, std::span<char> into) {
     OpenFile& open = found->second;
     if (!open.file) return {0, OsError::none};
     if (open.mode == AccessMode::writeOnly) return {0, OsError::accessDenied};
+    if (open.file->isPipe) return readPipe(*open.file, into);
     const std::string& contents = open.file->contents;
     std::int64_t size = static_cast<std::int64_t>(contents.size());
     std::int64_t count = std::clamp<std::int64_t>(size - open.position, 0, static_cast<std::int64_t>(into.size()));
@@ -108,6 +132,10 @@ textio::TransferResult FakeOs::write(Handle handle, std::span<const char> bytes)
         return {static_cast<std::int64_t>(count), OsError::none};
     }
     if (open.mode == AccessMode::readOnly || open.file->writeRefused) return {0, OsError::accessDenied};
+    if (open.file->isPipe) {
+        open.file->piped.append(bytes.data(), count);
+        return {static_cast<std::int64_t>(count), OsError::none};
+    }
     if (diskBytesLeft >= 0) {
         if (diskBytesLeft == 0 && count > 0) return {0, OsError::diskFull};
         count = std::min(count, static_cast<std::size_t>(diskBytesLeft));
@@ -124,13 +152,15 @@ OsError FakeOs::seek(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
     if (found == handles_.end()) return handle < textio::kFirstOpenedHandle ? OsError::none : OsError::invalid;
     if (found->second.file && found->second.file->seekError != OsError::none) return found->second.file->seekError;
+    // A pipe has no position to move; as on the real system, that is no fault.
+    if (found->second.file && found->second.file->isPipe) return OsError::none;
     found->second.position = position;
     return OsError::none;
 }
 
 OsError FakeOs::cut(Handle handle, std::int64_t position) {
     auto found = handles_.find(handle);
-    if (found == handles_.end() || !found->second.file) return OsError::none;
+    if (found == handles_.end() || !found->second.file || found->second.file->isPipe) return OsError::none;
     if (found->second.file->cutError != OsError::none) return found->second.file->cutError;
     if (found->second.mode == AccessMode::readOnly) return OsError::accessDenied;
     std::string& contents = found->second.file->contents;
@@ -155,7 +185,8 @@ bool FakeOs::isTerminal(Handle handle) {
 textio::FileIdentity FakeOs::identity(Handle handle) {
     auto found = handles_.find(handle);
     if (found == handles_.end() || !found->second.file) return {};
-    return {1, found->second.file->inode, true};
+    const textio::FileKind kind = found->second.file->isPipe ? textio::FileKind::pipe : textio::FileKind::regular;
+    return {1, found->second.file->inode, true, kind};
 }
 
 int FakeOs::argumentCount() { return static_cast<int>(arguments.size()); }

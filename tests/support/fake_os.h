@@ -31,6 +31,17 @@ struct FakeFile {
     textio::OsError cutError = textio::OsError::none;
     textio::OsError closeError = textio::OsError::none;
     std::uint64_t inode = 0;
+
+    // A FIFO: `contents` is what its writer sends, one stream for every
+    // handle, with no position (seek and cut do nothing). Each read delivers
+    // at most the next size of `pipeChunks` (taken in turn, over again; empty:
+    // all there is), as a writer that pauses would. Bytes written to it go to
+    // `piped`, for a reader elsewhere.
+    bool isPipe = false;
+    std::vector<int> pipeChunks;
+    std::string piped;
+    std::size_t pipeDelivered = 0;
+    std::size_t pipeReads = 0;
 };
 
 class FakeOs : public textio::OsServices {
@@ -73,6 +84,7 @@ public:
     textio::OpenResult open(std::string_view name, textio::AccessMode mode) override;
     textio::OpenResult create(std::string_view name) override;
     bool exists(std::string_view name) override;
+    textio::FileKind kindOf(std::string_view name) override;
     textio::TransferResult read(textio::Handle handle, std::span<char> into) override;
     textio::TransferResult write(textio::Handle handle, std::span<const char> bytes) override;
     textio::OsError seek(textio::Handle handle, std::int64_t position) override;

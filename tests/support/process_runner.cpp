@@ -15,6 +15,8 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -103,7 +105,7 @@ int millisecondsUntil(Clock::time_point deadline) {
 // ---- The child: everything it needs is made before the fork; after it, the
 // child makes system calls only, no allocation.
 
-enum class ChildStep : int { place, directory, user, terminal, exec };
+enum class ChildStep : int { place, directory, user, terminal, limits, exec };
 
 struct ChildFailure {
     ChildStep step;
@@ -123,6 +125,8 @@ struct ChildPlan {
     std::vector<Placement> placements;
     bool closeInput = false;
     bool ordinaryUser = false;
+    bool ignoreHangUp = false;
+    std::vector<std::pair<int, long>> limits;
     bool terminalOutputAsWritten = false;
     int report = -1;  // where a failure to start is told
 
@@ -195,11 +199,21 @@ void passTerminalOutputAsWritten(const ChildPlan& plan) {
     if (::tcsetattr(STDIN_FILENO, TCSANOW, &settings) != 0) childFails(plan, ChildStep::terminal);
 }
 
-void restoreSignals() {
+void applyLimits(const ChildPlan& plan) {
+    for (const auto& [resource, value] : plan.limits) {
+        const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+        if (::setrlimit(resource, &limit) != 0) childFails(plan, ChildStep::limits);
+    }
+}
+
+void restoreSignals(const ChildPlan& plan) {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGPIPE, &action, nullptr);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+    action.sa_handler = plan.ignoreHangUp ? SIG_IGN : SIG_DFL;
+    ::sigaction(SIGHUP, &action, nullptr);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -207,10 +221,11 @@ void restoreSignals() {
 
 [[noreturn]] void becomeProgram(ChildPlan& plan) {
     placeDescriptors(plan);
-    restoreSignals();
+    restoreSignals(plan);
     passTerminalOutputAsWritten(plan);
     if (!plan.directory.empty() && ::chdir(plan.directory.c_str()) != 0) childFails(plan, ChildStep::directory);
     becomeOrdinaryUser(plan);
+    applyLimits(plan);
     ::execv(plan.argv[0], plan.argv.data());
     childFails(plan, ChildStep::exec);
 }
@@ -223,6 +238,7 @@ const char* stepName(ChildStep step) {
         case ChildStep::directory: return "entering the working directory";
         case ChildStep::user: return "becoming an ordinary user";
         case ChildStep::terminal: return "setting up the terminal";
+        case ChildStep::limits: return "taking on its limits";
         case ChildStep::exec: return "starting the program";
     }
     return "?";
@@ -410,6 +426,32 @@ bool runSteps(TerminalScreen& screen, const TerminalRun& run, TerminalOutcome& o
     return true;
 }
 
+// The terminal takes typed bytes in on its own time; once it has echoed the
+// last step's line, the line waits in its input for the program.
+bool awaitEcho(TerminalScreen& screen, const TerminalRun& run, const TerminalOutcome& outcome,
+               Clock::time_point deadline) {
+    if (run.steps.empty()) return true;
+    std::string echo = run.steps.back().typed;
+    if (echo.ends_with('\r')) echo.back() = '\n';
+    const std::size_t from = outcome.screen.rfind(run.steps.back().awaited);
+    std::size_t at = 0;
+    return screen.awaitText(echo, from == std::string::npos ? 0 : from, deadline, at) == Wait::found;
+}
+
+// Waits until the program has read every byte typed on the terminal, so that
+// closing it loses nothing typed. False when the deadline came first.
+bool awaitInputTaken(const Descriptor& master, Clock::time_point deadline) {
+    Descriptor slave(::open(::ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!slave.isOpen()) fail("open the terminal's program side");
+    for (;;) {
+        int unread = 0;
+        if (::ioctl(slave.get(), FIONREAD, &unread) != 0) fail("ioctl FIONREAD");
+        if (unread == 0) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kReapPause);
+    }
+}
+
 void makeRemovable(const fs::path& path) {
     std::error_code ignored;
     if (!fs::is_directory(fs::symlink_status(path, ignored))) return;
@@ -476,15 +518,16 @@ ProgramOutcome runProgram(const ProgramRun& run) {
     ignoreBrokenPipes();
     ChildPlan plan = planFor(run.program, run.arguments, run.workingDirectory);
     plan.ordinaryUser = run.asOrdinaryUser;
+    plan.limits = run.limits;
 
     Pipe input;
-    Descriptor nullInput;
+    Descriptor fileInput;
     if (run.input == StandardInput::pipe) {
         input = makePipe();
         place(plan, input.readEnd.get(), STDIN_FILENO);
-    } else if (run.input == StandardInput::nullDevice) {
-        nullInput = openOrFail("/dev/null", O_RDONLY);
-        place(plan, nullInput.get(), STDIN_FILENO);
+    } else if (run.input == StandardInput::nullDevice || run.input == StandardInput::file) {
+        fileInput = openOrFail(run.input == StandardInput::file ? run.inputPath : "/dev/null", O_RDONLY);
+        place(plan, fileInput.get(), STDIN_FILENO);
     } else {
         plan.closeInput = true;
     }
@@ -502,7 +545,7 @@ ProgramOutcome runProgram(const ProgramRun& run) {
     if (child == 0) becomeProgram(plan);
 
     input.readEnd.reset();
-    nullInput.reset();
+    fileInput.reset();
     output.writeEnd.reset();
     error.writeEnd.reset();
     files.clear();
@@ -512,9 +555,12 @@ ProgramOutcome runProgram(const ProgramRun& run) {
     ProgramOutcome outcome;
     outcome.allowed = run.timeout;
     const Clock::time_point deadline = Clock::now() + run.timeout;
+    std::thread helper;
+    if (run.whileRunning) helper = std::thread(run.whileRunning, static_cast<int>(child));
     PipeExchange exchange(input.writeEnd, run.inputBytes, output.readEnd, error.readEnd, outcome);
     const bool inTime = exchange.run(deadline);
     reap(child, inTime, deadline, outcome);
+    if (helper.joinable()) helper.join();
     return outcome;
 }
 
@@ -526,6 +572,7 @@ TerminalOutcome runOnTerminal(const TerminalRun& run) {
     ignoreBrokenPipes();
     ChildPlan plan = planFor(run.program, run.arguments, run.workingDirectory);
     plan.terminalOutputAsWritten = true;
+    plan.ignoreHangUp = run.hangUpAfterSteps;
     std::vector<Descriptor> files = openOutputFiles(run.outputFiles, plan);
     Pipe report = makePipe();
     plan.report = report.writeEnd.get();
@@ -548,6 +595,11 @@ TerminalOutcome runOnTerminal(const TerminalRun& run) {
     TerminalScreen screen(master, outcome.screen);
     bool inTime = runSteps(screen, run, outcome);
     const Clock::time_point deadline = Clock::now() + run.timeout;
+    if (inTime && run.hangUpAfterSteps) {
+        inTime = awaitEcho(screen, run, outcome, deadline) && awaitInputTaken(master, deadline);
+        master.reset();
+        if (run.afterHangUp) run.afterHangUp();
+    }
     if (inTime) inTime = screen.awaitClose(deadline) != Wait::timedOut;
     reap(child, inTime, deadline, outcome);
     return outcome;

@@ -14,6 +14,7 @@
 // the runner throw std::runtime_error, which fails the test that asked.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ enum class StandardInput {
     pipe,        // a pipe carrying `inputBytes`, closed after them (end of input)
     nullDevice,  // /dev/null: end of input at once
     closed,      // descriptor 0 not open at all
+    file,        // the file `inputPath`, opened for reading (`< file` in a shell)
 };
 
 // What the program's standard output is.
@@ -88,6 +90,7 @@ struct ProgramRun {
     std::string workingDirectory;        // empty: the test's own
     StandardInput input = StandardInput::pipe;
     std::string inputBytes;              // for StandardInput::pipe
+    std::string inputPath;               // for StandardInput::file
     StandardOutput output = StandardOutput::captured;
     std::vector<OutputFile> outputFiles;
     // When the tests run as root, which passes every permission check, run
@@ -95,6 +98,15 @@ struct ProgramRun {
     // unreadable files are refused as they would be for a user. No effect
     // otherwise. Files it must reach need TempDir::openToEveryone.
     bool asOrdinaryUser = false;
+    // Limits the child takes on before it starts, as `prlimit` would set
+    // them: e.g. {RLIMIT_FSIZE, 10000}. Soft and hard limit alike.
+    std::vector<std::pair<int, long>> limits;
+    // Called on a thread of its own once the program has started, with its
+    // process id, while the runner feeds its input and gathers its output:
+    // a writer of a FIFO the program reads, a reader of one it writes, a
+    // signal sent at the right moment. It must bound its own waits; the
+    // runner joins it before it returns.
+    std::function<void(int pid)> whileRunning;
     std::chrono::seconds timeout{30};
 };
 
@@ -130,6 +142,12 @@ struct TerminalRun {
     std::string workingDirectory;
     std::vector<TerminalStep> steps;
     std::vector<OutputFile> outputFiles;
+    // When set: once every step is typed and the program has read it all,
+    // the terminal goes away (its other side is closed, so the program's
+    // writes to it fail), and then `afterHangUp` is called. The program
+    // starts with SIGHUP ignored, as under nohup, so it lives on.
+    bool hangUpAfterSteps = false;
+    std::function<void()> afterHangUp;
     // For each awaited text, and once more for the end after the last step.
     std::chrono::seconds timeout{30};
 };

@@ -83,7 +83,7 @@ protected:
         fake.screenIsTerminal = terminal;
         run = std::make_unique<RunState>(fake);
     }
-    void openReport() { openUnit(*run, kReportUnit, kReportName, OpenStatus::unknown); }
+    void openReport() { openUnit(*run, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write); }
     void writeRow(std::int32_t hour, std::int32_t minute, float sza, float az) {
         const OutputValue row[] = {OutputValue::ofInteger(hour), OutputValue::ofInteger(minute),
                                    OutputValue::ofReal32(sza), OutputValue::ofReal32(az)};
@@ -201,7 +201,7 @@ TEST_F(WriterTest, FreeFormRecordsOnAFile) {
     for (const Case& c : cases) {
         FakeOs os;
         RunState state(os);
-        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
         writeFreeForm(state, kReportUnit, c.values);
         closeAllUnits(state);
         EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
@@ -355,7 +355,7 @@ TEST_F(WriterTest, SecondHeadingRecordWithFieldsThatDoNotFit) {
     for (const Case& c : cases) {
         FakeOs os;
         RunState state(os);
-        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
         const std::string name = siteName("");
         const OutputValue heading[] = {OutputValue::ofText(name),      OutputValue::ofReal64(c.latitude),
                                        OutputValue::ofReal64(c.longitude), OutputValue::ofInteger(c.day),
@@ -411,7 +411,7 @@ using Writer = void (*)(RunState&, int, std::span<const EditItem>, std::span<con
 std::string reportWrittenBy(Writer write, const LayoutCase& c) {
     FakeOs os;
     RunState state(os);
-    openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+    openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
     write(state, kReportUnit, c.items, c.values);
     closeAllUnits(state);
     return os.contentsOf(kReportName);
@@ -541,7 +541,7 @@ TEST_F(WriterTest, WriteFailuresEndTheRun) {
     for (const Case& c : cases) {
         FakeOs os;
         RunState state(os);
-        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown);
+        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
         if (c.diskFull) os.diskBytesLeft = 0;
         if (!c.diskFull) os.file(kReportName)->writeRefused = true;
         const auto status = endStatusOf([&] {

@@ -25,6 +25,7 @@
 namespace {
 
 using testsupport::endStatusOf;
+using testsupport::FakeFile;
 using testsupport::FakeOs;
 using testsupport::ioReport;
 using textio::InputItem;
@@ -60,7 +61,9 @@ public:
             fake.keyboardChunkLimit = keyboardChunkLimit;
         }
         run.emplace(fake);
-        if (source == Source::dataFile) textio::openUnit(*run, kDataUnit, "site.dat", textio::OpenStatus::old);
+        if (source == Source::dataFile) {
+            textio::openUnit(*run, kDataUnit, "site.dat", textio::OpenStatus::old, textio::Direction::read);
+        }
         unit = source == Source::dataFile ? kDataUnit : textio::kConsoleUnit;
         name = source == Source::dataFile ? "site.dat" : "CON";
     }
@@ -558,7 +561,7 @@ TEST(ReadFreeFormDataFile, TheReportNamesTheFileAsOpened) {
     FakeOs fake;
     fake.addFile("Data/Site One.DAT", "x\n");
     RunState run(fake);
-    textio::openUnit(run, kDataUnit, "  Data/Site One.DAT ", textio::OpenStatus::old);
+    textio::openUnit(run, kDataUnit, "  Data/Site One.DAT ", textio::OpenStatus::old, textio::Direction::read);
     std::int32_t value = 0;
     std::vector<InputItem> items{InputItem::integer(value)};
     EXPECT_EQ(endStatusOf([&] { textio::readFreeForm(run, kDataUnit, items); }), 1);
@@ -770,11 +773,67 @@ TEST(ReadConsole, AnInputFileNamedConReadsTheKeyboard) {
     FakeOs fake;
     fake.keyboardInput = "1996 1 'Sample Farm'\n2 52.0 -5.5 172 6 18 30\n";
     RunState run(fake);
-    textio::openUnit(run, kDataUnit, "CON", textio::OpenStatus::old);
+    textio::openUnit(run, kDataUnit, "CON", textio::OpenStatus::old, textio::Direction::read);
     Record record;
     std::vector<InputItem> items = record.items();
     ASSERT_EQ(endStatusOf([&] { textio::readFreeForm(run, kDataUnit, items); }), std::nullopt) << fake.errors;
     expectSampleRecord(record);
+}
+
+// ---------------------------------------------------------------- a data file that is a pipe
+
+// What one statement of the data file's ten values gives: its end, its report
+// and the values, written out.
+std::string readTenValues(FakeOs& fake) {
+    RunState run(fake);
+    double year = 0, flag = 0, zone = 0, latitude = 0, longitude = 0, day = 0;
+    std::array<char, kText> name = filled('-');
+    std::array<std::int32_t, 3> hours{};
+    std::vector<InputItem> items{InputItem::real64(year), InputItem::real64(flag),      InputItem::text(name),
+                                 InputItem::real64(zone), InputItem::real64(latitude), InputItem::real64(longitude),
+                                 InputItem::real64(day),  InputItem::integers(hours)};
+    const std::optional<int> status = endStatusOf([&] {
+        textio::openUnit(run, kDataUnit, "site.dat", textio::OpenStatus::old, textio::Direction::read);
+        textio::readFreeForm(run, kDataUnit, items);
+    });
+    std::string told = std::to_string(status.value_or(-1)) + fake.errors + "|" + view(name) + "|";
+    for (double v : {year, flag, zone, latitude, longitude, day}) told += std::to_string(v) + " ";
+    for (std::int32_t v : hours) told += std::to_string(v) + " ";
+    return told;
+}
+
+// A pipe delivers its bytes in whatever pieces its writer sends: the values,
+// the end marks and the end of the input must read as from a regular file of
+// the same bytes, however they are cut. The regular file is the reference.
+TEST(ReadDataPipe, ReadsAsTheSameBytesFromARegularFileHoweverTheyAreCut) {
+    const std::string sample = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30";
+    const std::string z(1, '\x1a');
+    const std::string nul(1, '\0');
+    const std::string cases[] = {
+        sample + "\n",
+        sample,                                   // no line end: the end of the input ends the last value
+        sample + z,                               // Ctrl-Z at the very end comes to nothing
+        sample + "\n" + z + z + nul,               // and so do several marks
+        "1996 1 'Sample" + z + " Farm' -5 40 -75 172 12 12 30\n",  // a mark inside the name is a character
+        "1996 1 'Sample Farm' -5 40 -75 172 12 12 30" + z + "\n",  // inside a number: F6101
+        std::string(1019, ' ') + z + z + z + z + z + sample + "\n",  // marks across the first chunk's end
+        std::string(1024, '\x1a') + sample + "\n",  // a whole chunk of marks is the end
+        std::string(1023, '\x1a') + "\n" + sample + "\n",  // one short of it is not
+        "1996 1 'Sample Farm' -5 40 -75 172 12 12",  // nine values: the end of the input
+    };
+    const std::vector<std::vector<int>> cuts{{1}, {2}, {7}, {3, 1, 11}, {1000, 1}, {1023}, {1024, 5}};
+    for (const std::string& data : cases) {
+        FakeOs regular;
+        regular.addFile("site.dat", data);
+        const std::string expected = readTenValues(regular);
+        for (const std::vector<int>& pieces : cuts) {
+            FakeOs piped;
+            FakeFile& pipe = piped.addFile("site.dat", data);
+            pipe.isPipe = true;
+            pipe.pipeChunks = pieces;
+            EXPECT_EQ(readTenValues(piped), expected) << "data of " << data.size() << " bytes, pieces of " << pieces[0];
+        }
+    }
 }
 
 }  // namespace

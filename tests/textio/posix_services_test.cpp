@@ -422,6 +422,52 @@ TEST_F(PosixServicesTest, APipeWithoutReaderFailsTheWriteInsteadOfKillingTheProc
     EXPECT_EQ(status, 0) << "128 + " << SIGPIPE << " would be death by SIGPIPE";
 }
 
+TEST_F(PosixServicesTest, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProcess) {
+    constexpr rlim_t kLimit = 5;
+    const int status = statusInChild([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        PosixServices os(kArgumentCount, kArguments);
+        const rlimit limit{kLimit, kLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 20;
+        const textio::OpenResult file = os.create("limited.txt");
+        if (file.error != OsError::none) return 21;
+        const char row[] = "a report row";
+        const textio::TransferResult first = os.write(file.handle, row);
+        const textio::TransferResult second = os.write(file.handle, std::span<const char>(row + first.count, 3));
+        // The system takes what fits below the limit, then refuses the rest.
+        return first.count == kLimit && second.error == OsError::fileTooLarge ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "128 + " << SIGXFSZ << " would be death by SIGXFSZ";
+    EXPECT_EQ(readFile("limited.txt"), "a rep");
+}
+
+TEST_F(PosixServicesTest, KindOfANameFollowsLinks) {
+    ASSERT_EQ(::mkdir("folder", 0777), 0);
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    ASSERT_EQ(::symlink("pipe", "to-pipe"), 0);
+    struct Case {
+        std::string name;
+        textio::FileKind kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"data.txt", textio::FileKind::regular, "a file: opened both ways, as always"},
+        {"folder", textio::FileKind::directory, "a directory"},
+        {"pipe", textio::FileKind::pipe, "a FIFO"},
+        {"to-pipe", textio::FileKind::pipe, "a link to one"},
+        {"NUL", textio::FileKind::device, "the null device"},
+        {"missing.txt", textio::FileKind::none, "nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(os_.kindOf(c.name), c.kind);
+    }
+    const textio::OpenResult opened = os_.open("data.txt", AccessMode::readOnly);
+    ASSERT_EQ(opened.error, OsError::none);
+    EXPECT_EQ(os_.identity(opened.handle).kind, textio::FileKind::regular);
+    os_.close(opened.handle);
+}
+
 TEST_F(PosixServicesTest, ThePrinterIsDescriptor4OnlyWhenTheCallerOpenedIt) {
     const int status = statusInChild([] {
         ::close(textio::kPrinterHandle);

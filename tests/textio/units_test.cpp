@@ -19,6 +19,7 @@
 namespace {
 
 using testsupport::endStatusOf;
+using testsupport::FakeFile;
 using testsupport::FakeOs;
 using testsupport::ioReport;
 using textio::AccessMode;
@@ -80,7 +81,7 @@ protected:
 TEST_F(UnitsTest, OldStatusOpensAnExistingFileForReadingAndWriting) {
     fake.addFile("site.dat", "1996");
     RunState run(fake);
-    textio::openUnit(run, 50, "  site.dat  ", OpenStatus::old);
+    textio::openUnit(run, 50, "  site.dat  ", OpenStatus::old, textio::Direction::read);
     textio::UnitConnection* connection = textio::findUnit(run, 50, Direction::read);
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(connection->name.view(), "site.dat") << "blanks trimmed on both ends";
@@ -93,14 +94,14 @@ TEST_F(UnitsTest, OldStatusOpensAnExistingFileForReadingAndWriting) {
 TEST_F(UnitsTest, ReadOnlyFileIsOpenedOnTheSecondTry) {
     fake.addFile("site.dat", "1996").readOnly = true;
     RunState run(fake);
-    textio::openUnit(run, 50, "site.dat", OpenStatus::old);
+    textio::openUnit(run, 50, "site.dat", OpenStatus::old, textio::Direction::read);
     EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->mode, AccessMode::readOnly);
     EXPECT_EQ(fake.openTries, 2);
 }
 
 TEST_F(UnitsTest, UnknownStatusCreatesAMissingFile) {
     RunState run(fake);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     ASSERT_NE(fake.file("report.txt"), nullptr);
     EXPECT_EQ(fake.openTries, 0) << "created, not opened";
 }
@@ -126,7 +127,7 @@ TEST_F(UnitsTest, OpenFailuresReportTheirNumbersAfterThreeTries) {
         FakeOs os;
         c.prepare(os);
         RunState run(os);
-        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "site.dat", c.status); }), 1) << c.why;
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "site.dat", c.status, textio::Direction::read); }), 1) << c.why;
         EXPECT_EQ(os.errors, ioReport(c.number, ": OPEN(", "site.dat")) << c.why;
         EXPECT_EQ(os.openTries, c.tries) << c.why;
     }
@@ -148,8 +149,12 @@ TEST_F(UnitsTest, SameFileTwiceIsRefusedByNameInAnyCaseAndByIdentity) {
         os.link("./site.dat", "site.dat");
         os.link("alias.dat", "site.dat");
         RunState run(os);
-        textio::openUnit(run, 50, "site.dat", OpenStatus::old);
-        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 55, c.second, OpenStatus::unknown); }), 1) << c.why;
+        textio::openUnit(run, 50, "site.dat", OpenStatus::old, textio::Direction::read);
+        EXPECT_EQ(endStatusOf([&] {
+                      textio::openUnit(run, 55, c.second, OpenStatus::unknown, textio::Direction::write);
+                  }),
+                  1)
+            << c.why;
         EXPECT_EQ(os.errors, ioReport(failure::kAlreadyConnected, ": OPEN(", c.second)) << c.why;
         EXPECT_EQ(os.contentsOf("site.dat"), "1996 data") << "the data file is untouched: " << c.why;
         EXPECT_EQ(os.openHandles(), 0) << "every handle closed at the end: " << c.why;
@@ -158,19 +163,73 @@ TEST_F(UnitsTest, SameFileTwiceIsRefusedByNameInAnyCaseAndByIdentity) {
 
 TEST_F(UnitsTest, ConsoleAndNullDeviceMayBeConnectedTwice) {
     RunState run(fake);
-    textio::openUnit(run, 50, "CON", OpenStatus::old);
-    textio::openUnit(run, 55, "con", OpenStatus::unknown);
+    textio::openUnit(run, 50, "CON", OpenStatus::old, textio::Direction::read);
+    textio::openUnit(run, 55, "con", OpenStatus::unknown, textio::Direction::write);
     EXPECT_EQ(textio::findUnit(run, 50, Direction::read), &run.consoleForRead());
     EXPECT_EQ(textio::findUnit(run, 55, Direction::write), &run.consoleForWrite());
-    textio::openUnit(run, 60, "NUL", OpenStatus::unknown);
-    textio::openUnit(run, 61, "nul.txt", OpenStatus::unknown);
+    textio::openUnit(run, 60, "NUL", OpenStatus::unknown, textio::Direction::write);
+    textio::openUnit(run, 61, "nul.txt", OpenStatus::unknown, textio::Direction::write);
     EXPECT_EQ(fake.openHandles(), 2);
+}
+
+// Only "CON" is met in the console's own slot; the console's other name and
+// the other devices with fixed handles are refused a second time like files.
+TEST_F(UnitsTest, ConsoleNamesOtherThanConFollowTheSameNameRule) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool refused;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"USER", "USER", true, "the console's other name twice"},
+        {"user.dat", "User", true, "with an extension and in other letters"},
+        {"CON", "USER", false, "two names of the console are two names"},
+        {"USER", "CON", false, "CON is never refused"},
+        {"ERR", "err", true, "the error output twice"},
+    };
+    for (const Case& c : cases) {
+        FakeOs os;
+        RunState run(os);
+        textio::openUnit(run, 50, c.first, OpenStatus::old, Direction::read);
+        if (!c.refused) {
+            textio::openUnit(run, 55, c.second, OpenStatus::unknown, Direction::write);
+            EXPECT_EQ(os.errors, "") << c.why;
+            continue;
+        }
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 55, c.second, OpenStatus::unknown, Direction::write); }), 1)
+            << c.why;
+        EXPECT_EQ(os.errors, ioReport(failure::kAlreadyConnected, ": OPEN(", c.second)) << c.why;
+    }
+}
+
+// A FIFO opened both ways would make the run its own writer or reader: one
+// try, the way the unit goes, and its refusal numbered as for a file.
+TEST_F(UnitsTest, AFifoIsOpenedOnlyTheWayItsUnitGoes) {
+    fake.addFile("data.fifo").isPipe = true;
+    fake.addFile("report.fifo").isPipe = true;
+    RunState run(fake);
+    textio::openUnit(run, 50, "data.fifo", OpenStatus::old, Direction::read);
+    EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->mode, textio::AccessMode::readOnly);
+    textio::openUnit(run, 55, "report.fifo", OpenStatus::unknown, Direction::write);
+    EXPECT_EQ(textio::findUnit(run, 55, Direction::write)->mode, textio::AccessMode::writeOnly);
+    EXPECT_EQ(fake.openTries, 2);
+
+    FakeOs os;
+    FakeFile& locked = os.addFile("report.fifo");
+    locked.isPipe = true;
+    locked.readOnly = true;
+    RunState refused(os);
+    EXPECT_EQ(endStatusOf([&] { textio::openUnit(refused, 55, "report.fifo", OpenStatus::unknown, Direction::write); }),
+              1);
+    EXPECT_EQ(os.errors, ioReport(failure::kOpenAccessDenied, ": OPEN(", "report.fifo"));
+    EXPECT_EQ(os.openTries, 1);
 }
 
 TEST_F(UnitsTest, DevicesWithFixedHandlesNeedNoOpen) {
     RunState run(fake);
-    textio::openUnit(run, 55, "PRN", OpenStatus::unknown);
-    textio::openUnit(run, 56, "err.log", OpenStatus::unknown);
+    textio::openUnit(run, 55, "PRN", OpenStatus::unknown, textio::Direction::write);
+    textio::openUnit(run, 56, "err.log", OpenStatus::unknown, textio::Direction::write);
     EXPECT_EQ(textio::findUnit(run, 55, Direction::write)->handle, textio::kPrinterHandle);
     EXPECT_EQ(textio::findUnit(run, 56, Direction::write)->handle, textio::kErrorHandle);
     EXPECT_EQ(textio::findUnit(run, 56, Direction::write)->recordKind, RecordKind::console);
@@ -200,7 +259,7 @@ TEST_F(UnitsTest, RedirectedConsoleHasTwoConnections) {
 TEST_F(UnitsTest, FirstWriteCutsALongerExistingReport) {
     fake.addFile("report.txt", std::string(5000, 'x'));
     RunState run(fake);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " new\r\n");
     textio::closeAllUnits(run);
     EXPECT_EQ(fake.contentsOf("report.txt"), " new\r\n");
@@ -210,7 +269,7 @@ TEST_F(UnitsTest, FirstWriteCutsALongerExistingReport) {
 TEST_F(UnitsTest, PartialWritesAreContinuedUntilEveryByteIsTaken) {
     fake.writeChunkLimit = 3;
     RunState run(fake);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " hour   min   sza      az\r\n");
     textio::closeAllUnits(run);
     EXPECT_EQ(fake.contentsOf("report.txt"), " hour   min   sza      az\r\n");
@@ -231,7 +290,7 @@ TEST_F(UnitsTest, WriteFailuresKeepWhatWasWrittenBefore) {
         FakeOs os;
         os.addFile("report.txt");
         RunState run(os);
-        textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+        textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
         bufferRecord(run, 55, "first\r\n");
         textio::writeOutBuffer(run, *textio::findUnit(run, 55, Direction::write));
         c.prepare(os);
@@ -247,7 +306,7 @@ TEST_F(UnitsTest, WriteFailuresKeepWhatWasWrittenBefore) {
 TEST_F(UnitsTest, ReadOnlyReportFailsAtTheFirstWriteAndKeepsItsContents) {
     fake.addFile("report.txt", "old report").readOnly = true;
     RunState run(fake);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " heading\r\n");
     EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, *textio::findUnit(run, 55, Direction::write)); }), 1);
     EXPECT_EQ(fake.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "report.txt"));
@@ -259,7 +318,7 @@ TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
     fake.diskBytesLeft = 0;
     RunState run(fake);
     textio::setActiveRun(&run);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " last rows\r\n");
     EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
     EXPECT_EQ(fake.screen, "Stop - Program terminated.\r\n");
@@ -279,7 +338,7 @@ TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
         }
     } os;
     RunState run(os);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " heading\r\n");
     textio::UnitConnection& screen = run.consoleForWrite();
     textio::beginStatement(run, textio::Statement::write, &screen);
@@ -298,7 +357,7 @@ TEST_F(UnitsTest, ReportRecordsLostWhileClosingAfterAReportAreReportedToo) {
     fake.addFile("report.txt");
     fake.diskBytesLeft = 0;
     RunState run(fake);
-    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown);
+    textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " heading\r\n");
     EXPECT_EQ(endStatusOf([&] { textio::reportRuntimeFault(run); }), 1);
     EXPECT_EQ(fake.errors, "\r\nrun-time error R6003\r\n- integer divide by 0\r\n" +
@@ -319,10 +378,10 @@ TEST_F(UnitsTest, BlankNameTakesTheNextArgumentThenAsks) {
     fake.arguments = {"solargeom", "  DATA.TXT  "};
     fake.keyboardInput = "\n   \nreport.txt\n";
     RunState run(fake);
-    textio::openUnit(run, 50, "   ", OpenStatus::old);
+    textio::openUnit(run, 50, "   ", OpenStatus::old, textio::Direction::read);
     EXPECT_EQ(textio::findUnit(run, 50, Direction::read)->name.view(), "DATA.TXT") << "argument trimmed";
     EXPECT_EQ(fake.screen, "") << "nothing is asked while arguments last";
-    textio::openUnit(run, 55, "", OpenStatus::unknown);
+    textio::openUnit(run, 55, "", OpenStatus::unknown, textio::Direction::write);
     const std::string question = "File name missing or blank - please enter file name\r\nUNIT 55? ";
     EXPECT_EQ(fake.screen, question + question + question) << "blank replies repeat the question";
     EXPECT_NE(fake.file("report.txt"), nullptr);
@@ -366,7 +425,8 @@ TEST_F(UnitsTest, FileNamesAreUsedWholeUpToTheSystemLimit) {
         if (c.way == Way::typed) os.keyboardInput = c.name + "\n";
         RunState run(os);
         const std::string given = c.way == Way::given ? c.name : "";
-        const std::optional<int> status = endStatusOf([&] { textio::openUnit(run, 55, given, OpenStatus::unknown); });
+        const std::optional<int> status =
+            endStatusOf([&] { textio::openUnit(run, 55, given, OpenStatus::unknown, Direction::write); });
         if (c.opened.empty()) {
             EXPECT_EQ(status, 1);
             const std::string trimmed = c.name.substr(c.name.find_first_not_of(' '));
@@ -391,7 +451,7 @@ TEST_F(UnitsTest, FileNamesAreUsedWholeUpToTheSystemLimit) {
 TEST_F(UnitsTest, ConsoleInputEndingWhileANameIsAskedForIsTheEndOfInput) {
     fake.keyboardInput = "\n";
     RunState run(fake);
-    EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "", OpenStatus::old); }), 1);
+    EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "", OpenStatus::old, textio::Direction::read); }), 1);
     EXPECT_EQ(fake.errors, ioReport(failure::kEndOfInput, ": READ(", "CON"));
 }
 
