@@ -3,7 +3,7 @@
 # and most of that start was the dynamic loader binding libstdc++'s symbols
 # (with -z now, every one of them before main): about 1.65 of the 1.98 million
 # instructions of a run of examples/sample_farm_day.dat. Linked in, the run
-# takes 0.44 million. The C library and the math library stay shared, so they
+# takes 0.42 million. The C library and the math library stay shared, so they
 # keep getting their security updates from the system; the hardening flags
 # (cmake/Hardening.cmake) apply as before: the programs are still PIE, with
 # relro and now.
