@@ -9,7 +9,7 @@
 //   - d from 0 to kFloatFixedMostDecimals;
 //   - magnitudes whose scaled value is below 10^7, so the field shows at most
 //     the 7 significant digits a 32-bit real keeps and the cap at 7 never
-//     applies (values that small that k passes 63 scale to below 2^-16 and
+//     applies (values so small that k passes 63 scale to below 2^-16 and
 //     give zero);
 //   - unless the scaled value's fraction lies within 2^-30 below one half:
 //     there the 16-digit rounding could carry it up to the half and the two
