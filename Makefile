@@ -57,6 +57,7 @@ bench:
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/end_to_end.sh $(BUILD)/bench
+	bench/start_up.sh $(BUILD)/bench
 
 fuzz:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
