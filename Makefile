@@ -17,13 +17,13 @@ DESTDIR    ?=
 
 help:
 	@echo "make run         build the program (Release) and start it"
-	@echo "make build       build the program (Release) only: $(BUILD)/release/driver/solargeom"
+	@echo "make build       build the programs and manual pages (Release): $(BUILD)/release/driver/solargeom"
 	@echo "make test        build and run every test"
 	@echo "make test-clang  build with clang++ and run every test"
 	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
 	@echo "make bench       build and run the benchmarks"
 	@echo "make fuzz        build the fuzz targets with clang (and run them briefly)"
-	@echo "make install     install the program, its manual page and the examples"
+	@echo "make install     install the programs, manual pages, documents and examples"
 	@echo "                 under PREFIX (now $(PREFIX)), staged under DESTDIR if set"
 	@echo "make package     build a Debian package (.deb) in $(BUILD)/package"
 	@echo "make clean       remove the build trees"
@@ -31,7 +31,7 @@ help:
 
 build:
 	$(CONFIGURE) -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF
-	$(CMAKE) --build $(BUILD)/release -j $(JOBS) --target solargeom solargeom-chart solargeom-table
+	$(CMAKE) --build $(BUILD)/release -j $(JOBS)
 
 run: build
 	./$(BUILD)/release/driver/solargeom
@@ -57,6 +57,7 @@ bench:
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/end_to_end.sh $(BUILD)/bench
+	bench/start_up.sh $(BUILD)/bench
 	bench/companions.sh $(BUILD)/bench
 
 fuzz:

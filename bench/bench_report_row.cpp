@@ -1,9 +1,10 @@
-// One report row (I4, I5, 2F8.2 of two 32-bit reals) written to a disk
-// connection whose operating system throws the bytes away, against the bare
-// std::to_chars of the same two values with 2 decimals. The row does more:
-// the exact 16-digit decimal form, the field's own rounding, the two integer
-// fields, the record end and the buffer; the goal is at most twice the bare
-// conversions.
+// One report row (I4, I5, 2F8.2 of two 32-bit reals), written by the
+// driver's own row writer to a disk connection whose operating system throws
+// the bytes away, against the bare std::to_chars of the same two values with
+// 2 decimals. The row does more: the fields' exact rounding, the two integer
+// fields, the record end and the buffer; the goal is at most 0.9 times the
+// bare conversions. The row through the general layout walk, and its parts,
+// stand beside it for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "driver/report.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 #include "textio/field_writer.h"
@@ -72,10 +74,33 @@ const Angles& angles() {
 const textio::EditItem kRowLayout[] = {textio::layout::integer(4), textio::layout::integer(5),
                                        textio::layout::fixed(8, 2, 2)};
 
-void BM_ReportRow(benchmark::State& state) {
+// A run whose report unit is open on the discarding operating system.
+struct ReportRun {
     DiscardingOs os;
-    textio::RunState run(os);
-    textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown, textio::Direction::write);
+    textio::RunState run{os};
+    ReportRun() {
+        textio::openUnit(run, kReportUnit, "report.txt", textio::OpenStatus::unknown, textio::Direction::write);
+    }
+};
+
+void BM_ReportRow(benchmark::State& state) {
+    ReportRun report;
+    textio::RunState& run = report.run;
+    const Angles& table = angles();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        driver::writeReportRow(run, static_cast<std::int32_t>(i % 24), static_cast<std::int32_t>(i % 60),
+                               table.zenith[i % kAngles], table.azimuth[i % kAngles]);
+        ++i;
+    }
+    benchmark::DoNotOptimize(run.unitTable[0].connection.position);
+}
+BENCHMARK(BM_ReportRow);
+
+// The same row through writeFormatted, which walks the layout field by field.
+void BM_ReportRowByLayoutWalk(benchmark::State& state) {
+    ReportRun report;
+    textio::RunState& run = report.run;
     const Angles& table = angles();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -89,7 +114,7 @@ void BM_ReportRow(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(run.unitTable[0].connection.position);
 }
-BENCHMARK(BM_ReportRow);
+BENCHMARK(BM_ReportRowByLayoutWalk);
 
 void BM_ToCharsTwoValues(benchmark::State& state) {
     const Angles& table = angles();

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # End-to-end throughput and memory of the program: a report of 1,000,000 rows
 # (hours 0 to 16666, one row a minute) against the baseline program, which
-# makes the same rows with bare std::to_chars and write(2); and the peak
-# memory of that run against a run of one row.
+# makes the same rows with bare std::to_chars and write(2) in 64 KiB blocks;
+# and the peak memory of that run against a run of one row.
 #
-# usage: bench/end_to_end.sh BUILD_DIR      (a Release build with -DSOLARGEOM_BENCH=ON)
-# Goals: time at most 1.5 times the baseline's; peak memory within 10% of
-# the one-row run's. Prints the figures; exits 1 when a goal is missed.
+# Like with like: every program writes all it writes to a real file in a
+# fresh folder (the report and the dialogue for solargeom, the rows for the
+# baseline), each run starts from no such file, and the two take turns, so a
+# drift of the machine's speed touches both alike.
+#
+# usage: bench/end_to_end.sh BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 5 runs)
+# Goals: time at most 0.95 times the baseline's, on the median of the ratios
+# of the pairs; peak memory within 10% of the one-row run's. Prints min and
+# median of every figure; exits 1 when a goal is missed.
 set -euo pipefail
-build=${1:?usage: end_to_end.sh BUILD_DIR}
+build=${1:?usage: end_to_end.sh BUILD_DIR [RUNS]}
+runs=${2:-5}
 program="$build/driver/solargeom"
 baseline="$build/bench/baseline_rows"
 work=$(mktemp -d)
@@ -16,37 +23,58 @@ trap 'rm -rf "$work"' EXIT
 
 printf "1996 1 'Bench' -5 40 -75 172 0 16666 1\n" > "$work/million.dat"
 printf "1996 1 'Bench' -5 40 -75 172 12 12 60\n" > "$work/one.dat"
+printf '2\n%s\n%s\n' "$work/million.dat" "$work/out/million.txt" > "$work/million.answers"
+printf '2\n%s\n%s\n' "$work/one.dat" "$work/out/one.txt" > "$work/one.answers"
 
-printf '2\n%s\n%s\n' "$work/million.dat" "$work/million.txt" > "$work/million.answers"
-printf '2\n%s\n%s\n' "$work/one.dat" "$work/one.txt" > "$work/one.answers"
-
-# Seconds and peak resident kilobytes of the best of three runs of the
-# command after the first argument, with the first as its standard input.
-best_of_three() {
-  local input=$1 best_time="" best_memory=""
+# One run of the command after the first argument, with the first as its
+# standard input and its standard output to out/stdout.txt, in a fresh out/.
+# Prints wall seconds and peak resident kilobytes.
+timed_run() {
+  local input=$1 start end
   shift
-  for _ in 1 2 3; do
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" < "$input" > /dev/null
-    read -r seconds kilobytes < "$work/time.txt"
-    if [[ -z $best_time ]] || awk "BEGIN{exit !($seconds < $best_time)}"; then best_time=$seconds; fi
-    if [[ -z $best_memory || $kilobytes -lt $best_memory ]]; then best_memory=$kilobytes; fi
-  done
-  echo "$best_time $best_memory"
+  rm -rf "$work/out"
+  mkdir "$work/out"
+  start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$work/memory.txt" "$@" < "$input" > "$work/out/stdout.txt"
+  end=$EPOCHREALTIME
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN{printf "%.4f", b - a}') $(cat "$work/memory.txt")"
 }
 
-read -r ours_time ours_memory < <(best_of_three "$work/million.answers" "$program")
-read -r base_time _ < <(best_of_three /dev/null "$baseline" 0 16666)
-read -r _ one_memory < <(best_of_three "$work/one.answers" "$program")
-rows=$(( $(wc -l < "$work/million.txt") - 4 ))
+: > "$work/pairs.txt"
+for ((i = 0; i < runs; i++)); do
+  read -r ours ours_memory < <(timed_run "$work/million.answers" "$program")
+  rows=$(( $(wc -l < "$work/out/million.txt") - 4 ))
+  read -r base _ < <(timed_run /dev/null "$baseline" 0 16666)
+  base_rows=$(wc -l < "$work/out/stdout.txt")
+  read -r _ one_memory < <(timed_run "$work/one.answers" "$program")
+  echo "$ours $base $ours_memory $one_memory $rows $base_rows" >> "$work/pairs.txt"
+done
 
-awk -v rows="$rows" -v ours="$ours_time" -v base="$base_time" -v big="$ours_memory" -v small="$one_memory" 'BEGIN {
-  ratio = base > 0 ? ours / base : 0; growth = small > 0 ? big / small : 0
-  printf "rows written:            %d\n", rows
-  printf "solargeom:               %.2f s\n", ours
-  printf "baseline:                %.2f s\n", base
-  printf "time ratio:              %.2f (goal at most 1.50)\n", ratio
+# Min and median of column $1 of pairs.txt (of ours/base when $1 is "ratio").
+statistic() {
+  awk -v column="$1" '{ print (column == "ratio") ? $1 / $2 : $column }' "$work/pairs.txt" | sort -g |
+    awk '{ v[NR] = $1 } END { median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                             printf "%s %s\n", v[1], median }'
+}
+read -r ours_min ours_median < <(statistic 1)
+read -r base_min base_median < <(statistic 2)
+read -r ratio_min ratio_median < <(statistic ratio)
+read -r big_min _ < <(statistic 3)
+read -r small_min _ < <(statistic 4)
+read -r rows_min _ < <(statistic 5)
+read -r base_rows_min _ < <(statistic 6)
+
+awk -v runs="$runs" -v rows="$rows_min" -v base_rows="$base_rows_min" \
+    -v ours_min="$ours_min" -v ours_median="$ours_median" -v base_min="$base_min" -v base_median="$base_median" \
+    -v ratio_min="$ratio_min" -v ratio_median="$ratio_median" -v big="$big_min" -v small="$small_min" 'BEGIN {
+  growth = small > 0 ? big / small : 0
+  printf "runs (pairs):            %d\n", runs
+  printf "rows written:            %d (baseline %d)\n", rows, base_rows
+  printf "solargeom:               min %.3f s, median %.3f s\n", ours_min, ours_median
+  printf "baseline:                min %.3f s, median %.3f s\n", base_min, base_median
+  printf "time ratio of the pairs: min %.3f, median %.3f (goal: median at most 0.95)\n", ratio_min, ratio_median
   printf "peak memory, %d rows: %d KiB\n", rows, big
   printf "peak memory, 1 row:      %d KiB\n", small
   printf "memory ratio:            %.3f (goal at most 1.10)\n", growth
-  exit (rows != 1000020 || ratio > 1.5 || growth > 1.10)
+  exit (rows != 1000020 || base_rows != 1000020 || ratio_median > 0.95 || growth > 1.10)
 }'

@@ -1,20 +1,89 @@
 # Installation and the Debian package.
 #
-# `make install` puts the program and its companions (solargeom-chart,
-# solargeom-table) in bin, the manual pages in man1 and the
-# sample data files (with the reports they give) in the documentation folder,
-# all under CMAKE_INSTALL_PREFIX and DESTDIR. `make package` builds the same
-# layout into a .deb with CPack.
+# `make install` puts the programs in bin, their manual pages (with the
+# project's version, compressed) in man1, and in the documentation folder the
+# README with the documents it links (under docs/, as in the source tree), the
+# sample data files with the reports they give, the licence as a Debian
+# copyright file and the changelog, all under CMAKE_INSTALL_PREFIX and DESTDIR.
+# `make package` builds the same layout into a .deb with CPack.
+#
+# A new companion program is one more name in SOLARGEOM_PROGRAMS and its page
+# docs/<name>.1; nothing else here changes.
 
 include(GNUInstallDirs)
 
-install(TARGETS solargeom solargeom-chart solargeom-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/solargeom.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-chart.1 ${PROJECT_SOURCE_DIR}/docs/solargeom-table.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
+
+find_program(SOLARGEOM_GZIP gzip REQUIRED)
+
+# A copy of `source` at `staged`, compressed the way Debian wants: best
+# compression and no name or time stamp in the header, so that the same input
+# always gives the same bytes. `staged` is made at configure time (with
+# @PROJECT_VERSION@ replaced when `configured`); its .gz joins target `docs`.
+function(solargeom_compressed source staged configured)
+  if(configured)
+    configure_file(${source} ${staged} @ONLY)
+  else()
+    configure_file(${source} ${staged} COPYONLY)
+  endif()
+  add_custom_command(OUTPUT ${staged}.gz
+                     COMMAND ${SOLARGEOM_GZIP} -9 -n -k -f ${staged}
+                     DEPENDS ${staged}
+                     COMMENT "Compressing ${staged}"
+                     VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY SOLARGEOM_COMPRESSED ${staged}.gz)
+endfunction()
+
+# ---- The programs and their manual pages.
+
+install(TARGETS ${SOLARGEOM_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program IN LISTS SOLARGEOM_PROGRAMS)
+  set(page ${PROJECT_SOURCE_DIR}/docs/${program}.1)
+  if(NOT EXISTS ${page})
+    message(FATAL_ERROR "${program} has no manual page: docs/${program}.1")
+  endif()
+  solargeom_compressed(${page} ${PROJECT_BINARY_DIR}/man/${program}.1 TRUE)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# ---- The documentation folder.
+
+# The README and what its links reach, at the same relative paths.
+file(GLOB SOLARGEOM_DOCUMENTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.svg
+                                                 ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${SOLARGEOM_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/sunpath.md
-              ${PROJECT_SOURCE_DIR}/docs/sunpath-example.svg ${PROJECT_SOURCE_DIR}/docs/sunpath-year.svg
-              ${PROJECT_SOURCE_DIR}/docs/sunpath-year.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The licence in Debian's machine-readable copyright format: LICENSE's
+# permission notice as the licence paragraph, each line indented by one blank
+# and an empty line written " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "Copyright (c) 2026 The solargeom authors\n\n" copyright_at)
+string(FIND "${licence}" "Permission is hereby granted" notice_at)
+if(copyright_at EQUAL -1 OR notice_at EQUAL -1)
+  message(FATAL_ERROR "LICENSE has lost its copyright line or its permission notice")
+endif()
+string(SUBSTRING "${licence}" ${notice_at} -1 notice)
+string(STRIP "${notice}" notice)
+string(REPLACE "\n\n" "\n.\n" notice "${notice}")
+string(REPLACE "\n" "\n " notice "${notice}")
+set(SOLARGEOM_LICENSE_PARAGRAPH " ${notice}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog, whose newest entry must name the version being built.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog has no entry for version ${PROJECT_VERSION} at its top: ${newest_entry}")
+endif()
+solargeom_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/packaging/changelog FALSE)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+get_property(compressed GLOBAL PROPERTY SOLARGEOM_COMPRESSED)
+add_custom_target(docs ALL DEPENDS ${compressed})
+
+# ---- The Debian package.
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "solargeom")
@@ -29,6 +98,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "at the console or read from a data file. Its companions draw reports as\n"
     "sun-path diagrams (solargeom-chart) and write their rows as CSV or JSON\n"
     "Lines (solargeom-table).")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 
@@ -36,6 +106,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+# Control files 0644 and folders 0755, whatever the builder's umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -59,7 +59,7 @@ void writeReportRow(textio::RunState& run, std::int32_t stepHour, std::int32_t s
         OutputValue::ofReal32(sza),
         OutputValue::ofReal32(az),
     };
-    textio::writeFormatted(run, kReportUnit, kRowLayout, values);
+    textio::writeFieldRow(run, kReportUnit, kRowLayout, values);
 }
 
 }  // namespace driver

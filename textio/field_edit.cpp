@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "textio/decimal_digits.h"
+#include "textio/float_fixed_text.h"
+
 namespace textio {
 namespace {
 
@@ -148,16 +151,16 @@ EditedField placed(std::string_view text, int width) {
 
 }  // namespace
 
-std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
-    std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-    // Digits from the right end of the scratch, then the sign in front.
-    char* const end = scratch.chars.data() + scratch.chars.size();
-    char* start = end;
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+char* integerTextBefore(std::int32_t value, char* end) {
+    const std::int64_t signedValue = value;
+    char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);
     if (value < 0) *--start = '-';
+    return start;
+}
+
+std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
+    char* const end = scratch.chars.data() + scratch.chars.size();
+    const char* start = integerTextBefore(value, end);
     return {start, static_cast<std::size_t>(end - start)};
 }
 
@@ -186,6 +189,9 @@ EditedField fixedField(double value, int width, int decimals, FieldScratch& scra
 }
 
 EditedField fixedField(float value, int width, int decimals, FieldScratch& scratch) {
+    // The report's angles take the short road; it yields to the general one
+    // wherever the two could differ (float_fixed_text.h).
+    if (const auto text = floatFixedText(value, decimals, scratch)) return placed(*text, width);
     return fixedField(decimalForm(value), RealSize::bits32, width, decimals, scratch);
 }
 

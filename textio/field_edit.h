@@ -73,6 +73,10 @@ struct EditedField {
 
 // Texts.
 std::string_view integerText(std::int32_t value, FieldScratch& scratch);
+// The same text ending just before `end`, with room for the longest (11
+// characters) before it; returns where it begins.
+inline constexpr int kIntegerLongestText = 11;
+char* integerTextBefore(std::int32_t value, char* end);
 // Empty when the text is too long (260 characters or more). `decimals` >= 0.
 std::string_view fixedText(const DecimalForm& form, RealSize size, int decimals, FieldScratch& scratch);
 std::string_view freeFormRealText(const DecimalForm& form, RealSize size, FieldScratch& scratch);

@@ -1,9 +1,12 @@
 #include "textio/field_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "textio/connection_io.h"
 #include "textio/field_edit.h"
+#include "textio/float_fixed_text.h"
 #include "textio/record_output.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
@@ -103,6 +106,61 @@ EditedField editedField(const EditItem& item, const OutputValue& value, FieldScr
     return {0, std::max(item.width, 0), {}};
 }
 
+// --- Rows of fields --------------------------------------------------------
+
+// The characters a row of fields occupies, each field as wide as its item
+// (Iw and Fw.d always fill their width); -1 when the layout is not such a
+// row for these values or the row is wider than `limit`.
+int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int limit) {
+    std::size_t served = 0;
+    int width = 0;
+    for (const EditItem& item : items) {
+        if (item.kind != EditItem::Kind::integer && item.kind != EditItem::Kind::fixed) return -1;
+        const int repeat = std::max(item.repeat, 1);
+        served += static_cast<std::size_t>(repeat);
+        width += std::max(item.width, 0) * repeat;
+        if (width > limit) return -1;
+    }
+    return served == valueCount ? width : -1;
+}
+
+// A row is edited right to left, each field's text ending where the field
+// ends; a text too long for its field runs into the fields on its left, not
+// yet edited, or into this much room before the row.
+constexpr int kRowRoomBefore = std::max(kIntegerLongestText, kFloatFixedLongestText);
+
+struct RowArea {
+    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: the row is blanked first
+    char* row() { return chars.data() + kRowRoomBefore; }
+};
+
+// The field of `value` under `item`, in the `width` characters before `end`,
+// which are blank, as are those before them. A text too long for its field
+// is blanked again where it ran over, so that holds for the next field.
+void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value, FieldScratch& scratch) {
+    char* start = nullptr;
+    if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
+        start = integerTextBefore(value.integer, end);
+    } else if (item.kind == EditItem::Kind::fixed && value.kind == OutputValue::Kind::real32) {
+        start = floatFixedTextBefore(value.real32, item.decimals, end);
+    }
+    char* const fieldStart = end - width;
+    if (start != nullptr) {
+        if (start < fieldStart) [[unlikely]] {
+            std::memset(start, ' ', static_cast<std::size_t>(fieldStart - start));
+            std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+        }
+        return;
+    }
+    // The general road: the field made in the scratch area, then copied.
+    const EditedField field = editedField(item, value, scratch);
+    if (field.asterisks > 0) {
+        std::memset(fieldStart, '*', static_cast<std::size_t>(width));
+    } else if (!field.text.empty()) {
+        std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
+    }
+}
+
 // --- Free-form writes ----------------------------------------------------
 
 class FreeFormLine {
@@ -176,6 +234,29 @@ void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, st
         out.placeField(editedField(*item, value, scratch));
     }
     cursor.finish();
+    out.endRecord();
+}
+
+void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
+    const int width = fieldRowWidth(items, values.size(), kScratchCharacters);
+    if (width < 0) return writeFormatted(run, unit, items, values);
+    UnitConnection* connection = beginWrite(run, unit);
+    if (connection == nullptr) return;
+    RecordOutput out(run, *connection);
+    RowArea area;
+    FieldScratch scratch;
+    char* const row = area.row();
+    std::memset(row, ' ', static_cast<std::size_t>(width));
+    char* end = row + width;
+    const OutputValue* value = values.data() + values.size();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const int fieldWidth = std::max(item->width, 0);
+        for (int i = std::max(item->repeat, 1); i > 0; --i) {
+            putFieldBefore(end, fieldWidth, *item, *--value, scratch);
+            end -= fieldWidth;
+        }
+    }
+    out.place({row, static_cast<std::size_t>(width)});
     out.endRecord();
 }
 

@@ -81,6 +81,12 @@ constexpr EditItem recordBreak() { return {EditItem::Kind::recordBreak, {}, 0, 0
 // Edits `values` under `items` and writes the records to `unit`.
 void writeFormatted(RunState& run, int unit, std::span<const EditItem> items,
                     std::span<const OutputValue> values);
+// The same record as writeFormatted(run, unit, items, values) when `items`
+// are fields only (Iw and rFw.d, no literals or record breaks) and serve
+// `values` exactly, as a table row's layout does: the fields are edited
+// side by side and the whole row is placed in one step. Any other layout is
+// handed to writeFormatted.
+void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values);
 // Writes `values` with standard fields to `unit`.
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values);
 

@@ -22,6 +22,7 @@
 // instead, and the next record, a console read (beginConsoleRead) or the
 // closing of the unit ends the line.
 
+#include <cstring>
 #include <string_view>
 
 #include "textio/field_edit.h"
@@ -56,8 +57,8 @@ private:
         const int count = static_cast<int>(chars.size());
         if (connection_.position + owedBlanks_ + count > capacity_) return false;
         char* out = connection_.buffer.data() + connection_.position;
-        for (int i = 0; i < owedBlanks_; ++i) *out++ = ' ';
-        for (char c : chars) *out++ = c;
+        std::memset(out, ' ', static_cast<std::size_t>(owedBlanks_));
+        std::memcpy(out + owedBlanks_, chars.data(), chars.size());
         connection_.position += owedBlanks_ + count;
         column_ += owedBlanks_ + count;
         owedBlanks_ = 0;

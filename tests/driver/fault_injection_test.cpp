@@ -28,35 +28,24 @@
 #include "tests/fuzz_dialogue/dialogue_run.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/in_process_run.h"
+#include "tests/support/sample_site.h"
 
 namespace {
 
 using testsupport::FakeOs;
+using testsupport::ioReport;
+using testsupport::kDayData;
+using testsupport::kDayReportBytes;
+using testsupport::kRowBytes;
 using testsupport::runProgram;
+namespace failures = testsupport::failures;
 
 constexpr std::int64_t kBufferBytes = 1024;  // the report file's buffer
 
-// Every 5 minutes through the whole day: 24 hours of 12 rows.
-const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
-constexpr std::int64_t kDayRows = 24 * 12;
-// Heading: " Solar geometry at " and the 128-character name (147), the
-// latitude line (41), the clock line (24), the column titles (25), each and
-// every 25-character row ended by CR LF.
-constexpr std::int64_t kHeadingBytes = (147 + 2) + (41 + 2) + (24 + 2) + (25 + 2);
-constexpr std::int64_t kRowBytes = 25 + 2;
-constexpr std::int64_t kDayReportBytes = kHeadingBytes + kDayRows * kRowBytes;  // 8021: seven buffers and 853 bytes
 constexpr std::int64_t kLastBuffer = (kDayReportBytes - 1) / kBufferBytes;
 
 const std::string kReportName = "DayRep.TXT";
 const std::string kKeyboard = "2\nsite.dat\n" + kReportName + "\n";
-
-const std::string kWriteNoSpaceText = "write failed: no space left on device";
-const std::string kWriteRefusedText = "write refused: access denied";
-
-std::string ioReport(const std::string& code, const std::string& keyword, const std::string& name,
-                     const std::string& text) {
-    return "\r\nrun-time error " + code + keyword + name + ")\r\n- " + text + "\r\n";
-}
 
 void prepareDayRun(FakeOs& fake) {
     fake.addFile("site.dat", kDayData);
@@ -108,15 +97,15 @@ struct Expected {
     std::string screenEnd;
 };
 
-Expected expectedFault(std::int64_t kept, const std::string& text) {
+Expected expectedFault(std::int64_t kept, int number) {
     const CleanRun& clean = cleanDayRun();
     if (kept >= kDayReportBytes) return {0, "", clean.report, "\r\nStop - Program terminated.\r\n\r\n"};
     const std::int64_t failingBuffer = kept / kBufferBytes;
     const std::int64_t wholeBuffers = failingBuffer * kBufferBytes;
     const std::int64_t partialTake = kept - wholeBuffers;
     const bool atClose = failingBuffer == kLastBuffer;
-    const std::string code = text == kWriteNoSpaceText ? "F6422" : "F6421";
-    return {1, ioReport(code, atClose ? ": CLOSE(" : ": WRITE(", kReportName, text),
+    return {testsupport::kIoFailureStatus,
+            ioReport(number, atClose ? testsupport::kClose : testsupport::kWrite, kReportName),
             clean.report.substr(0, static_cast<std::size_t>(wholeBuffers + partialTake)),
             // Rows written: the prompt's line is still open and the exit ends
             // it. The last buffer fails after the closing message, whose line
@@ -177,7 +166,7 @@ TEST(FaultInjection, AFullDiskAtEveryBufferKeepsExactlyWhatWasTaken) {
             fake.diskBytesLeft = c.diskBytes;
             fake.writeChunkLimit = chunk;
             const int status = runProgram(fake);
-            expectOutcome(fake, status, expectedFault(c.diskBytes, kWriteNoSpaceText), why);
+            expectOutcome(fake, status, expectedFault(c.diskBytes, failures::kWriteNoSpace), why);
         }
     }
 }
@@ -188,7 +177,7 @@ TEST(FaultInjection, AWriteRefusedAtEveryBufferKeepsTheBuffersBefore) {
         RefusingOs fake(from);
         prepareDayRun(fake);
         const int status = runProgram(fake);
-        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText),
+        expectOutcome(fake, status, expectedFault(from, failures::kWriteAccessDenied),
                       "refused from buffer " + std::to_string(buffer));
     }
 }
@@ -200,7 +189,7 @@ TEST(FaultInjection, ARefusalInsideABufferKeepsThePiecesTaken) {
         prepareDayRun(fake);
         fake.writeChunkLimit = 100;
         const int status = runProgram(fake);
-        expectOutcome(fake, status, expectedFault(from, kWriteRefusedText),
+        expectOutcome(fake, status, expectedFault(from, failures::kWriteAccessDenied),
                       "refused from byte " + std::to_string(from));
     }
 }
@@ -236,11 +225,11 @@ TEST(FaultInjection, HandlesAndReadsRefusedEndTheRunBeforeAnyReport) {
         const char* why;
     };
     const Case cases[] = {
-        {0, false, ioReport("F6417", ": OPEN(", "site.dat", "too many open files"),
+        {0, false, ioReport(failures::kOpenTooManyFiles, testsupport::kOpen, "site.dat"),
          "no handle for the data file"},
-        {1, false, ioReport("F6417", ": OPEN(", kReportName, "too many open files"),
+        {1, false, ioReport(failures::kOpenTooManyFiles, testsupport::kOpen, kReportName),
          "the data file takes the only handle; the report finds none"},
-        {15, true, ioReport("F6500", ": READ(", "site.dat", "read failed"),
+        {15, true, ioReport(failures::kReadFailed, testsupport::kRead, "site.dat"),
          "the data file opens on the third try, for writing only, and cannot be read"},
     };
     for (const Case& c : cases) {
@@ -281,15 +270,15 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
     };
     const Case cases[] = {
         {false, OsError::diskFull, OsError::none, 1,
-         ioReport("F6422", ": WRITE(", kReportName, kWriteNoSpaceText), true, rowsPending, "cut: no space"},
+         ioReport(failures::kWriteNoSpace, testsupport::kWrite, kReportName), true, rowsPending, "cut: no space"},
         {false, OsError::accessDenied, OsError::none, 1,
-         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: refused"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: refused"},
         {false, OsError::other, OsError::none, 1,
-         ioReport("F6421", ": WRITE(", kReportName, kWriteRefusedText), true, rowsPending, "cut: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: another cause"},
         {false, OsError::none, OsError::diskFull, 1,
-         ioReport("F6422", ": CLOSE(", kReportName, kWriteNoSpaceText), false, stopped, "close: no space"},
+         ioReport(failures::kWriteNoSpace, testsupport::kClose, kReportName), false, stopped, "close: no space"},
         {false, OsError::none, OsError::other, 1,
-         ioReport("F6421", ": CLOSE(", kReportName, kWriteRefusedText), false, stopped, "close: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kClose, kReportName), false, stopped, "close: another cause"},
         {true, OsError::none, OsError::other, 0, "", false, stopped, "close of the data file"},
     };
     for (const Case& c : cases) {
@@ -309,7 +298,7 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
     fake.addFile("site.dat", kDayData + "\x1a").seekError = OsError::other;
     fake.keyboardInput = kKeyboard;
     EXPECT_EQ(runProgram(fake), 1);
-    EXPECT_EQ(fake.errors, ioReport("F6500", ": READ(", "site.dat", "read failed"));
+    EXPECT_EQ(fake.errors, ioReport(failures::kReadFailed, testsupport::kRead, "site.dat"));
     EXPECT_EQ(fake.file(kReportName), nullptr);
 }
 
@@ -320,7 +309,7 @@ namespace dialogue_seeds {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz_dialogue" / "corpus";
+const fs::path kCorpus = SOLARGEOM_DIALOGUE_CORPUS;  // from the build: tests/fuzz_dialogue/corpus
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -17,6 +17,7 @@
 
 #include "tests/chart/chart_reading.h"
 #include "tests/chart/glyph_boxes.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -134,6 +135,7 @@ TEST(ChartProgram, WithoutAChartNameTheChartGoesToStandardOutput) {
 }
 
 TEST(ChartProgram, AFullStandardOutputIsReported) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
     run.arguments = {kSampleDay};
@@ -183,6 +185,7 @@ void fillFolder(const TempDir& dir) {
 }
 
 TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     const std::string brokenRow = [] {
         const std::string good = readFile(kSampleDay);
         std::size_t line = 1;
@@ -476,17 +479,11 @@ TEST(ChartDays, AReportPastMidnightIsOneDayADayWithEachHourLabelledOnce) {
     expectLabelsClear(chart, "two days of one report");
 }
 
-TEST(ChartProgram, TheFirstFormAndTheHelpAndVersion) {
+TEST(ChartProgram, TheFirstFormGivesTheChartOfMinusO) {
     TempDir dir;
     ASSERT_TRUE(chartProgram({kSampleDay, dir.file("first.svg")}).exitedWith(0));
     ASSERT_TRUE(chartProgram({"-o", dir.file("second.svg"), kSampleDay}).exitedWith(0));
     EXPECT_TRUE(readFile(dir.file("first.svg")) == readFile(dir.file("second.svg")));
-    const ProgramOutcome help = chartProgram({"--help"});
-    EXPECT_TRUE(help.exitedWith(0));
-    EXPECT_EQ(help.standardOutput.substr(0, 48), "usage: solargeom-chart [-o CHART.svg] REPORT...\n");
-    const ProgramOutcome version = chartProgram({"--version"});
-    EXPECT_TRUE(version.exitedWith(0));
-    EXPECT_EQ(version.standardOutput, std::string("solargeom-chart ") + SOLARGEOM_VERSION + "\n");
 }
 
 TEST(ChartProgram, AFileSizeLimitLeavesNoTemporaryFile) {
@@ -528,6 +525,62 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
                                               signal.name + ": no chart written\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << signal.name;
     }
+}
+
+TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
+    const std::string help =
+        "usage: solargeom-chart [-o CHART.svg] REPORT...\n"
+        "       solargeom-chart REPORT CHART.svg\n"
+        "\n"
+        "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
+        "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
+        "hour lines joining the same clock hour across the days, and the sunrise and\n"
+        "sunset marked on the horizon with their clock time and bearing.\n"
+        "\n"
+        "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
+        "  --help                  show this help and end\n"
+        "  --version               show the program's version and end\n"
+        "\n"
+        "Exit status: 0 when the chart is written, 2 when it is not (the reason on\n"
+        "standard error; an existing CHART.svg is left as it was).\n";
+    const std::string version = std::string("solargeom-chart ") + SOLARGEOM_VERSION + "\n";
+    const std::string notRead = "solargeom-chart: missing.txt: cannot read it: No such file or directory\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string output;
+        std::string errors;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, help, "", "the usage and the options"},
+        {{"--version"}, 0, version, "", "the program's name and the project's version"},
+        {{"--help", "missing.txt"}, 0, help, "", "the first of them decides; the rest is not looked at"},
+        {{"--version", "--help"}, 0, version, "", "the first of them decides"},
+        {{"missing.txt", "--help"}, 0, help, "", "an option anywhere: \"--help\" does not end in .svg, so it "
+                                               "was never the first form's chart"},
+        {{"--", "missing.txt"}, kRefused, "", notRead, "after --, names only"},
+        {{"--", "--help"}, kRefused, "", "solargeom-chart: --help: cannot read it: No such file or directory\n",
+         "a report named --help"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const ProgramOutcome outcome = chartProgram(c.arguments, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(c.status)) << c.why << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardOutput, c.output) << c.why;
+        EXPECT_EQ(outcome.standardError, c.errors) << c.why;
+    }
+}
+
+TEST(ChartProgram, HelpThatCannotBeWrittenIsAFailure) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
+    ProgramRun run;
+    run.program = SOLARGEOM_CHART_BINARY;
+    run.arguments = {"--help"};
+    run.outputFiles = {OutputFile{1, "/dev/full"}};
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError, "solargeom-chart: standard output: No space left on device\n");
 }
 
 }  // namespace

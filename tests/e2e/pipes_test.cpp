@@ -23,12 +23,18 @@
 #include <unistd.h>
 
 #include "tests/e2e/program_runs.h"
+#include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
 namespace {
 
-using e2e::ioReport;
+using testsupport::ioReport;
+using testsupport::kOpen;
+using testsupport::kRead;
+using testsupport::kWrite;
+namespace failures = testsupport::failures;
 using e2e::programIn;
 using testsupport::fileExists;
 using testsupport::kSampleData;
@@ -48,10 +54,6 @@ constexpr std::size_t kReportBuffer = 1024;  // the report is written out in buf
 // From midnight to hour 99 every minute: 6000 rows, 162 KB, more than a pipe holds.
 const std::string kLongData = "1996 1 'Sample Farm' -5 40 -75 172 0 99 1\n";
 
-const std::string kEndOfInput = "end of input reached";
-const std::string kConnected = "file already connected to another unit";
-const std::string kRefused = "write refused: access denied";
-const std::string kTooLarge = "write failed: file too large";
 const std::string kStop = "Stop - Program terminated.\r\n";
 
 
@@ -239,14 +241,14 @@ TEST(PipesAndFifos, ADataPipeThatEndsEarlyEndsTheRunWithEndOfInput) {
         TempDir dir;
         const ProgramOutcome outcome = runWithDataFifo(dir, nine, {after(nine, "'Sample F")});
         EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-        EXPECT_EQ(outcome.standardError, ioReport("6501", ": READ(", "site.fifo", kEndOfInput));
+        EXPECT_EQ(outcome.standardError, ioReport(failures::kEndOfInput, kRead, "site.fifo"));
         EXPECT_FALSE(fileExists(dir.file("report.txt")));
     }
     // The standard input, a pipe the console has read to its end, named as the data file.
     TempDir dir;
     const ProgramOutcome outcome = runProgram(programIn(dir, "2\n/dev/stdin\nreport.txt\n"));
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, ioReport("6501", ": READ(", "/dev/stdin", kEndOfInput));
+    EXPECT_EQ(outcome.standardError, ioReport(failures::kEndOfInput, kRead, "/dev/stdin"));
 }
 
 // A run from the data file `data` to the FIFO report.fifo, both in `dir`.
@@ -280,7 +282,7 @@ TEST(PipesAndFifos, AReportFifoWhoseReaderLeavesEndsTheRunWithAWriteFailure) {
     run.whileRunning = [&](int) { got = readFifo(fifo, 100); };
     const ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, ioReport("6421", ": WRITE(", "report.fifo", kRefused));
+    EXPECT_EQ(outcome.standardError, ioReport(failures::kWriteAccessDenied, kWrite, "report.fifo"));
     EXPECT_EQ(outcome.standardOutput.find("Stop"), std::string::npos) << "no closing message";
     EXPECT_EQ(got, reportFromFile(kLongData).substr(0, 100));
 }
@@ -330,12 +332,17 @@ TEST(Limits, AFileSizeLimitEndsTheRunWithFileTooLarge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir dir;
+        // The run takes on this allowance as its hard limit too, which only
+        // an allowance of at least as much lets it do.
+        if (const std::string reason = testsupport::withoutRoomFor(dir.path(), c.limit); !reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
         writeFile(dir.file("site.dat"), c.data);
         ProgramRun run = programIn(dir, "2\nsite.dat\nreport.txt\n");
         run.limits = {{RLIMIT_FSIZE, c.limit}};
         const ProgramOutcome outcome = runProgram(run);
         EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-        EXPECT_EQ(outcome.standardError, ioReport("6422", c.keyword, "report.txt", kTooLarge));
+        EXPECT_EQ(outcome.standardError, ioReport(testsupport::kWriteFileTooLarge, c.keyword, "report.txt"));
         EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
         // The system takes what fits below the limit: the report's first bytes.
         EXPECT_EQ(readFile(dir.file("report.txt")), reportFromFile(c.data).substr(0, static_cast<std::size_t>(c.limit)));
@@ -351,12 +358,12 @@ TEST(Limits, NoHandleForTheReportLeavesNoReportFile) {
     run.limits = {{RLIMIT_NOFILE, 5}};
     ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, ioReport("6417", ": OPEN(", "site.dat", "too many open files"));
+    EXPECT_EQ(outcome.standardError, ioReport(failures::kOpenTooManyFiles, kOpen, "site.dat"));
     // Typed at the console, the first file opened is the report, created and then refused.
     run.inputBytes = "1\n1996\n1\nSample Farm\n-5\n40\n-75\n172\n12\n12\n30\nreport.txt\n";
     outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, ioReport("6417", ": OPEN(", "report.txt", "too many open files"));
+    EXPECT_EQ(outcome.standardError, ioReport(failures::kOpenTooManyFiles, kOpen, "report.txt"));
     EXPECT_FALSE(fileExists(dir.file("report.txt"))) << "the file it made is removed again";
 }
 
@@ -370,7 +377,7 @@ TEST(SameFile, AReportThatIsTheStandardInputOrOutputFileIsRefused) {
         run.outputFiles = {testsupport::OutputFile{1, dir.file("both.txt")}};
         const ProgramOutcome outcome = runProgram(run);
         EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-        EXPECT_EQ(outcome.standardError, ioReport("6413", ": OPEN(", "both.txt", kConnected));
+        EXPECT_EQ(outcome.standardError, ioReport(failures::kAlreadyConnected, kOpen, "both.txt"));
         const std::string dialogue = readFile(dir.file("both.txt"));
         EXPECT_TRUE(dialogue.starts_with(testsupport::kMenu)) << "the dialogue, not a report";
         EXPECT_TRUE(dialogue.ends_with("Name of output file ?: \r\n")) << "and nothing after it";
@@ -385,7 +392,7 @@ TEST(SameFile, AReportThatIsTheStandardInputOrOutputFileIsRefused) {
     run.inputPath = dir.file("answers.txt");
     const ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, ioReport("6413", ": OPEN(", "answers.txt", kConnected));
+    EXPECT_EQ(outcome.standardError, ioReport(failures::kAlreadyConnected, kOpen, "answers.txt"));
     EXPECT_EQ(readFile(dir.file("answers.txt")), answers) << "the answers are kept";
 }
 
@@ -427,7 +434,7 @@ TEST(Terminal, AClosingMessageTheTerminalCannotTakeEndsTheRunWithAWriteFailure) 
     const testsupport::TerminalOutcome outcome = runOnTerminal(run);
     EXPECT_EQ(outcome.stepsDone, 3u);
     EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
-    EXPECT_EQ(readFile(dir.file("errors.txt")), ioReport("6421", ": WRITE(", "CON", kRefused));
+    EXPECT_EQ(readFile(dir.file("errors.txt")), ioReport(failures::kWriteAccessDenied, kWrite, "CON"));
     EXPECT_EQ(got, kSampleReport) << "the report is written all the same";
 }
 

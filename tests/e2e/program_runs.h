@@ -1,7 +1,7 @@
 #pragma once
 // What the end-to-end tests of the program share: a run of the built program
-// in a temporary folder with its answers piped in, and the failure report of
-// an input or output failure as the standard error shows it.
+// in a temporary folder with its answers piped in. (Failure reports come from
+// the tests' table, tests/support/failure_table.h.)
 
 #include <string>
 
@@ -16,12 +16,6 @@ inline testsupport::ProgramRun programIn(const testsupport::TempDir& dir, const 
     run.workingDirectory = dir.path();
     run.inputBytes = answers;
     return run;
-}
-
-// CR LF "run-time error F" number keyword name ")" CR LF "- " text CR LF
-inline std::string ioReport(const std::string& number, const std::string& keyword, const std::string& name,
-                            const std::string& text) {
-    return "\r\nrun-time error F" + number + keyword + name + ")\r\n- " + text + "\r\n";
 }
 
 }  // namespace e2e

@@ -20,14 +20,21 @@
 #include <unistd.h>
 
 #include "tests/e2e/program_runs.h"
+#include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/sample_site.h"
 
 namespace {
 
-using e2e::ioReport;
 using e2e::programIn;
 using testsupport::fileExists;
+using testsupport::ioReport;
+using testsupport::kClose;
+using testsupport::kDayData;
+using testsupport::kOpen;
+using testsupport::kRead;
+using testsupport::kWrite;
 using testsupport::kSampleData;
 using testsupport::kSampleReport;
 using testsupport::ProgramOutcome;
@@ -37,16 +44,12 @@ using testsupport::StandardInput;
 using testsupport::StandardOutput;
 using testsupport::TempDir;
 using testsupport::writeFile;
-
-// Every 5 minutes through the day: a report of 8021 bytes, so its first
-// 1024-byte buffer is written while rows are still being written. The
-// sample's report (299 bytes) is written only by the close at the end.
-const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
-
-const std::string kNoSpace = "write failed: no space left on device";
-const std::string kRefused = "write refused: access denied";
+namespace failures = testsupport::failures;
+constexpr int kNoSpace = failures::kWriteNoSpace;
+constexpr int kRefused = failures::kWriteAccessDenied;
 
 TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string reportName;
         bool readOnlyFile;
@@ -59,17 +62,19 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
     const std::string rowsPending = "Name of output file ?: \r\n";
     const std::string stopped = "Stop - Program terminated.\r\n\r\n";
     const Case cases[] = {
-        {"/dev/full", false, kSampleData, ioReport("6422", ": CLOSE(", "/dev/full", kNoSpace), stopped,
+        {"/dev/full", false, kSampleData, ioReport(kNoSpace, kClose, "/dev/full"), stopped,
          "a short report reaches the full device only at the close, after the closing message"},
-        {"/dev/full", false, kDayData, ioReport("6422", ": WRITE(", "/dev/full", kNoSpace), rowsPending,
+        {"/dev/full", false, kDayData, ioReport(kNoSpace, kWrite, "/dev/full"), rowsPending,
          "a long report's first buffer finds the device full while rows are written"},
-        {"report.txt", true, kSampleData, ioReport("6421", ": CLOSE(", "report.txt", kRefused), stopped,
+        {"report.txt", true, kSampleData, ioReport(kRefused, kClose, "report.txt"), stopped,
          "a read-only file opens for reading only; its first write, at the close, is refused"},
-        {"report.txt", true, kDayData, ioReport("6421", ": WRITE(", "report.txt", kRefused), rowsPending,
+        {"report.txt", true, kDayData, ioReport(kRefused, kWrite, "report.txt"), rowsPending,
          "and refused at the first buffer of a long report"},
     };
+    const std::string noFullDevice = testsupport::withoutFullDevice();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        if (c.reportName == "/dev/full" && !noFullDevice.empty()) continue;
         TempDir dir;
         dir.openToEveryone();
         writeFile(dir.file("site.dat"), c.data);
@@ -80,7 +85,7 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
         ProgramRun run = programIn(dir, "2\nsite.dat\n" + c.reportName + "\n");
         run.asOrdinaryUser = true;  // root would be let through the file's mode
         const ProgramOutcome outcome = runProgram(run);
-        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_TRUE(outcome.exitedWith(testsupport::kIoFailureStatus)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, c.errors);
         EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
         if (c.readOnlyFile) {
@@ -88,34 +93,36 @@ TEST(Reliability, AReportThatCannotBeWrittenEndsTheRunWithAWriteFailure) {
         }
         EXPECT_EQ(readFile(dir.file("site.dat")), c.data);
     }
+    if (!noFullDevice.empty()) GTEST_SKIP() << "the cases of a report on /dev/full: " << noFullDevice;
 }
 
 TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     struct Case {
         std::string answers;
         std::string errors;
         std::string notMade;  // a file the run must not have made
         const char* why;
     };
-    const std::string denied = "access to file denied";
-    const std::string invalid = "invalid file request";
-    const std::string connected = "file already connected to another unit";
+    constexpr int denied = failures::kOpenAccessDenied;
+    constexpr int invalid = failures::kOpenInvalid;
+    constexpr int connected = failures::kAlreadyConnected;
     const Case cases[] = {
-        {"2\nnothere.dat\n", ioReport("6416", ": OPEN(", "nothere.dat", "file not found"), "nothere.dat",
+        {"2\nnothere.dat\n", ioReport(failures::kOpenNotFound, kOpen, "nothere.dat"), "nothere.dat",
          "a data file that does not exist is never created"},
-        {"2\nlocked.dat\n", ioReport("6414", ": OPEN(", "locked.dat", denied), "",
+        {"2\nlocked.dat\n", ioReport(denied, kOpen, "locked.dat"), "",
          "a data file its user may neither read nor write: all three tries refused"},
-        {"2\nsite.dat\nlocked.dat\n", ioReport("6414", ": OPEN(", "locked.dat", denied), "",
+        {"2\nsite.dat\nlocked.dat\n", ioReport(denied, kOpen, "locked.dat"), "",
          "an existing report file that may be neither read nor written"},
-        {"2\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "", "a directory as the data file"},
-        {"2\nsite.dat\nfolder\n", ioReport("6412", ": OPEN(", "folder", invalid), "",
+        {"2\nfolder\n", ioReport(invalid, kOpen, "folder"), "", "a directory as the data file"},
+        {"2\nsite.dat\nfolder\n", ioReport(invalid, kOpen, "folder"), "",
          "a directory as the report file"},
-        {"2\nsite.dat\nSITE.DAT\n", ioReport("6413", ": OPEN(", "SITE.DAT", connected), "SITE.DAT",
+        {"2\nsite.dat\nSITE.DAT\n", ioReport(connected, kOpen, "SITE.DAT"), "SITE.DAT",
          "the data file's name in other letters names the same file on the old system: refused by name"},
-        {"2\nsite.dat\n./site.dat\n", ioReport("6413", ": OPEN(", "./site.dat", connected), "",
+        {"2\nsite.dat\n./site.dat\n", ioReport(connected, kOpen, "./site.dat"), "",
          "another path to the data file: refused as the same file on disk"},
         {"2\nsite.dat\n" + std::string(5000, 'n') + "\n",
-         ioReport("6412", ": OPEN(", std::string(PATH_MAX, 'n'), invalid), std::string(81, 'n'),
+         ioReport(invalid, kOpen, std::string(PATH_MAX, 'n')), std::string(81, 'n'),
          "a report name longer than any path: refused, shown as far as the open holds it; no cut of it is made"},
     };
     for (const Case& c : cases) {
@@ -129,7 +136,7 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
         ProgramRun run = programIn(dir, c.answers);
         run.asOrdinaryUser = true;  // root would be let through the locked file's mode
         const ProgramOutcome outcome = runProgram(run);
-        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_TRUE(outcome.exitedWith(testsupport::kIoFailureStatus)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, c.errors);
         EXPECT_EQ(readFile(dir.file("site.dat")), kSampleData) << "the data file is untouched";
         if (!c.notMade.empty()) {
@@ -150,22 +157,24 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
     };
     const Case cases[] = {
         {StandardInput::pipe, "1\n1996\n", StandardOutput::captured, false,
-         ioReport("6501", ": READ(", "CON", "end of input reached"),
+         ioReport(failures::kEndOfInput, kRead, "CON"),
          "Is it Winter Time (0) or Summer Time (1) ?:\r\n",
          "input ends in the middle of the questions: the prompt left waiting gets its line end at the exit"},
         {StandardInput::nullDevice, "", StandardOutput::captured, false,
-         ioReport("6501", ": READ(", "CON", "end of input reached"), "your choice :\r\n",
+         ioReport(failures::kEndOfInput, kRead, "CON"), "your choice :\r\n",
          "input that ends at once"},
-        {StandardInput::closed, "", StandardOutput::captured, false, ioReport("6500", ": READ(", "CON", "read failed"),
+        {StandardInput::closed, "", StandardOutput::captured, false, ioReport(failures::kReadFailed, kRead, "CON"),
          "your choice :\r\n", "no standard input at all: the read itself fails"},
         {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::brokenPipe, false,
-         ioReport("6421", ": WRITE(", "CON", kRefused), "",
+         ioReport(kRefused, kWrite, "CON"), "",
          "nobody reads the output: the first console write is refused (not for space), and the run says so"},
         {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::captured, true,
-         ioReport("6422", ": WRITE(", "CON", kNoSpace), "", "the output on a full device: no space for the menu"},
+         ioReport(kNoSpace, kWrite, "CON"), "", "the output on a full device: no space for the menu"},
     };
+    const std::string noFullDevice = testsupport::withoutFullDevice();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        if (c.outputOnFullDevice && !noFullDevice.empty()) continue;
         TempDir dir;
         writeFile(dir.file("site.dat"), kSampleData);
         ProgramRun run = programIn(dir, c.answers);
@@ -173,11 +182,12 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
         run.output = c.output;
         if (c.outputOnFullDevice) run.outputFiles = {testsupport::OutputFile{1, "/dev/full"}};
         const ProgramOutcome outcome = runProgram(run);
-        EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+        EXPECT_TRUE(outcome.exitedWith(testsupport::kIoFailureStatus)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, c.errors);
         EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
         EXPECT_FALSE(fileExists(dir.file("report.txt"))) << "the run never came to the report";
     }
+    if (!noFullDevice.empty()) GTEST_SKIP() << "the case of the output on /dev/full: " << noFullDevice;
 }
 
 // 100 MB of lines after the ten values: the one read statement takes its
@@ -186,10 +196,13 @@ TEST(Reliability, AHugeDataFileGivesItsFirstLineAndNothingMore) {
     constexpr std::size_t kFileBytes = 100u << 20;
     // Read as values, any of these would end the run: letters for a real.
     const std::string filler = "not a value, not read 'at all\n";
+    TempDir dir;
+    if (const std::string reason = testsupport::withoutRoomFor(dir.path(), static_cast<std::int64_t>(2 * kFileBytes)); !reason.empty()) {
+        GTEST_SKIP() << "a data file of 100 MB: " << reason;
+    }
     std::string data = kSampleData;
     data.reserve(kFileBytes + filler.size());
     while (data.size() < kFileBytes) data += filler;
-    TempDir dir;
     writeFile(dir.file("site.dat"), data);
     data.clear();
     data.shrink_to_fit();

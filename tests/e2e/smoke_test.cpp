@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/failure_table.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -27,6 +32,7 @@ using testsupport::StandardOutput;
 using testsupport::TempDir;
 using testsupport::TerminalOutcome;
 using testsupport::TerminalRun;
+using testsupport::writeFile;
 
 constexpr const char* kShell = "/bin/sh";
 constexpr std::chrono::seconds kShortTimeout{1};
@@ -147,6 +153,7 @@ TEST(ProcessRunner, OnlyTheDescriptorsAskedForReachTheProgram) {
 }
 
 TEST(ProcessRunner, AnOutputFileCanTakeTheStandardOutput) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     ProgramRun run = shell("echo row; echo status $? >&2");
     run.outputFiles = {OutputFile{1, "/dev/full"}};
     const ProgramOutcome outcome = runProgram(run);
@@ -179,6 +186,46 @@ TEST(ProcessRunner, RunsAsAnOrdinaryUserWhenAsked) {
     const ProgramOutcome outcome = runProgram(run);
     const std::string expected = ::geteuid() == 0 ? "65534" : std::to_string(::geteuid());
     EXPECT_EQ(outcome.standardOutput, expected + "\n") << outcome.describe() << outcome.standardError;
+}
+
+TEST(ProcessRunner, AnOrdinaryUserRunsAProgramOnlyRootCanReachFromACopy) {
+    // The program in a folder of mode 0700, as a build in root's home folder:
+    // the user nobody cannot enter it, so the runner starts a copy, under the
+    // program's own file name.
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
+    TempDir closed;
+    ProgramRun run;
+    run.program = closed.file("who.sh");
+    writeFile(run.program, "#!/bin/sh\nid -u\nbasename \"$0\"\n");
+    ASSERT_EQ(::chmod(run.program.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(closed.path().c_str(), 0700), 0);
+    run.asOrdinaryUser = true;
+    const ProgramOutcome outcome = runProgram(run);
+    const std::string user = ::geteuid() == 0 ? "65534" : std::to_string(::geteuid());
+    EXPECT_EQ(outcome.standardOutput, user + "\nwho.sh\n") << outcome.describe() << outcome.standardError;
+}
+
+TEST(ProcessRunner, OrdinaryUserRunsAreRefusedWithAReasonWhenTheTemporaryFolderIsClosed) {
+    // $TMPDIR inside a folder of mode 0700: no folder made for the user
+    // nobody can be entered by it; the tests that need one skip, saying why.
+    TempDir closed;
+    ASSERT_EQ(::chmod(closed.path().c_str(), 0700), 0);
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before != nullptr ? before : "";
+    ::setenv("TMPDIR", closed.path().c_str(), 1);
+    const std::optional<std::string> why = testsupport::whyNoOrdinaryUserRuns();
+    if (before != nullptr) {
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(why.has_value()) << "a user who is not root runs as itself: nothing to enter";
+        return;
+    }
+    ASSERT_TRUE(why.has_value());
+    EXPECT_NE(why->find("cannot enter the temporary folder " + closed.path() + "/solargeom-"), std::string::npos)
+        << *why;
 }
 
 TEST(ProcessRunner, KillsAProgramThatOutlivesItsTime) {
@@ -241,17 +288,18 @@ TEST(TerminalRunner, KillsAProgramWhosePromptNeverComes) {
     EXPECT_EQ(outcome.screen, "waiting");
 }
 
-// The program itself: whatever its dialogue does with an input that ends at
-// once, it must end by itself, soon, and not by a signal.
+// The program itself, on an input that ends at once: it ends by itself, soon,
+// with the end of input at its first read (the menu's choice) and status 1.
 TEST(SolargeomSmoke, EndsByItselfOnEmptyInput) {
     TempDir dir;
     ProgramRun run;
     run.program = SOLARGEOM_BINARY;
     run.workingDirectory = dir.path();
     const ProgramOutcome outcome = runProgram(run);
-    EXPECT_FALSE(outcome.timedOut) << outcome.describe();
-    EXPECT_FALSE(outcome.signal.has_value()) << outcome.describe();
-    EXPECT_TRUE(outcome.exitStatus.has_value()) << outcome.describe();
+    EXPECT_TRUE(outcome.exitedWith(testsupport::kIoFailureStatus)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError,
+              testsupport::ioReport(testsupport::failures::kEndOfInput, testsupport::kRead, "CON"));
+    EXPECT_TRUE(outcome.standardOutput.starts_with("Do you wish to:")) << outcome.standardOutput;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/report/report_text.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -177,6 +178,7 @@ TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
 }
 
 TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, std::vector<std::string>{kSample}}) {
         ProgramRun run;
         run.program = SOLARGEOM_TABLE_BINARY;

@@ -24,14 +24,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
-#include "textio/failure_numbers.h"
 #include "textio/free_form_reader.h"
 #include "textio/units.h"
 
 namespace {
 
-namespace f = textio::failure;
+namespace f = testsupport::failures;
 using testsupport::FakeOs;
 using testsupport::ProcessEnded;
 
@@ -87,8 +87,7 @@ int numberOfReport(const std::string& report, const std::string& name) {
     for (char c : digits) require(c >= '0' && c <= '9', "four-digit number");
     const int number = std::atoi(digits.c_str());
     require(isTabledFailure(number), "a number the reader gives");
-    const std::string expected = start + digits + ": READ(" + name + ")\r\n- " +
-                                 std::string(f::failureText(number)) + "\r\n";
+    const std::string expected = testsupport::ioReport(number, testsupport::kRead, name);
     require(report == expected, "report layout");
     return number;
 }

@@ -1,19 +1,14 @@
 #pragma once
-// The ends a run may have, as a table written out independently of the
-// program: the exit status, and the reports on the standard error that must
-// come with it. A run ends normally (status 0, no report) or with one failure
-// report of a tabled code and the status of its kind. A failure while the
-// orderly exit closes the units after a normal end is that one report (a
-// write failure with ": CLOSE(", status 1). After a failure report the
-// closing reports one thing more only: a file (not the console) whose
-// buffered records it cannot write, as a second report, a write failure with
-// ": CLOSE(", whose status 1 is then the run's.
-//
-//   I/O        CR LF "run-time error F" dddd keyword name ")" CR LF "- " text CR LF   status 1
-//   math       CR LF "run-time error M620" n ": MATH" CR LF "- " function kind CR LF  status 1
-//   fault      CR LF "run-time error M61" nn ": MATH" CR LF "- floating-point error: " text CR LF
-//                                                                  status 128 + nn
-//   division   CR LF "run-time error R6003" CR LF "- integer divide by 0" CR LF       status 255
+// The ends a run may have, judged against the tests' own table of failures
+// (tests/support/failure_table.h, written independently of the program): the
+// exit status, and the reports on the standard error that must come with it.
+// A run ends normally (status 0, no report) or with one failure report of a
+// tabled code and the status of its kind. A failure while the orderly exit
+// closes the units after a normal end is that one report (a write failure
+// with ": CLOSE(", status 1). After a failure report the closing reports one
+// thing more only: a file (not the console) whose buffered records it cannot
+// write, as a second report, a write failure with ": CLOSE(", whose status 1
+// is then the run's.
 
 #include <array>
 #include <climits>
@@ -21,56 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/failure_table.h"
+
 namespace dialoguefuzz {
 
-struct IoFailure {
-    int number;
-    std::string_view text;
-    std::string_view keywords;  // the statements that may give it: R read, O open, W write and close
-};
-
-inline constexpr std::array<IoFailure, 21> kIoFailures{{
-    {6100, "integer value out of range", "R"},
-    {6101, "invalid character in integer", "R"},
-    {6102, "more than one decimal point in real", "R"},
-    {6103, "invalid real number", "R"},
-    {6104, "real value out of range", "R"},
-    {6302, "more than one radix mark in integer", "R"},
-    {6303, "radix not between 2 and 36", "R"},
-    {6407, "console input line too long", "R"},
-    {6412, "invalid file request", "O"},
-    {6413, "file already connected to another unit", "O"},
-    {6414, "access to file denied", "O"},
-    {6416, "file not found", "O"},
-    {6417, "too many open files", "O"},
-    {6421, "write refused: access denied", "W"},
-    {6422, "write failed: no space left on device", "W"},
-    {6500, "read failed", "R"},
-    {6501, "end of input reached", "R"},
-    {6502, "repeat count less than 1", "R"},
-    {6503, "more than one repeat count in value", "R"},
-    {6504, "number given in quotes or parentheses", "R"},
-    {6505, "text value not between apostrophes", "R"},
-}};
-
-struct FixedReport {
-    std::string_view code;
-    std::string_view rest;  // everything after the code
-    int status;
-};
-
-// The math-function, floating-point and division reports the program can
-// give: DOMAIN for the arc functions, TLOSS for the sine and the cosine.
-inline constexpr std::array<FixedReport, 8> kFixedReports{{
-    {"M6201", ": MATH\r\n- asin: DOMAIN error\r\n", 1},
-    {"M6201", ": MATH\r\n- atan2: DOMAIN error\r\n", 1},
-    {"M6205", ": MATH\r\n- sin: TLOSS error\r\n", 1},
-    {"M6205", ": MATH\r\n- cos: TLOSS error\r\n", 1},
-    {"M6101", ": MATH\r\n- floating-point error: invalid\r\n", 129},
-    {"M6103", ": MATH\r\n- floating-point error: divide by 0\r\n", 131},
-    {"M6104", ": MATH\r\n- floating-point error: overflow\r\n", 132},
-    {"R6003", "\r\n- integer divide by 0\r\n", 255},
-}};
+using testsupport::FixedReport;
+using testsupport::IoFailure;
+using testsupport::kFixedReports;
+using testsupport::kIoFailures;
 
 inline constexpr std::string_view kReportStart = "\r\nrun-time error ";
 // A name is used whole up to the system's limit for a path less its ending
@@ -117,7 +70,7 @@ inline std::string readReport(std::string_view errors, ParsedReport& report) {
     const IoFailure* failure = ioFailureOf(errors.substr(1, 4));
     if (failure == nullptr) return "an I/O failure report of a number not tabled: F" + std::string(errors.substr(1, 4));
     report.code = std::string(errors.substr(0, 5));
-    report.status = 1;
+    report.status = testsupport::kIoFailureStatus;
     errors.remove_prefix(5);
 
     struct Keyword {
@@ -131,7 +84,7 @@ inline std::string readReport(std::string_view errors, ParsedReport& report) {
         if (errors.starts_with(k.text)) keyword = &k;
     }
     if (keyword == nullptr) return report.code + " with no statement keyword";
-    if (failure->keywords.find(keyword->kind) == std::string_view::npos) {
+    if (failure->statements.find(keyword->kind) == std::string_view::npos) {
         return report.code + " cannot come from a statement" + std::string(keyword->text);
     }
     errors.remove_prefix(keyword->text.size());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -42,6 +43,7 @@ constexpr int kStartFailedStatus = 127;
 constexpr auto kReapPause = std::chrono::milliseconds(1);
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kEveryoneMayEnter = 0777;
+constexpr mode_t kEveryoneMayRun = 0755;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
@@ -184,11 +186,13 @@ void placeDescriptors(ChildPlan& plan) {
     closeRange(report + 1, INT_MAX);
 }
 
+bool becomeOrdinaryUserNow() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kOrdinaryGroup) == 0 && ::setuid(kOrdinaryUser) == 0;
+}
+
 void becomeOrdinaryUser(const ChildPlan& plan) {
     if (!plan.ordinaryUser || ::geteuid() != 0) return;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryGroup) != 0 || ::setuid(kOrdinaryUser) != 0) {
-        childFails(plan, ChildStep::user);
-    }
+    if (!becomeOrdinaryUserNow()) childFails(plan, ChildStep::user);
 }
 
 void passTerminalOutputAsWritten(const ChildPlan& plan) {
@@ -459,7 +463,49 @@ void makeRemovable(const fs::path& path) {
     for (const fs::directory_entry& entry : fs::directory_iterator(path, ignored)) makeRemovable(entry.path());
 }
 
+// Whether the user "nobody" may reach `path` as `access` asks (X_OK: enter
+// or run it), every folder above it included; asked of the system by a
+// child that becomes that user. Only for a runner that is root.
+bool ordinaryUserMay(const std::string& path, int access) {
+    const pid_t child = ::fork();
+    if (child < 0) fail("fork");
+    if (child == 0) ::_exit(becomeOrdinaryUserNow() && ::access(path.c_str(), access) == 0 ? 0 : 1);
+    const int status = waitBlocking(child);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Root's tests may be built inside a folder that only root may enter (root's
+// home folder; a checkout in many containers): there the user "nobody" cannot
+// start the program. It starts a copy instead, made once for each program in
+// a folder of its own that every user may enter and removed when the tests
+// end. The programs need nothing beside them but the system's libraries.
+std::string programForOrdinaryUser(const std::string& program) {
+    if (ordinaryUserMay(program, X_OK)) return program;
+    static TempDir folder;
+    static std::map<std::string, std::string> copies;
+    const auto known = copies.find(program);
+    if (known != copies.end()) return known->second;
+    // Each copy in a folder of its own keeps the program's own file name.
+    const std::string place = folder.file(std::to_string(copies.size()));
+    const std::string copy = place + "/" + fs::path(program).filename().string();
+    fs::create_directory(place);
+    fs::copy_file(program, copy);
+    for (const std::string& path : {folder.path(), place, copy}) {
+        if (::chmod(path.c_str(), kEveryoneMayRun) != 0) fail("chmod " + path);
+    }
+    return copies.emplace(program, copy).first->second;
+}
+
 }  // namespace
+
+std::optional<std::string> whyNoOrdinaryUserRuns() {
+    if (::geteuid() != 0) return std::nullopt;
+    const TempDir probe;
+    probe.openToEveryone();
+    if (ordinaryUserMay(probe.path(), X_OK)) return std::nullopt;
+    return "the user nobody cannot enter the temporary folder " + probe.path() +
+           ": it lies inside a folder closed to other users (see TMPDIR)";
+}
 
 // ---- Temporary directory and files.
 
@@ -516,8 +562,10 @@ std::string ProcessEnd::describe() const {
 
 ProgramOutcome runProgram(const ProgramRun& run) {
     ignoreBrokenPipes();
-    ChildPlan plan = planFor(run.program, run.arguments, run.workingDirectory);
-    plan.ordinaryUser = run.asOrdinaryUser;
+    const bool ordinaryUser = run.asOrdinaryUser && ::geteuid() == 0;
+    ChildPlan plan = planFor(ordinaryUser ? programForOrdinaryUser(run.program) : run.program, run.arguments,
+                             run.workingDirectory);
+    plan.ordinaryUser = ordinaryUser;
     plan.limits = run.limits;
 
     Pipe input;

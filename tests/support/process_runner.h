@@ -96,7 +96,9 @@ struct ProgramRun {
     // When the tests run as root, which passes every permission check, run
     // the program as the user "nobody" (65534) so that read-only and
     // unreadable files are refused as they would be for a user. No effect
-    // otherwise. Files it must reach need TempDir::openToEveryone.
+    // otherwise. Files it must reach need TempDir::openToEveryone; a program
+    // that user cannot reach (a build inside a folder only root may enter)
+    // is started from a copy in a temporary folder open to everyone.
     bool asOrdinaryUser = false;
     // Limits the child takes on before it starts, as `prlimit` would set
     // them: e.g. {RLIMIT_FSIZE, 10000}. Soft and hard limit alike.
@@ -116,6 +118,12 @@ struct ProgramOutcome : ProcessEnd {
 };
 
 ProgramOutcome runProgram(const ProgramRun& run);
+
+// Why runs with `asOrdinaryUser` cannot be made here, or nothing when they
+// can (always when the tests do not run as root): that user must be able to
+// enter a TempDir opened to everyone, which fails only when $TMPDIR lies in
+// a folder closed to other users. A test that needs such runs skips with it.
+std::optional<std::string> whyNoOrdinaryUserRuns();
 
 // The program on a pseudo-terminal (80 columns, 25 lines) that is its
 // standard input, output and error and its controlling terminal, with the

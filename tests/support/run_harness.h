@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "tests/support/fake_os.h"
-#include "textio/failure_numbers.h"
+#include "tests/support/failure_table.h"
 
 namespace testsupport {
 
@@ -19,12 +19,6 @@ std::optional<int> endStatusOf(Step&& step) {
         return ended.status;
     }
     return std::nullopt;
-}
-
-// The exact bytes of an I/O failure report with its number's text.
-inline std::string ioReport(int number, const std::string& keyword, const std::string& name) {
-    return "\r\nrun-time error F" + std::to_string(number) + keyword + name + ")\r\n- " +
-           std::string(textio::failure::failureText(number)) + "\r\n";
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // the method (21.05 and 17.86 degrees from the zenith, azimuths 137.26 and
 // 155.68), the layout from the report's field widths.
 
+#include <cstdint>
 #include <string>
 
 namespace testsupport {
@@ -11,6 +12,19 @@ namespace testsupport {
 inline std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 inline const std::string kSampleData = "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n";
+
+// Every 5 minutes through the whole day: 24 hours of 12 rows. Its report is
+// the heading (" Solar geometry at " and the 128-character name: 147; the
+// latitude line: 41; the clock line: 24; the column titles: 25) and a
+// 25-character row per step, each record ended by CR LF: 8021 bytes, seven
+// 1024-byte buffers and 853, so buffers are written while rows still are.
+// The sample's report (299 bytes) reaches its file only at the close.
+inline const std::string kDayData = "1996 1 'Sample Farm' -5 40 -75 172 0 23 5\n";
+inline constexpr std::int64_t kDayRows = 24 * 12;
+inline constexpr std::int64_t kHeadingBytes = (147 + 2) + (41 + 2) + (24 + 2) + (25 + 2);
+inline constexpr std::int64_t kRowBytes = 25 + 2;
+inline constexpr std::int64_t kDayReportBytes = kHeadingBytes + kDayRows * kRowBytes;
+static_assert(kDayReportBytes == 8021);
 
 inline const std::string kSampleReport = " Solar geometry at Sample Farm" + blanks(117) + "\r\n" +
                                          " lat= 40.00 long=-75.00 DOY=172 Year=1996\r\n"

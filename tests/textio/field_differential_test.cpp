@@ -15,34 +15,42 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "tests/support/build_speed.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 
 namespace {
 
-// Sanitizer and unoptimised builds run the same comparison on fewer values.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-#define SOLARGEOM_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define SOLARGEOM_SLOW_BUILD 1
-#endif
-#endif
+constexpr long kDefaultCount = testsupport::kSlowBuild ? 40000 : 1000000;
 
-#if defined(SOLARGEOM_SLOW_BUILD)
-constexpr long kDefaultCount = 40000;
-#else
-constexpr long kDefaultCount = 1000000;
-#endif
+// A count of values as SOLARGEOM_DIFFERENTIAL_VALUES gives it: a whole
+// number of at least 1, and nothing else (a count that compares nothing
+// would let the comparison pass unseen).
+std::optional<long> parseValueCount(std::string_view text) {
+    long count = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    if (error != std::errc{} || stop != end || count < 1) return std::nullopt;
+    return count;
+}
 
+// The count to compare; 0, with the test failed, when the environment's is bad.
 long valueCount() {
-    if (const char* text = std::getenv("SOLARGEOM_DIFFERENTIAL_VALUES")) return std::atol(text);
-    return kDefaultCount;
+    const char* text = std::getenv("SOLARGEOM_DIFFERENTIAL_VALUES");
+    if (text == nullptr) return kDefaultCount;
+    const std::optional<long> count = parseValueCount(text);
+    if (!count.has_value()) {
+        ADD_FAILURE() << "SOLARGEOM_DIFFERENTIAL_VALUES=\"" << text << "\" is not a count of values of 1 or more";
+        return 0;
+    }
+    return *count;
 }
 
 // ---------------------------------------------------------------------------
@@ -356,11 +364,24 @@ void compareReal(Real value, Comparison& comparison, textio::FieldScratch& scrat
                      referenceFreeFormText(r, is32 ? 6 : 15, limit, is32 ? 2 : 3));
 }
 
+TEST(FieldDifferential, OnlyACountOfOneOrMoreIsTakenFromTheEnvironment) {
+    struct Case {
+        const char* text;
+        std::optional<long> count;
+    };
+    const Case cases[] = {
+        {"40000", 40000}, {"1", 1}, {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt},
+        {"many", std::nullopt}, {"12x", std::nullopt}, {" 12", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseValueCount(c.text), c.count) << '"' << c.text << '"';
+}
+
 TEST(FieldDifferential, RealsAgreeWithTheExactReference) {
     ValueSource source(20240611);
     Comparison comparison;
     textio::FieldScratch scratch;
     const long count = valueCount();
+    ASSERT_GT(count, 0);
     for (long i = 0; i < count; ++i) {
         switch (i % 20) {
             case 0: case 1: case 2: case 3: case 4:
@@ -396,7 +417,9 @@ TEST(FieldDifferential, IntegersAgreeWithTheReference) {
     ValueSource source(19960621);
     Comparison comparison;
     textio::FieldScratch scratch;
-    const long count = valueCount() / 5;
+    // A fifth as many, and never none.
+    const long count = (valueCount() + 4) / 5;
+    ASSERT_GT(count, 0);
     for (long i = 0; i < count; ++i) {
         const std::int32_t value = i % 2 == 0 ? source.anyInteger() : source.smallInteger();
         comparison.check(value, "I4", shown(textio::integerField(value, 4, scratch)),

@@ -9,16 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
+#include "tests/support/failure_table.h"
 #include "textio/connection_io.h"
-#include "textio/failure_numbers.h"
 #include "textio/units.h"
 
 // Every allocation of this test program is counted, so that a test can show
@@ -50,6 +52,7 @@ namespace {
 using testsupport::endStatusOf;
 using testsupport::FakeOs;
 using testsupport::ioReport;
+namespace failure = testsupport::failures;
 
 constexpr int kReportUnit = 55;
 const char* const kReportName = "report.txt";
@@ -85,7 +88,7 @@ protected:
     void writeRow(std::int32_t hour, std::int32_t minute, float sza, float az) {
         const OutputValue row[] = {OutputValue::ofInteger(hour), OutputValue::ofInteger(minute),
                                    OutputValue::ofReal32(sza), OutputValue::ofReal32(az)};
-        writeFormatted(*run, kReportUnit, kRowLayout, row);
+        writeFieldRow(*run, kReportUnit, kRowLayout, row);  // as the driver writes its rows
     }
     void writeConsoleRecord(std::string_view record) {
         const EditItem items[] = {layout::literal(record)};
@@ -397,15 +400,27 @@ TEST_F(WriterTest, RowsAndTheEchoAllocateNothing) {
 
 // --- Layout walking ------------------------------------------------------
 
+// One write statement, and the report file it gives on a run of its own.
+struct LayoutCase {
+    const char* why;
+    std::vector<EditItem> items;
+    std::vector<OutputValue> values;
+    std::string file;
+};
+using Writer = void (*)(RunState&, int, std::span<const EditItem>, std::span<const OutputValue>);
+
+std::string reportWrittenBy(Writer write, const LayoutCase& c) {
+    FakeOs os;
+    RunState state(os);
+    openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
+    write(state, kReportUnit, c.items, c.values);
+    closeAllUnits(state);
+    return os.contentsOf(kReportName);
+}
+
 TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
-    struct Case {
-        const char* why;
-        std::vector<EditItem> items;
-        std::vector<OutputValue> values;
-        std::string file;
-    };
     using V = OutputValue;
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"2F8.2 serves two values from one item",
          {layout::fixed(8, 2, 2)},
          {V::ofReal64(1.0), V::ofReal64(-2.5)},
@@ -440,15 +455,55 @@ TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
          {V::ofReal64(1.0)},
          "***\r\n"},
     };
-    for (const Case& c : cases) {
-        FakeOs os;
-        RunState state(os);
-        openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
-        writeFormatted(state, kReportUnit, c.items, c.values);
-        closeAllUnits(state);
-        EXPECT_EQ(os.contentsOf(kReportName), c.file) << c.why;
-    }
+    for (const LayoutCase& c : cases) EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why;
 }
+
+// A row of fields, edited in one pass, is the record the layout walk makes;
+// what is no such row goes to the layout walk. Each file is worked by hand.
+TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
+    using V = OutputValue;
+    const LayoutCase cases[] = {
+        {"the report's row: 85.32f is 85.31999969482421875",
+         {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)},
+         {V::ofInteger(6), V::ofInteger(30), V::ofReal32(0x1.5547aep6f), V::ofReal32(0.5f)},
+         "   6   30   85.32     .50\r\n"},
+        {"texts too long for their fields, the leftmost too: asterisks, nothing spills",
+         {layout::integer(3), layout::integer(2), layout::fixed(4, 1)},
+         {V::ofInteger(INT32_MIN), V::ofInteger(123), V::ofReal32(-12.5f)},
+         "*********\r\n"},
+        {"a text too long for its field leaves nothing in the field on its left",
+         {layout::integer(4), layout::integer(2), layout::fixed(6, 2), layout::fixed(2, 0)},
+         {V::ofInteger(7), V::ofInteger(12345), V::ofReal64(1.5), V::ofReal32(-1234.0f)},
+         "   7**  1.50**\r\n"},
+        {"a field of width 0 shows nothing",
+         {layout::integer(0), layout::integer(3)},
+         {V::ofInteger(5), V::ofInteger(7)},
+         "  7\r\n"},
+        {"64-bit reals: 0.0005 is 0.00050000000000000001, its 5 rounds up",
+         {layout::fixed(8, 3)},
+         {V::ofReal64(-0.0005)},
+         "   -.001\r\n"},
+        {"32-bit reals the short road declines: 1e30f, and 123456.7890625 under the 7-digit cap",
+         {layout::fixed(8, 2), layout::fixed(12, 2)},
+         {V::ofReal32(1e30f), V::ofReal32(0x1.e240cap16f)},
+         "********   123456.80\r\n"},
+        {"a value under an item of another kind gets asterisks",
+         {layout::integer(3), layout::fixed(4, 1)},
+         {V::ofReal64(1.0), V::ofText("ab")},
+         "*******\r\n"},
+        {"a literal makes it no row: the layout walk writes it",
+         {layout::literal("<"), layout::integer(2)},
+         {V::ofInteger(7)},
+         "< 7\r\n"},
+        {"more values than fields: the layout starts again for each",
+         {layout::integer(3)},
+         {V::ofInteger(1), V::ofInteger(2), V::ofInteger(3)},
+         "  1\r\n  2\r\n  3\r\n"},
+    };
+    for (const LayoutCase& c : cases) {
+        EXPECT_EQ(reportWrittenBy(writeFieldRow, c), c.file) << c.why << " (field row)";
+        EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why << " (layout walk)";
+    }}
 
 // --- The disk buffer ------------------------------------------------------
 

@@ -16,7 +16,7 @@
 
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
-#include "textio/failure_numbers.h"
+#include "tests/support/failure_table.h"
 #include "textio/field_writer.h"
 #include "textio/input_scanner.h"
 #include "textio/run_end.h"
@@ -30,11 +30,11 @@ using testsupport::FakeOs;
 using testsupport::ioReport;
 using textio::InputItem;
 using textio::RunState;
-namespace f = textio::failure;
+namespace f = testsupport::failures;
 
 constexpr int kDataUnit = 50;
 constexpr int kText = 128;
-constexpr const char* kRead = ": READ(";
+using testsupport::kRead;
 
 enum class Source { dataFile, pipedConsole, terminal };
 constexpr std::array kAllSources{Source::dataFile, Source::pipedConsole, Source::terminal};
@@ -139,6 +139,7 @@ const ScanCase kScanCases[] = {
     {"1*5 6 7\n", {5, 6, 7}, "a count of one"},
     {"2* 9\n", {kA, kB, 9}, "r* then a blank: r null values"},
     {"2*,9\n", {kA, kB, 9}, "r* then a comma: r null values"},
+    {"12 2*,30\n", {12, kB, kC}, "after a blank, r* then a comma: the comma ends the nulls, not a separator"},
     {"1 2*\n", {1, kB, kC}, "a null value ended by the line end: the statement is done with that line"},
     {"/\n", {kA, kB, kC}, "a slash alone keeps every item"},
     {"1,2/3\n", {1, 2, kC}, "a slash ends the list; 3 is never read"},
@@ -533,8 +534,7 @@ TEST(ReadFreeFormDataFile, FailuresNameTheDataFile) {
         const textio::UnitConnection& connection = reading.connection();
         Record record;
         EXPECT_EQ(reading.read(record.items()), 1);
-        EXPECT_EQ(reading.fake.errors, "\r\nrun-time error F" + std::to_string(c.number) + ": READ(site.dat)\r\n- " +
-                                           std::string(f::failureText(c.number)) + "\r\n");
+        EXPECT_EQ(reading.fake.errors, ioReport(c.number, kRead, "site.dat"));
         EXPECT_TRUE(c.number != f::kEndOfInput || connection.atEndOfFile) << "marked at its end";
     }
 }
@@ -643,8 +643,7 @@ TEST(ReadConsole, AFailedTerminalReadLeavesTheLinePendingForTheExit) {
     reading.run->consoleInput.linePending = true;
     std::int32_t choice = kA;
     EXPECT_EQ(reading.read({InputItem::integer(choice)}), 1);
-    EXPECT_EQ(reading.fake.errors, "\r\nrun-time error F6101: READ(CON)\r\n- " +
-                                       std::string(f::failureText(f::kIntegerBadCharacter)) + "\r\n");
+    EXPECT_EQ(reading.fake.errors, "\r\nrun-time error F6101: READ(CON)\r\n- invalid character in integer\r\n");
     EXPECT_EQ(reading.fake.screen, "\r\n\r\n") << "one CR LF before the read, one more by the closing";
     EXPECT_EQ(reading.run->consoleInput.lastValid, -1) << "unread console input is thrown away";
 }

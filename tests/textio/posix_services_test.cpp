@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -153,8 +154,12 @@ TEST_F(PosixServicesTest, RefusedOpensGiveTheirCause) {
 }
 
 TEST_F(PosixServicesTest, ReadOnlyFileIsRefusedForWritingButOpensForReading) {
+    if (const auto why = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *why;
     ASSERT_EQ(::chmod("data.txt", 0444), 0);
-    dir_.openToEveryone();
+    // A folder its user may enter and read but not write to. Made so by its
+    // owner, before a test run as root becomes another user, who could not.
+    constexpr mode_t kEnterAndReadOnly = 0555;
+    ASSERT_EQ(::chmod(".", kEnterAndReadOnly), 0);
     const int status = statusInChild([this] {
         if (!becomeOrdinaryUser()) return kCannotDropRoot;
         if (os_.open("data.txt", AccessMode::readWrite).error != OsError::accessDenied) return 1;
@@ -162,9 +167,10 @@ TEST_F(PosixServicesTest, ReadOnlyFileIsRefusedForWritingButOpensForReading) {
         const textio::OpenResult opened = os_.open("data.txt", AccessMode::readOnly);
         if (opened.error != OsError::none || readAll(opened.handle) != "abc") return 3;
         // Creating in a folder the user may not write to is refused the same way.
-        if (::chmod(".", 0555) == 0 && os_.create("new.txt").error != OsError::accessDenied) return 4;
+        if (os_.create("new.txt").error != OsError::accessDenied) return 4;
         return 0;
     });
+    dir_.openToEveryone();  // so that the folder can be emptied and removed
     if (status == kCannotDropRoot) GTEST_SKIP() << "running as root without the right to become another user";
     EXPECT_EQ(status, 0) << "the check that failed";
 }
@@ -227,9 +233,18 @@ TEST_F(PosixServicesTest, WriteSeekAndCutOnARegularFile) {
 
     ASSERT_EQ(os_.cut(file, 5), OsError::none);
     EXPECT_EQ(readFile("data.txt"), "abcXY") << "what lay beyond the cut is gone";
+    os_.close(file);
+}
 
-    // Positions beyond 32 bits: the file grows sparse to just past 5 GB.
+TEST_F(PosixServicesTest, PositionsBeyond32BitsOnASparseFile) {
+    // The file grows sparse to just past 5 GB.
     constexpr std::int64_t kFarPosition = 5'000'000'000;
+    if (const std::string reason = testsupport::withoutSparseFile(dir_.path(), kFarPosition + 1); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const textio::OpenResult opened = os_.open("data.txt", AccessMode::readWrite);
+    ASSERT_EQ(opened.error, OsError::none);
+    const Handle file = opened.handle;
     ASSERT_EQ(os_.seek(file, kFarPosition), OsError::none);
     EXPECT_EQ(write(file, "z").count, 1);
     EXPECT_EQ(sizeOf("data.txt"), kFarPosition + 1);
@@ -294,7 +309,7 @@ TEST_F(PosixServicesTest, Com1IsTheFirstSerialPort) {
     if (direct < 0) {
         EXPECT_NE(port.error, OsError::none) << "the port cannot be opened directly either";
         EXPECT_EQ(port.handle, -1);
-        return;
+        GTEST_SKIP() << "the port itself is not tried: " << testsupport::withoutSerialPort();
     }
     ASSERT_EQ(port.error, OsError::none);
     struct stat status {};
@@ -397,8 +412,9 @@ TEST_F(PosixServicesTest, TerminalsAreTold) {
 }
 
 TEST_F(PosixServicesTest, AFullDeviceIsDiskFull) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    if (full < 0) GTEST_SKIP() << "no /dev/full here";
+    ASSERT_GE(full, 0);
     const Handle handle = aboveStandardHandles(full);
     const textio::TransferResult result = write(handle, "row");
     EXPECT_EQ(result.error, OsError::diskFull);

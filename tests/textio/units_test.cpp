@@ -12,7 +12,7 @@
 #include "tests/support/run_harness.h"
 #include "textio/connection_io.h"
 #include "textio/device_names.h"
-#include "textio/failure_numbers.h"
+#include "tests/support/failure_table.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
 
@@ -27,7 +27,7 @@ using textio::Direction;
 using textio::OpenStatus;
 using textio::RecordKind;
 using textio::RunState;
-namespace failure = textio::failure;
+namespace failure = testsupport::failures;
 
 // Puts one finished record into a file connection's buffer, as the writer does.
 void bufferRecord(RunState& run, int unit, std::string_view record) {

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <string>
 
-#include "textio/failure_numbers.h"
+#include "tests/support/failure_table.h"
 
 namespace {
 
 using namespace textio;
-namespace f = textio::failure;
+namespace f = testsupport::failures;
 
 struct IntegerCase {
     std::string text;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The cost of starting the program, as users meet it in shell loops: a run of
+# examples/sample_farm_day.dat (68 rows, file entry, the report to a file)
+# against /bin/true, both started the same way from the same loop, with the
+# same standard input.
+#
+# Each batch starts one of them 500 times; the batches take turns, and the
+# figure of each is its fastest batch (the least disturbed by the machine),
+# with the median batch beside it. Every run of solargeom names a new report
+# file (through its command line: the answers leave both names blank), so no
+# run finds the report of the one before, and each run's standard output
+# goes to a new file too: cutting a file that holds data (the program's cut
+# of an old report, or a shell's > on a used file) was seen to take
+# milliseconds on ext4, more than a whole run.
+#
+# usage: bench/start_up.sh BUILD_DIR [BATCHES]   (a Release build; 5 batches)
+# Goal: at most 1.3 times /bin/true's cost a run. Exits 1 when it is missed.
+set -euo pipefail
+build=${1:?usage: start_up.sh BUILD_DIR [BATCHES]}
+batches=${2:-5}
+runs=500
+here=$(cd "$(dirname "$0")/.." && pwd)
+program="$build/driver/solargeom"
+day="$here/examples/sample_farm_day.dat"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf '2\n\n\n' > "$work/answers"
+
+# Seconds one batch of the given kind takes.
+batch() {
+  local kind=$1 start end i
+  rm -rf "$work/reports"
+  mkdir "$work/reports"
+  start=$EPOCHREALTIME
+  if [[ $kind == solargeom ]]; then
+    for ((i = 0; i < runs; i++)); do
+      "$program" "$day" "$work/reports/$i.txt" < "$work/answers" > "$work/reports/$i.out"
+    done
+  else
+    for ((i = 0; i < runs; i++)); do
+      /bin/true "$day" "$work/reports/$i.txt" < "$work/answers" > "$work/reports/$i.out"
+    done
+  fi
+  end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN{printf "%.6f\n", b - a}'
+}
+
+"$program" "$day" "$work/check.txt" < "$work/answers" > /dev/null
+cmp -s "$work/check.txt" "$here/examples/sample_farm_day.txt" || { echo "the report differs from examples/sample_farm_day.txt"; exit 1; }
+
+: > "$work/ours.txt"
+: > "$work/true.txt"
+for ((b = 0; b < batches; b++)); do
+  batch solargeom >> "$work/ours.txt"
+  batch true >> "$work/true.txt"
+done
+
+# Min and median of a file of numbers, one a line.
+statistic() {
+  sort -g "$1" | awk '{ v[NR] = $1 } END { median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                                         printf "%s %s\n", v[1], median }'
+}
+read -r ours_min ours_median < <(statistic "$work/ours.txt")
+read -r true_min true_median < <(statistic "$work/true.txt")
+
+awk -v runs="$runs" -v batches="$batches" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" 'BEGIN {
+  printf "batches of %d runs:      %d each\n", runs, batches
+  printf "solargeom, a run:        min %.3f ms, median %.3f ms\n", om * 1000 / runs, od * 1000 / runs
+  printf "/bin/true, a run:        min %.3f ms, median %.3f ms\n", tm * 1000 / runs, td * 1000 / runs
+  printf "ratio:                   of the minima %.2f, of the medians %.2f (goal: minima at most 1.30)\n", om / tm, od / td
+  exit (om / tm > 1.3)
+}'

@@ -1,0 +1,69 @@
+# What `make install` and the package put in place, checked on a fresh
+# installation of the build tree BUILD under STAGE (a prefix of /usr):
+#   - every program in bin has its manual page, compressed, with VERSION;
+#   - the licence (copyright) and the compressed changelog are there;
+#   - every relative link of every installed Markdown document (the README's
+#     links to docs/, the documents' links to their pictures) reaches a file
+#     that is installed.
+# Run by CTest: cmake -DBUILD=... -DSTAGE=... -DVERSION=... -DGZIP=... -P installed_tree.cmake
+
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/usr
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+
+set(failures "")
+set(doc ${STAGE}/usr/share/doc/solargeom)
+
+file(GLOB programs RELATIVE ${STAGE}/usr/bin ${STAGE}/usr/bin/*)
+if(NOT programs)
+  list(APPEND failures "no program in usr/bin")
+endif()
+foreach(program IN LISTS programs)
+  set(page ${STAGE}/usr/share/man/man1/${program}.1.gz)
+  if(NOT EXISTS ${page})
+    list(APPEND failures "${program} has no manual page usr/share/man/man1/${program}.1.gz")
+    continue()
+  endif()
+  execute_process(COMMAND ${GZIP} -dc ${page} OUTPUT_VARIABLE text RESULT_VARIABLE unpacked)
+  string(REGEX MATCH "^\\.TH [^\n]*" title "${text}")
+  if(NOT unpacked EQUAL 0)
+    list(APPEND failures "${program}.1.gz is not gzip")
+  elseif(NOT title MATCHES "\"solargeom ${VERSION}\"")
+    list(APPEND failures "${program}.1.gz: its title line does not name solargeom ${VERSION}: ${title}")
+  endif()
+endforeach()
+
+foreach(needed copyright changelog.gz README.md)
+  if(NOT EXISTS ${doc}/${needed})
+    list(APPEND failures "usr/share/doc/solargeom/${needed} is not installed")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE documents ${doc}/*.md)
+foreach(document IN LISTS documents)
+  file(READ ${document} text)
+  get_filename_component(folder ${document} DIRECTORY)
+  # Each "](target)" as "<link>target": CMake lists do not split inside
+  # square brackets, so none may be left in the text.
+  string(REPLACE "](" "<link>" text "${text}")
+  string(REGEX REPLACE "[][;]" "" text "${text}")
+  string(REGEX MATCHALL "<link>[^)]+" links "${text}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^<link>([^#]*).*" "\\1" target "${link}")
+    if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
+      continue()  # a link within the page, or to the web
+    endif()
+    if(NOT EXISTS ${folder}/${target})
+      file(RELATIVE_PATH shown ${doc} ${document})
+      list(APPEND failures "${shown} links ${target}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " shown)
+  message(FATAL_ERROR "The installation is incomplete:\n  ${shown}")
+endif()
