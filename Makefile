@@ -58,6 +58,7 @@ bench:
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	bench/end_to_end.sh $(BUILD)/bench
 	bench/start_up.sh $(BUILD)/bench
+	bench/companions.sh $(BUILD)/bench
 
 fuzz:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON

@@ -1,5 +1,7 @@
 #include "chart/chart_files.h"
 
+#include "chart/interrupt_cleanup.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -13,7 +15,6 @@
 namespace chart {
 namespace {
 
-constexpr std::size_t kReadBlock = 65536;  // bytes read at a time
 constexpr int kTemporaryNameTries = 100;   // fresh names tried before giving up
 constexpr std::string_view kTemporaryInfix = ".partial-";
 constexpr int kHexadecimal = 16;
@@ -61,32 +62,12 @@ FileOutcome writeAll(std::FILE* file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path, FileOutcome& outcome) {
-    errno = 0;
-    OpenFile file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        outcome.failure = systemReason(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    std::string block(kReadBlock, '\0');
-    for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
-        bytes.append(block, 0, got);
-        if (got < block.size()) break;
-    }
-    if (std::ferror(file.get())) {
-        outcome.failure = systemReason(errno != 0 ? errno : EIO);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     std::string temporary;
     int openError = 0;
     std::FILE* file = openTemporaryBeside(std::filesystem::path(target), temporary, openError);
     if (file == nullptr) return {systemReason(openError != 0 ? openError : EEXIST)};
+    guardTemporaryFile(temporary.c_str());
     FileOutcome outcome = writeAll(file, bytes);
     errno = 0;
     if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);
@@ -96,6 +77,7 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
         if (error) outcome.failure = error.message();
     }
     if (!outcome.ok()) std::remove(temporary.c_str());
+    releaseTemporaryFile();
     return outcome;
 }
 

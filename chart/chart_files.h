@@ -1,13 +1,13 @@
 #pragma once
-// The chart program's files: the report read whole, the chart written whole.
+// The chart program's output: the chart written whole, or not at all.
 //
 // A chart file is never left half written: the text goes to a new temporary
 // file beside the target (same folder, so on the same file system), which
 // is renamed over the target only once every byte is written and the file
 // is closed. On any failure the temporary file is removed and an existing
-// target is left as it was.
+// target is left as it was; so it is when the program is stopped by a
+// signal meanwhile (interrupt_cleanup.h).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +18,6 @@ struct FileOutcome {
 
     bool ok() const { return failure.empty(); }
 };
-
-// The file's bytes, or nothing with `failure` set.
-std::optional<std::string> readWholeFile(const std::string& path, FileOutcome& outcome);
 
 FileOutcome replaceFile(const std::string& target, std::string_view bytes);
 

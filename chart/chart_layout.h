@@ -7,7 +7,7 @@
 
 namespace chart::layout {
 
-inline constexpr double kWidth = 640.0;
+inline constexpr double kWidth = 720.0;  // room beside the rim for the sunrise and sunset labels
 inline constexpr double kMargin = 20.0;  // left edge of the title and notes
 
 inline constexpr double kTitleBaseline = 32.0;
@@ -22,8 +22,8 @@ inline constexpr double kRingStep = 10.0;         // degrees of elevation betwee
 inline constexpr double kSpokeStep = 30.0;        // degrees of bearing between spokes
 inline constexpr double kBearingLabelGap = 16.0;  // from the rim out to a bearing label's centre
 inline constexpr double kBearingLabelSize = 13.0;
+inline constexpr double kBearingLabelClearance = 5.0;  // from the rim to the nearest edge of a bearing label
 inline constexpr double kRingLabelSize = 10.0;
-inline constexpr double kRingLabelInset = 3.0;  // right of the north spoke
 inline constexpr double kRingLabelDrop = 7.0;   // inside the ring it names, to the label's centre
 
 inline constexpr double kPointRadius = 2.5;
@@ -31,8 +31,31 @@ inline constexpr double kHourPointRadius = 4.0;  // the points on the hour, whic
 inline constexpr double kPathWidth = 2.0;
 inline constexpr double kHourLabelGap = 13.0;  // from a point to its hour label's centre
 inline constexpr double kHourLabelSize = 12.0;
+inline constexpr double kSecondLabelGap = 22.0;  // the farther ring of places tried for a label
+inline constexpr double kHourLineWidth = 1.0;
+inline constexpr std::string_view kHourLine = "#8a8a8a";
+inline constexpr std::string_view kHourLineDash = "4 3";
 
-inline constexpr double kNotesTop = kCentreY + kHorizonRadius + 46.0;  // first note's baseline
+inline constexpr double kCrossingTickIn = 8.0;   // drawing units inside the horizon
+inline constexpr double kCrossingTickOut = 3.0;  // and outside it, short of the bearing labels
+inline constexpr double kCrossingWidth = 2.0;
+inline constexpr double kCrossingLabelSize = 11.0;
+inline constexpr double kCrossingLabelGaps[] = {30.0, 44.0, 58.0};  // beyond the rim to a label's centre
+inline constexpr double kCrossingLabelTurns[] = {0.0, -4.0, 4.0, -8.0, 8.0, -12.0, 12.0};  // degrees of bearing
+
+// The days' colours, one a day in the order drawn; past the last colour they
+// come round again with a dash pattern, so every day of kMostDays differs.
+inline constexpr std::string_view kDayColours[] = {"#d95f02", "#1b9e77", "#7570b3", "#e7298a",
+                                                   "#66a61e", "#e6ab02", "#a6761d", "#666666"};
+inline constexpr std::string_view kDayDashes[] = {"", "7 3", "2 3", "8 3 2 3"};
+
+inline constexpr double kLabelTop = 64.0;  // below the subtitle: the top of the area labels may take
+inline constexpr double kLegendTop = kCentreY + kHorizonRadius + 74.0;  // first legend line's centre
+inline constexpr double kLegendLineHeight = 18.0;
+inline constexpr double kLegendSize = 12.0;
+inline constexpr double kSwatchLength = 24.0;  // the line drawn in the day's colour before its name
+inline constexpr double kSwatchGap = 8.0;
+inline constexpr double kNotesGap = 26.0;  // from the last legend line to the first note's baseline
 inline constexpr double kNoteLineHeight = 16.0;
 inline constexpr double kNoteSize = 12.0;
 inline constexpr std::size_t kNoteLineCharacters = 96;  // wrap width of a note at kNoteSize
@@ -49,7 +72,6 @@ inline constexpr std::string_view kFaintInk = "#666666";
 inline constexpr std::string_view kRing = "#c8c8c8";
 inline constexpr std::string_view kSpoke = "#e0e0e0";
 inline constexpr std::string_view kHorizon = "#444444";
-inline constexpr std::string_view kSun = "#d95f02";
 inline constexpr double kRingWidth = 1.0;
 inline constexpr double kHorizonWidth = 1.5;
 

@@ -3,21 +3,44 @@
 namespace chart {
 namespace {
 
-std::string rowsText(int count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
+using report::AzimuthConvention;
+using report::AzimuthOrigin;
+using report::OriginReason;
 
-std::string clockNote(const SolarReport& report) {
-    const std::string& season = report.heading.seasonWord;
-    const std::string clock = season == "SUMMER" ? "summer time" : "winter time";
+std::string rowsText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
+
+std::string clockName(const std::string& season) { return season == "SUMMER" ? "summer time" : "winter time"; }
+
+bool mixedClocks(const std::vector<SkyDay>& days) {
+    for (const SkyDay& day : days) {
+        if (day.seasonWord != days.front().seasonWord) return true;
+    }
+    return false;
+}
+
+std::string clockNote(const NoteFacts& facts) {
+    std::string clock = "local clock";
+    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + clockName(facts.days->front().seasonWord);
+    if (facts.days->empty()) clock += ", " + clockName(facts.heading->seasonWord);
     return "Rings every 10\xC2\xB0 of elevation, the horizon at the rim; zenith angles are geometric (no "
-           "refraction). Hour labels: local clock, " +
+           "refraction). Hour labels: " +
            clock + ".";
 }
 
-std::string stepsNote(const SolarReport& report, const SunPath& path) {
-    if (report.rows.empty()) return std::string(kNoStepsNote);
-    if (path.rowsAboveHorizon == 0 && path.rowsWithoutPlace == 0) return std::string(kSunBelowHorizonNote);
-    return "The sun is above the horizon at " + std::to_string(path.rowsAboveHorizon) + " of the report's " +
-           std::to_string(report.rows.size()) + " steps; only those are drawn.";
+std::string stepsNote(const NoteFacts& facts) {
+    const std::string whose = facts.reports == 1 ? "the report" : "the reports";
+    if (facts.counts.steps == 0) {
+        return facts.reports == 1 ? std::string(kNoStepsNote)
+                                  : "The reports have no time steps: there is no path to draw.";
+    }
+    if (facts.counts.aboveHorizon == 0 && facts.counts.withoutPlace == 0) {
+        return facts.reports == 1 ? std::string(kSunBelowHorizonNote)
+                                  : "The sun stays below the horizon at every step of the reports: there is no "
+                                    "path to draw.";
+    }
+    return "The sun is above the horizon at " + std::to_string(facts.counts.aboveHorizon) + " of " +
+           (facts.reports == 1 ? "the report's " : "the reports' ") + std::to_string(facts.counts.steps) +
+           " steps; only those are drawn.";
 }
 
 }  // namespace
@@ -45,22 +68,37 @@ std::string conventionNote(const AzimuthConvention& convention) {
     return {};
 }
 
-std::vector<std::string> chartNotes(const SolarReport& report, const AzimuthConvention& convention,
-                                    const SunPath& path) {
-    std::vector<std::string> notes{conventionNote(convention), clockNote(report), stepsNote(report, path)};
-    if (path.rowsWithoutPlace > 0) {
-        notes.push_back(rowsText(path.rowsWithoutPlace) +
+std::vector<std::string> chartNotes(const NoteFacts& facts) {
+    std::vector<std::string> notes{conventionNote(facts.convention), clockNote(facts), stepsNote(facts)};
+    if (facts.hourLines) {
+        notes.push_back("Grey dashed lines join the points of the same clock hour on the days drawn (hour lines)." +
+                        std::string(mixedClocks(*facts.days) ? " Days on summer time and on winter time are on "
+                                                               "different clocks: only days on the same clock are "
+                                                               "joined."
+                                                             : ""));
+    } else if (!facts.days->empty() && mixedClocks(*facts.days)) {
+        notes.push_back("Days on summer time and on winter time are on different clocks.");
+    }
+    if (facts.crossings) notes.emplace_back(kCrossingNote);
+    const StepCounts& counts = facts.counts;
+    if (counts.withoutPlace > 0) {
+        notes.push_back(rowsText(counts.withoutPlace) +
                         " with the zenith angle or azimuth shown as asterisks could not be placed and are left "
                         "out; the path breaks there.");
     }
-    if (path.pointsWithoutHour > 0) {
-        notes.push_back(rowsText(path.pointsWithoutHour) +
+    if (counts.pointsWithoutHour > 0) {
+        notes.push_back(rowsText(counts.pointsWithoutHour) +
                         " with the hour shown as asterisks: drawn without an hour label.");
     }
-    if (!report.heading.longitude) {
+    if (!facts.heading->longitude) {
         notes.push_back(
             "The report shows the longitude as asterisks (100\xC2\xB0 or more west): unknown here; the "
             "drawing does not depend on it.");
+    }
+    if (facts.labelsLeftOut > 0) {
+        notes.push_back(std::to_string(facts.labelsLeftOut) +
+                        (facts.labelsLeftOut == 1 ? " label" : " labels") +
+                        " left out for want of room beside the lines and the other labels.");
     }
     return notes;
 }

@@ -1,31 +1,48 @@
 #pragma once
-// The notes under the chart: how the azimuths were taken, what the rings
-// mean, and everything about the report that the drawing alone would hide
-// (a sun that never rises, rows that could not be placed, values the
-// report could only show as asterisks). One line each, in this order:
+// The notes under the chart: how the azimuths were taken, what the rings and
+// lines mean, and everything about the reports that the drawing alone would
+// hide (a sun that never rises, rows that could not be placed, values the
+// report could only show as asterisks, labels with no room). One note each,
+// in this order:
 //
-//   1. the azimuth convention and why (sky_direction.h);
-//   2. the rings and the hour labels;
+//   1. the azimuth convention and why (report/sky_direction.h);
+//   2. the rings, the hour labels and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
-//   4. then, only when they apply: rows left out for asterisks, points drawn
-//      without an hour label, a longitude shown as asterisks.
+//   4. then, only when they apply: the hour lines, the sunrise and sunset
+//      marks, days on different clocks, rows left out for asterisks, points
+//      drawn without an hour label, a longitude shown as asterisks, labels
+//      left out.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "chart/sky_direction.h"
-#include "chart/solar_report.h"
-#include "chart/sun_path.h"
+#include "chart/sky_days.h"
+#include "report/sky_direction.h"
+#include "report/solar_report.h"
 
 namespace chart {
 
-std::vector<std::string> chartNotes(const SolarReport& report, const AzimuthConvention& convention,
-                                    const SunPath& path);
+struct NoteFacts {
+    report::AzimuthConvention convention;
+    const report::ReportHeading* heading = nullptr;  // the first report's
+    std::size_t reports = 1;
+    const std::vector<SkyDay>* days = nullptr;
+    StepCounts counts;
+    bool hourLines = false;
+    bool crossings = false;
+    int labelsLeftOut = 0;
+};
+
+std::vector<std::string> chartNotes(const NoteFacts& facts);
 
 // The note of each convention, for tests and the documentation.
-std::string conventionNote(const AzimuthConvention& convention);
+std::string conventionNote(const report::AzimuthConvention& convention);
 inline constexpr std::string_view kSunBelowHorizonNote =
     "The sun stays below the horizon at every step of the report: there is no path to draw.";
 inline constexpr std::string_view kNoStepsNote = "The report has no time steps: there is no path to draw.";
+inline constexpr std::string_view kCrossingNote =
+    "Ticks on the horizon mark sunrise and sunset, with their clock time and bearing, found by straight-line "
+    "interpolation between the two steps that bracket them: geometric (no refraction), and as precise as the step.";
 
 }  // namespace chart

@@ -1,15 +1,22 @@
 #pragma once
-// The solargeom-chart program: a solargeom report in, its sun-path chart out.
+// The solargeom-chart program: solargeom reports in, their sun-path chart out.
 //
-//   solargeom-chart REPORT [CHART.svg]
+//   solargeom-chart [-o CHART.svg] REPORT...
+//   solargeom-chart REPORT CHART.svg        (the first form of the program, kept)
 //
-// Reads REPORT whole, draws the chart and writes it to CHART.svg, or to the
-// standard output when no second name is given. Every failure (wrong
-// arguments, a file that cannot be read, a file that is not a report or is
-// cut short, a row that does not read, a chart that cannot be written) is
+// Reads each REPORT a row at a time (any length, in bounded memory), draws
+// the days of all of them on one chart and writes it to CHART.svg, or to the
+// standard output when no chart is named. Without -o, two names of which the
+// second ends in ".svg" are a report and its chart, as the program has
+// always read them.
+//
+// Every failure (wrong arguments, a report that cannot be read, is not a
+// report or is cut short, a row that does not read, reports of different
+// sites, more days than a chart holds, a chart that cannot be written) is
 // one line on the standard error, "solargeom-chart: " and the reason, and
 // exit status kChartRefused; nothing is written then, and an existing
-// CHART.svg is left as it was.
+// CHART.svg is left as it was. --help and --version write to the standard
+// output and end with kChartDone.
 
 #include <span>
 #include <string_view>
@@ -19,7 +26,7 @@ namespace chart {
 inline constexpr int kChartDone = 0;     // exit status: the chart is written
 inline constexpr int kChartRefused = 2;  // exit status: nothing written, the reason on standard error
 
-inline constexpr std::string_view kUsage = "usage: solargeom-chart REPORT [CHART.svg]";
+inline constexpr std::string_view kUsage = "usage: solargeom-chart [-o CHART.svg] REPORT...";
 
 // `arguments` follow the program's name. Returns the exit status.
 int runChartProgram(std::span<const std::string_view> arguments);

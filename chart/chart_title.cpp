@@ -26,15 +26,21 @@ std::string sidedAngle(double degrees, char positiveSide, char negativeSide) {
     return text;
 }
 
-std::string chartTitle(const ReportHeading& heading) {
+std::string chartTitle(const report::ReportHeading& heading) {
     return heading.siteName.empty() ? std::string("Sun path at an unnamed site") : "Sun path at " + heading.siteName;
 }
 
-std::string chartSubtitle(const ReportHeading& heading) {
-    std::string text = heading.latitude ? sidedAngle(*heading.latitude, 'N', 'S') : "latitude " + std::string(kUnknown);
+std::string siteLocation(const report::ReportHeading& heading) {
+    std::string text = heading.latitude ? sidedAngle(heading.latitude->degrees(), 'N', 'S') : "latitude " + std::string(kUnknown);
     text += kSeparator;
-    text += heading.longitude ? sidedAngle(*heading.longitude, 'E', 'W') : "longitude " + std::string(kUnknown);
+    text += heading.longitude ? sidedAngle(heading.longitude->degrees(), 'E', 'W') : "longitude " + std::string(kUnknown);
+    return text;
+}
+
+std::string chartSubtitle(const report::ReportHeading& heading, std::size_t days) {
+    std::string text = siteLocation(heading);
     text += kSeparator;
+    if (days > 1) return text + std::to_string(days) + " days";
     text += "day " + wholeOrUnknown(heading.dayOfYear);
     text += kSeparator;
     text += "year " + wholeOrUnknown(heading.year);

@@ -7,14 +7,18 @@
 //   40.00° N, 75.00° W, day 172, year 1996
 //   33.87° S, longitude unknown, day 355, year 2001
 
+#include <cstddef>
 #include <string>
 
-#include "chart/solar_report.h"
+#include "report/solar_report.h"
 
 namespace chart {
 
-std::string chartTitle(const ReportHeading& heading);
-std::string chartSubtitle(const ReportHeading& heading);
+std::string chartTitle(const report::ReportHeading& heading);
+// "40.00° N, 75.00° W"
+std::string siteLocation(const report::ReportHeading& heading);
+// With more than one day the subtitle counts the days; the legend names them.
+std::string chartSubtitle(const report::ReportHeading& heading, std::size_t days = 1);
 
 // An angle to 2 decimals with a degree sign and, unless it is zero, the
 // letter of its side: `positiveSide` for a positive value, `negativeSide`

@@ -12,7 +12,7 @@
 
 include(GNUInstallDirs)
 
-set(SOLARGEOM_PROGRAMS solargeom solargeom-chart)
+set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
 
 find_program(SOLARGEOM_GZIP gzip REQUIRED)
 
@@ -49,7 +49,8 @@ endforeach()
 # ---- The documentation folder.
 
 # The README and what its links reach, at the same relative paths.
-file(GLOB SOLARGEOM_DOCUMENTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.svg)
+file(GLOB SOLARGEOM_DOCUMENTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.svg
+                                                 ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${SOLARGEOM_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
@@ -94,8 +95,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "solargeom computes the sun's zenith angle and azimuth for one study site\n"
     "at every time step of one day, by a low-precision solar-position method,\n"
     "and writes them as a fixed-layout report file. The site data are typed\n"
-    "at the console or read from a data file. The companion solargeom-chart\n"
-    "draws a report's sun path as an SVG diagram.")
+    "at the console or read from a data file. Its companions draw reports as\n"
+    "sun-path diagrams (solargeom-chart) and write their rows as CSV or JSON\n"
+    "Lines (solargeom-table).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -1,5 +1,5 @@
-// The chart program's files: the report read whole, the chart replaced whole
-// or not at all, with no temporary file left behind either way.
+// The chart program's output: the chart replaced whole or not at all, with
+// no temporary file left behind either way.
 
 #include <gtest/gtest.h>
 
@@ -19,36 +19,6 @@ std::size_t entriesIn(const std::string& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
     return count;
-}
-
-TEST(ChartFiles, ReadsAWholeFileLargerThanOneReadBlock) {
-    TempDir dir;
-    std::string bytes;
-    for (int i = 0; bytes.size() < 300'000; ++i) bytes += std::to_string(i) + "\r\n";
-    bytes += std::string("\0\xff", 2);  // every byte value survives
-    writeFile(dir.file("report.txt"), bytes);
-    chart::FileOutcome outcome;
-    const auto read = chart::readWholeFile(dir.file("report.txt"), outcome);
-    ASSERT_TRUE(read) << outcome.failure;
-    EXPECT_TRUE(*read == bytes) << "(not shown: 300 kB)";
-}
-
-TEST(ChartFiles, TellsWhyAFileCannotBeRead) {
-    TempDir dir;
-    std::filesystem::create_directory(dir.file("folder"));
-    struct Case {
-        std::string path;
-        const char* failure;
-    };
-    const Case cases[] = {
-        {dir.file("missing.txt"), "No such file or directory"},
-        {dir.file("folder"), "Is a directory"},
-    };
-    for (const Case& c : cases) {
-        chart::FileOutcome outcome;
-        EXPECT_FALSE(chart::readWholeFile(c.path, outcome)) << c.path;
-        EXPECT_EQ(outcome.failure, c.failure) << c.path;
-    }
 }
 
 TEST(ChartFiles, ReplacesOrCreatesTheTargetAndLeavesNothingElse) {

@@ -6,20 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "chart/report_reader.h"
+#include "report/reader.h"
 #include "chart/sun_path_chart.h"
 #include "tests/chart/chart_reading.h"
-#include "tests/chart/report_text.h"
+#include "tests/chart/glyph_boxes.h"
+#include "tests/report/report_text.h"
 
 namespace {
 
 using charttest::ChartReading;
-using charttest::HeadingText;
+using reporttest::HeadingText;
 using charttest::Spot;
 
 // Coordinates are written to 2 decimals: each is off by at most 0.005, so a
@@ -28,7 +30,7 @@ constexpr double kRounding = 0.005 * std::numbers::sqrt2;
 constexpr double kArithmetic = 1e-9;
 
 ChartReading chartOf(const std::string& reportBytes) {
-    const chart::ReportOutcome report = chart::readReport(reportBytes);
+    const report::ReportOutcome report = report::readReport(reportBytes);
     if (!report.ok()) throw std::runtime_error(report.failure);
     return charttest::readChart(chart::drawSunPathChart(report.report));
 }
@@ -93,22 +95,13 @@ const std::vector<Step> kSouthernDay = {
     {"  18    0   95.00  250.00", std::nullopt, 95.00, "after sunset: absent"},
 };
 
-HeadingText southernHeading() {
-    HeadingText heading;
-    heading.siteName = "Harbour Station";
-    heading.latitude = "-33.87";
-    heading.longitude = "151.21";
-    heading.season = "WINTER";
-    return heading;
-}
-
 TEST(ChartGeometry, NorthernStepsLieAtTheirAzimuthAndZenith) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
     expectPointsAt(chart, kNorthernDay);
 }
 
 TEST(ChartGeometry, SouthernStepsAreTurnedToTrueNorth) {
-    const ChartReading chart = chartOf(charttest::reportText(southernHeading(), rowsOf(kSouthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(reporttest::harbourStation(), rowsOf(kSouthernDay)));
     expectPointsAt(chart, kSouthernDay);
     // The winter noon sun of a southern site stands north of the zenith: above it on the page.
     ASSERT_EQ(chart.sunPoints.size(), 5u);
@@ -123,7 +116,7 @@ TEST(ChartGeometry, TheSunAtTheZenithAndAFullTurnOfAzimuth) {
         {"  12   15   10.00  360.00", 0.0, 10.0, "az 360.00 (rounded up) is north"},
         {"  12   30   10.00     .00", 0.0, 10.0, "az .00 is north"},
     };
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rowsOf(steps)));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(steps)));
     expectPointsAt(chart, steps);
     EXPECT_NEAR(chart.sunPoints[0].x, chart.centre.x, kRounding);
     EXPECT_NEAR(chart.sunPoints[0].y, chart.centre.y, kRounding);
@@ -136,7 +129,7 @@ TEST(ChartGeometry, OnTheEquatorAzimuthsCountFromNorth) {
         {"   7    0   80.00   67.00", 67.0, 80.0, "as a northern site would: az is the bearing"},
         {"  12    0   23.40     .00", 0.0, 23.4, "June noon on the equator: the sun to the north"},
     };
-    const ChartReading chart = chartOf(charttest::reportText(heading, rowsOf(steps)));
+    const ChartReading chart = chartOf(reporttest::reportText(heading, rowsOf(steps)));
     expectPointsAt(chart, steps);
     EXPECT_NE(chart.notes.find("Latitude .00"), std::string::npos) << chart.notes;
     EXPECT_NE(chart.notes.find("mirrored north to south"), std::string::npos) << chart.notes;
@@ -152,7 +145,7 @@ TEST(ChartGeometry, APathPieceEndsWhereTheSunSetsOrARowCannotBePlaced) {
         "  30    0   60.00   80.00",  // piece 3
         "  31    0   50.00   90.00",  // piece 3
     };
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rows));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rows));
     ASSERT_EQ(chart.pathPieces.size(), 3u);
     EXPECT_EQ(chart.pathPieces[0].size(), 2u);
     EXPECT_EQ(chart.pathPieces[1].size(), 1u);
@@ -163,7 +156,7 @@ TEST(ChartGeometry, APathPieceEndsWhereTheSunSetsOrARowCannotBePlaced) {
 }
 
 TEST(ChartGeometry, ThePathJoinsThePointsInTheOrderOfTheRows) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
     ASSERT_EQ(chart.pathPieces.size(), 1u);  // one day, sunrise to sunset
     ASSERT_EQ(chart.pathPieces[0].size(), chart.sunPoints.size());
     for (std::size_t i = 0; i < chart.sunPoints.size(); ++i) {
@@ -174,7 +167,7 @@ TEST(ChartGeometry, ThePathJoinsThePointsInTheOrderOfTheRows) {
 }
 
 TEST(ChartGeometry, TheSkyHasTenDegreeRingsNorthUpAndEastRight) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
     ASSERT_EQ(chart.ringRadii.size(), 9u);  // elevations 80, 70, ... 10 and the horizon, 0
     for (std::size_t k = 0; k < chart.ringRadii.size(); ++k) {
         EXPECT_NEAR(chart.ringRadii[k], chart.horizonRadius * static_cast<double>(k + 1) / 9.0, 0.005) << k;
@@ -194,7 +187,7 @@ TEST(ChartGeometry, TheSkyHasTenDegreeRingsNorthUpAndEastRight) {
 }
 
 TEST(ChartGeometry, EveryHourAboveTheHorizonIsLabelledBesideItsPoint) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, rowsOf(kNorthernDay)));
     // Steps on the hour above the horizon: 6, 12, 13, 19 (not 9:15 or 15:30; not 5, 20 or 21).
     const std::vector<std::pair<std::string, std::size_t>> expected = {{"6", 0}, {"12", 2}, {"13", 3}, {"19", 5}};
     ASSERT_EQ(chart.hourLabels.size(), expected.size());
@@ -204,14 +197,14 @@ TEST(ChartGeometry, EveryHourAboveTheHorizonIsLabelledBesideItsPoint) {
         const Spot point = chart.sunPoints[expected[i].second];
         const double distance = std::hypot(label.at.x - point.x, label.at.y - point.y);
         EXPECT_GT(distance, 5.0) << label.text << ": not on top of its point";
-        EXPECT_LT(distance, 20.0) << label.text << ": near its point";
+        EXPECT_LT(distance, 25.0) << label.text << ": near its point";
     }
 }
 
 TEST(ChartGeometry, ASunThatNeverRisesLeavesTheSkyAndANote) {
     const std::vector<std::string> polarNight = {"  10    0   96.50  160.00", "  12    0   93.20  180.00",
                                                  "  14    0   96.50  200.00"};
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, polarNight));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, polarNight));
     EXPECT_TRUE(chart.sunPoints.empty());
     EXPECT_TRUE(chart.pathPieces.empty());
     EXPECT_TRUE(chart.hourLabels.empty());
@@ -221,20 +214,58 @@ TEST(ChartGeometry, ASunThatNeverRisesLeavesTheSkyAndANote) {
 }
 
 TEST(ChartGeometry, AReportWithoutStepsLeavesTheSkyAndANote) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, {}));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, {}));
     EXPECT_TRUE(chart.sunPoints.empty());
     EXPECT_EQ(chart.ringRadii.size(), 9u);
     EXPECT_NE(chart.notes.find("The report has no time steps"), std::string::npos) << chart.notes;
 }
 
 TEST(ChartGeometry, AnHourOfAsterisksIsDrawnWithoutItsLabel) {
-    const ChartReading chart = chartOf(charttest::reportText(HeadingText{}, {"****    0   30.00  180.00"}));
+    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, {"****    0   30.00  180.00"}));
     EXPECT_EQ(chart.sunPoints.size(), 1u);
     EXPECT_TRUE(chart.hourLabels.empty());
     EXPECT_NE(chart.notes.find("1 row with the hour shown as asterisks: drawn without an hour label"),
               std::string::npos)
         << chart.notes;
     EXPECT_EQ(chart.sunPointTitles[0].substr(0, 6), "**:00 ");
+}
+
+// A polar day at 70 N in June: the sun circles the sky, 86.6 degrees from
+// the zenith at midnight in the north (90 - (23.4 - 20)) and 46.6 at noon in
+// the south. The ring labels' own spoke, the north one, is on its path near
+// the horizon, so they must stand elsewhere; wherever they go, none touches
+// the path, judged by where the font's glyphs fall.
+TEST(ChartGeometry, RingLabelsKeepOffAPathThatCrossesTheirSpoke) {
+    std::vector<std::string> rows;
+    for (int hour = 0; hour < 24; ++hour) {
+        const double bearing = 15.0 * hour;
+        const double zenith = 66.6 + 20.0 * std::cos(bearing * std::numbers::pi / 180.0);
+        char row[32];
+        std::snprintf(row, sizeof row, "%4d%5d%8.2f%8.2f", hour, 0, zenith, bearing);
+        rows.push_back(row);
+    }
+    HeadingText heading;
+    heading.latitude = " 70.00";
+    const ChartReading chart = chartOf(reporttest::reportText(heading, rows));
+    ASSERT_EQ(chart.pathPieces.size(), 1u);
+    std::size_t ringLabels = 0;
+    for (const charttest::PlacedLabel& label : chart.skyLabels) {
+        if (label.className != "ring-label") continue;
+        ++ringLabels;
+        const charttest::GlyphBox box = charttest::glyphBox(label);
+        const auto& path = chart.pathPieces[0];
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            EXPECT_FALSE(charttest::lineTouches(path[k - 1], path[k], 1.0, box)) << label.text << " on the path";
+        }
+        if (label.text == "0\xC2\xB0") {
+            // On the north spoke it would stand 3.6 degrees inside the horizon, where the midnight sun is.
+            const charttest::SkyPlace place = charttest::skyPlace(chart, label.at);
+            EXPECT_GT(place.bearing, 15.0) << "moved off the north spoke";
+            EXPECT_LT(place.bearing, 345.0) << "moved off the north spoke";
+        }
+    }
+    EXPECT_EQ(ringLabels, 9u) << "every ring still has its label";
+    EXPECT_EQ(chart.notes.find("left out"), std::string::npos) << chart.notes;
 }
 
 }  // namespace

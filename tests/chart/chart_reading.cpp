@@ -27,6 +27,16 @@ std::vector<Spot> polylinePoints(const std::string& points) {
 
 Label label(const XmlElement& text) { return {text.text, {text.number("x"), text.number("y")}}; }
 
+// An attribute of the element or, failing that, of the nearest group around it.
+std::string inherited(const XmlDocument& document, const XmlElement& element, const std::string& name) {
+    for (const XmlElement* at = &element;; at = &document.elements[static_cast<std::size_t>(at->parent)]) {
+        if (const auto found = at->attributes.find(name); found != at->attributes.end()) return found->second;
+        if (at->parent < 0) return {};
+    }
+}
+
+int dayOf(const XmlElement& element) { return static_cast<int>(element.number("data-day")); }
+
 }  // namespace
 
 ChartReading readChart(const std::string& svg) {
@@ -40,9 +50,27 @@ ChartReading readChart(const std::string& svg) {
     for (const XmlElement* point : document.withClass("circle", "sun")) {
         chart.sunPoints.push_back({point->number("cx"), point->number("cy")});
         chart.sunPointTitles.push_back(document.childText(*point, "title"));
+        chart.sunPointDays.push_back(dayOf(*point));
     }
+    for (const XmlElement* line : document.withClass("polyline", "hour-line")) {
+        chart.hourLines.push_back({static_cast<int>(line->number("data-hour")), polylinePoints(line->attributes.at("points"))});
+    }
+    for (const XmlElement* tick : document.withClass("line", "crossing")) {
+        chart.crossings.push_back({tick->hasClass("sunrise"), dayOf(*tick), {tick->number("x1"), tick->number("y1")},
+                                   {tick->number("x2"), tick->number("y2")}, document.childText(*tick, "title")});
+    }
+    for (const char* kind : {"ring-label", "cardinal", "bearing", "hour-label", "crossing-label"}) {
+        for (const XmlElement* text : document.withClass("text", kind)) {
+            chart.skyLabels.push_back({kind, text->text, {text->number("x"), text->number("y")},
+                                       std::stod(inherited(document, *text, "font-size")),
+                                       inherited(document, *text, "font-weight") == "bold",
+                                       inherited(document, *text, "text-anchor")});
+        }
+    }
+    for (const XmlElement* entry : document.withClass("text", "legend")) chart.legend.push_back(entry->text);
     for (const XmlElement* piece : document.withClass("polyline", "sun-path")) {
         chart.pathPieces.push_back(polylinePoints(piece->attributes.at("points")));
+        chart.pathPieceDays.push_back(dayOf(*piece));
     }
     for (const XmlElement* hour : document.withClass("text", "hour-label")) chart.hourLabels.push_back(label(*hour));
     for (const XmlElement* cardinal : document.withClass("text", "cardinal"))

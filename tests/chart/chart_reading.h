@@ -21,11 +21,41 @@ struct Label {
     Spot at;
 };
 
+// Any label of the sky (ring, bearing, hour, sunrise and sunset), with what
+// it takes to work out the box its glyphs fill.
+struct PlacedLabel {
+    std::string className;
+    std::string text;
+    Spot at;                 // x, y: centred there (dy 0.35em), anchored per `anchor`
+    double fontSize = 0.0;   // from its group
+    bool bold = false;
+    std::string anchor;      // text-anchor: "middle" or "start"
+};
+
+struct HourLineReading {
+    int hour = 0;
+    std::vector<Spot> points;
+};
+
+struct CrossingReading {
+    bool rising = false;
+    int day = 0;        // data-day
+    Spot inner;         // the tick's ends, either side of the horizon
+    Spot outer;
+    std::string title;  // "sunrise 4:36, bearing 58.71°, 20 June 1996, day 172"
+};
+
 struct ChartReading {
     Spot centre;
     double horizonRadius = 0.0;
     std::vector<Spot> sunPoints;                // <circle class="sun">, in order
     std::vector<std::string> sunPointTitles;    // their tooltips
+    std::vector<int> sunPointDays;              // their data-day
+    std::vector<int> pathPieceDays;
+    std::vector<HourLineReading> hourLines;
+    std::vector<CrossingReading> crossings;
+    std::vector<PlacedLabel> skyLabels;         // every label of the sky
+    std::vector<std::string> legend;            // the days' names, in order
     std::vector<std::vector<Spot>> pathPieces;  // <polyline class="sun-path">
     std::vector<Label> hourLabels;
     std::vector<double> ringRadii;  // every ring, the horizon last

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "chart/chart_title.h"
-#include "chart/report_reader.h"
+#include "report/reader.h"
 #include "chart/sun_path_chart.h"
 #include "tests/chart/chart_reading.h"
-#include "tests/chart/report_text.h"
+#include "tests/report/report_text.h"
 
 namespace {
 
-using charttest::HeadingText;
+using reporttest::HeadingText;
 
 charttest::ChartReading chartOf(const HeadingText& heading) {
-    const chart::ReportOutcome report =
-        chart::readReport(charttest::reportText(heading, {"  12    0   21.05  137.26"}));
+    const report::ReportOutcome report =
+        report::readReport(reporttest::reportText(heading, {"  12    0   21.05  137.26"}));
     if (!report.ok()) throw std::runtime_error(report.failure);
     return charttest::readChart(chart::drawSunPathChart(report.report));
 }

@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/chart/chart_reading.h"
+#include "tests/chart/glyph_boxes.h"
 #include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
@@ -27,6 +33,19 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
+const std::string kUsageLine = "usage: solargeom-chart [-o CHART.svg] REPORT...\n";
+
+// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
+void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
+    writeFile(dir.file(report + ".dat"), data);
+    ProgramRun solargeom;
+    solargeom.program = SOLARGEOM_BINARY;
+    solargeom.workingDirectory = dir.path();
+    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
+    solargeom.arguments = {report + ".dat", report};
+    const ProgramOutcome outcome = runProgram(solargeom);
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+}
 
 ProgramOutcome chartProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {}) {
     ProgramRun run;
@@ -91,14 +110,7 @@ TEST(ChartProgram, TheSampleFarmsSummerDayLooksLikeItsSky) {
 
 TEST(ChartProgram, ASouthernWinterDayFromSolargeomHasItsNoonSunInTheNorth) {
     TempDir dir;
-    writeFile(dir.file("harbour.dat"), "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n");
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
-    solargeom.arguments = {"harbour.dat", "harbour.txt"};
-    const ProgramOutcome report = runProgram(solargeom);
-    ASSERT_TRUE(report.exitedWith(0)) << report.describe() << report.standardError;
+    solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
 
     const ProgramOutcome outcome = chartProgram({"harbour.txt", "harbour.svg"}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
@@ -156,6 +168,19 @@ void fillFolder(const TempDir& dir) {
     std::filesystem::permissions(dir.file("locked.txt"), std::filesystem::perms::none);
     std::filesystem::create_directory(dir.file("folder"));
     writeFile(dir.file("old.svg"), "old chart");
+    std::string other = good;
+    other.replace(other.find("Sample Farm"), 11, "Other Farm ");
+    writeFile(dir.file("other.txt"), other);
+    std::string south = good;
+    south.replace(south.find("lat= 40.00"), 10, "lat=-40.00");
+    writeFile(dir.file("south.txt"), south);
+    // 32 days: one row at noon of each, hours 12, 36, ... (line 36 is the 32nd row).
+    std::string month = good.substr(0, good.find("   4    0"));
+    for (int day = 0; day < 32; ++day) {
+        std::string hour = std::to_string(12 + 24 * day);
+        month += std::string(4 - hour.size(), ' ') + hour + "    0   21.05  137.26\r\n";
+    }
+    writeFile(dir.file("month.txt"), month);
     dir.openToEveryone();
 }
 
@@ -168,11 +193,11 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
         return "line " + std::to_string(line);
     }();
     const BadRun cases[] = {
-        {{}, "solargeom-chart: usage: solargeom-chart REPORT [CHART.svg]\n", "no argument"},
-        {{"good.txt", "old.svg", "more.svg"},
-         "solargeom-chart: usage: solargeom-chart REPORT [CHART.svg]\n",
-         "one argument too many"},
-        {{"", "old.svg"}, "solargeom-chart: usage: solargeom-chart REPORT [CHART.svg]\n", "an empty report name"},
+        {{}, "solargeom-chart: no report named; " + kUsageLine, "no argument"},
+        {{"-o"}, "solargeom-chart: -o needs the chart's file name; " + kUsageLine, "-o without its name"},
+        {{"--colour", "good.txt"}, "solargeom-chart: unknown option \"--colour\"; " + kUsageLine, "an unknown option"},
+        {{"", "old.svg"}, "solargeom-chart: an empty report name; " + kUsageLine, "an empty report name"},
+        {{"-o", "", "good.txt"}, "solargeom-chart: an empty chart name; " + kUsageLine, "an empty chart name"},
         {{"missing.txt", "old.svg"},
          "solargeom-chart: missing.txt: cannot read it: No such file or directory\n",
          "no such report"},
@@ -194,12 +219,26 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
         {{"good.txt", "no/such/folder/chart.svg"},
          "solargeom-chart: no/such/folder/chart.svg: cannot write the chart: No such file or directory\n",
          "a chart in a folder that does not exist"},
-        {{"good.txt", "folder"},
+        {{"-o", "folder", "good.txt"},
          "solargeom-chart: folder: cannot write the chart: Is a directory\n",
          "a folder where the chart should go"},
-        {{"good.txt", "./good.txt"},
-         "solargeom-chart: ./good.txt: is the report itself; the chart would overwrite it\n",
-         "the chart over its own report"},
+        {{"-o", "./good.txt", "site.dat", "good.txt"},
+         "solargeom-chart: ./good.txt: is the report good.txt; the chart would overwrite it\n",
+         "the chart over one of its reports"},
+        {{"good.txt", "other.txt"},
+         "solargeom-chart: other.txt: is of another site than good.txt (\"Other Farm\", 40.00\xC2\xB0 N, "
+         "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
+         "two sites on one chart"},
+        {{"good.txt", "south.txt"},
+         "solargeom-chart: south.txt: is of another site than good.txt (\"Sample Farm\", 40.00\xC2\xB0 S, "
+         "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
+         "the same name at another latitude"},
+        {{"-o", "old.svg", "/dev/zero"},
+         "solargeom-chart: /dev/zero: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
+         "an endless device: refused after one bounded line"},
+        {{"-o", "old.svg", "month.txt"},
+         "solargeom-chart: month.txt: line 36 begins a day past the 31 days a chart can show\n",
+         "more days than a chart holds"},
     };
     for (const BadRun& c : cases) {
         TempDir dir;
@@ -221,17 +260,289 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
     }
 }
 
-TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutputWhenFirst) {
+// --- Several days on one chart -------------------------------------------
+
+const std::string kExamples = SOLARGEOM_EXAMPLES;
+// The sample farm's solstices and equinox of 1996, on winter time, as in examples/.
+const std::vector<std::string> kYear = {kExamples + "/sample_farm_jun.txt", kExamples + "/sample_farm_mar.txt",
+                                        kExamples + "/sample_farm_dec.txt"};
+
+struct ReportStep {
+    int hour;
+    int minute;
+    double zenith;
+    double azimuth;
+};
+
+// The rows of a report, read from its columns as the report lays them out.
+std::vector<ReportStep> stepsOf(const std::string& report) {
+    std::vector<ReportStep> steps;
+    std::size_t start = 0;
+    for (int line = 1; start < report.size(); ++line) {
+        const std::size_t end = report.find('\n', start);
+        const std::string text = report.substr(start, end - start);
+        if (line > 4) {
+            steps.push_back({std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 5)), std::stod(text.substr(9, 8)),
+                             std::stod(text.substr(17, 8))});
+        }
+        start = end == std::string::npos ? report.size() : end + 1;
+    }
+    return steps;
+}
+
+std::vector<ReportStep> aboveHorizon(const std::vector<ReportStep>& steps) {
+    std::vector<ReportStep> up;
+    for (const ReportStep& step : steps) {
+        if (step.zenith < 90.0) up.push_back(step);
+    }
+    return up;
+}
+
+// Coordinates are written to 2 decimals.
+constexpr double kDrawn = 0.01;
+
+charttest::Spot spotOf(const ChartReading& chart, const ReportStep& step) {
+    const double radius = chart.horizonRadius * step.zenith / 90.0;
+    const double angle = step.azimuth * std::numbers::pi / 180.0;  // northern site: az is the bearing
+    return {chart.centre.x + radius * std::sin(angle), chart.centre.y - radius * std::cos(angle)};
+}
+
+ChartReading yearChart(const TempDir& dir) {
+    const ProgramOutcome outcome = chartProgram({"-o", dir.file("year.svg"), kYear[0], kYear[1], kYear[2]});
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    EXPECT_EQ(outcome.standardOutput, "");
+    EXPECT_EQ(outcome.standardError, "");
+    return charttest::readChart(readFile(dir.file("year.svg")));
+}
+
+TEST(ChartDays, EachReportIsADayWithItsOwnPointsAndItsNameInTheLegend) {
+    TempDir dir;
+    const ChartReading chart = yearChart(dir);
+    // 1996 is a leap year: day 80 is 20 March (31 + 29 + 20), day 356 is 21 December (335 + 21).
+    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172", "20 March 1996, day 80",
+                                                      "21 December 1996, day 356"}));
+    EXPECT_EQ(chart.subtitle, "40.00\xC2\xB0 N, 75.00\xC2\xB0 W, 3 days");
+    std::size_t next = 0;
+    for (int day = 1; day <= 3; ++day) {
+        for (const ReportStep& step : aboveHorizon(stepsOf(readFile(kYear[day - 1])))) {
+            ASSERT_LT(next, chart.sunPoints.size());
+            EXPECT_EQ(chart.sunPointDays[next], day);
+            const charttest::Spot expected = spotOf(chart, step);
+            EXPECT_NEAR(chart.sunPoints[next].x, expected.x, kDrawn) << "day " << day << " " << step.hour;
+            EXPECT_NEAR(chart.sunPoints[next].y, expected.y, kDrawn) << "day " << day << " " << step.hour;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, chart.sunPoints.size()) << "no other points";
+}
+
+TEST(ChartDays, HourLinesJoinTheSameClockHourAcrossTheDaysInCalendarOrder) {
+    TempDir dir;
+    const ChartReading chart = yearChart(dir);
+    // Calendar order after the longest gap (172 to 356): December, March, June.
+    const std::vector<std::vector<ReportStep>> days = {aboveHorizon(stepsOf(readFile(kYear[2]))),
+                                                       aboveHorizon(stepsOf(readFile(kYear[1]))),
+                                                       aboveHorizon(stepsOf(readFile(kYear[0])))};
+    std::size_t lines = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        std::vector<charttest::Spot> expected;
+        for (const auto& day : days) {
+            for (const ReportStep& step : day) {
+                if (step.hour == hour && step.minute == 0) expected.push_back(spotOf(chart, step));
+            }
+        }
+        const auto found = std::find_if(chart.hourLines.begin(), chart.hourLines.end(),
+                                        [&](const charttest::HourLineReading& line) { return line.hour == hour; });
+        if (expected.size() < 2) {
+            EXPECT_EQ(found, chart.hourLines.end()) << "hour " << hour << ": on one day at most, no line";
+            continue;
+        }
+        ++lines;
+        ASSERT_NE(found, chart.hourLines.end()) << "hour " << hour;
+        ASSERT_EQ(found->points.size(), expected.size()) << "hour " << hour;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(found->points[i].x, expected[i].x, kDrawn) << "hour " << hour << " point " << i;
+            EXPECT_NEAR(found->points[i].y, expected[i].y, kDrawn) << "hour " << hour << " point " << i;
+        }
+    }
+    EXPECT_EQ(chart.hourLines.size(), lines);
+    EXPECT_GE(lines, 9u) << "the December day alone has the sun up from 8 to 16";
+}
+
+// The clock minute of "sunrise 4:36, ..." and its bearing from the tick's place.
+struct CrossingSeen {
+    int minuteOfDay;
+    double bearing;
+};
+
+CrossingSeen seen(const ChartReading& chart, const charttest::CrossingReading& crossing) {
+    const std::string time = crossing.title.substr(crossing.title.find(' ') + 1);
+    const int hour = std::stoi(time);
+    const int minute = std::stoi(time.substr(time.find(':') + 1));
+    const SkyPlace inner = charttest::skyPlace(chart, crossing.inner);
+    const SkyPlace place = charttest::skyPlace(chart, crossing.outer);
+    EXPECT_LT(inner.zenith, 90.0) << "the tick stands across the horizon";
+    EXPECT_GT(place.zenith, 90.0) << "the tick stands across the horizon";
+    EXPECT_NEAR(inner.bearing, place.bearing, 0.01) << "along its bearing";
+    return {hour * 60 + minute, place.bearing};
+}
+
+TEST(ChartDays, SunriseAndSunsetAgreeWithAOneMinuteReportOfTheDay) {
+    TempDir dir;
+    for (const std::string day : {"172", "80", "356"}) {
+        solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 " + day + " 4 20 1\n", "minute.txt");
+        const std::vector<ReportStep> minutes = stepsOf(readFile(dir.file("minute.txt")));
+        const std::size_t rise = static_cast<std::size_t>(
+            std::find_if(minutes.begin(), minutes.end(), [](const ReportStep& s) { return s.zenith < 90.0; }) -
+            minutes.begin());
+        const std::size_t set = static_cast<std::size_t>(
+            std::find_if(minutes.begin() + static_cast<std::ptrdiff_t>(rise), minutes.end(),
+                         [](const ReportStep& s) { return s.zenith >= 90.0; }) -
+            minutes.begin());
+        ASSERT_LT(set, minutes.size());
+
+        const std::string report = kExamples + "/sample_farm_" + (day == "172" ? "jun" : day == "80" ? "mar" : "dec") + ".txt";
+        const ProgramOutcome outcome = chartProgram({"-o", dir.file("day.svg"), report});
+        ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+        const ChartReading chart = charttest::readChart(readFile(dir.file("day.svg")));
+        ASSERT_EQ(chart.crossings.size(), 2u) << "day " << day;
+        ASSERT_TRUE(chart.crossings[0].rising);
+        ASSERT_FALSE(chart.crossings[1].rising);
+        // The one-minute report brackets each crossing between two rows a minute apart.
+        for (const auto& [crossing, after] : {std::pair{chart.crossings[0], minutes[rise]}, std::pair{chart.crossings[1], minutes[set]}}) {
+            const CrossingSeen found = seen(chart, crossing);
+            EXPECT_LE(std::abs(found.minuteOfDay - (after.hour * 60 + after.minute)), 1) << crossing.title;
+            EXPECT_NEAR(found.bearing, after.azimuth, 0.5) << crossing.title;
+        }
+    }
+}
+
+// No label of the sky overprints another, a path, an hour line or a sunrise
+// or sunset tick, judged by where the font's glyphs fall.
+void expectLabelsClear(const ChartReading& chart, const std::string& which) {
+    ASSERT_FALSE(chart.skyLabels.empty());
+    std::vector<charttest::GlyphBox> boxes;
+    for (const charttest::PlacedLabel& label : chart.skyLabels) boxes.push_back(charttest::glyphBox(label));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(charttest::overlap(boxes[i], boxes[j]))
+                << which << ": \"" << chart.skyLabels[i].text << "\" (" << chart.skyLabels[i].className << ") and \""
+                << chart.skyLabels[j].text << "\" (" << chart.skyLabels[j].className << ")";
+        }
+        for (const auto& piece : chart.pathPieces) {
+            for (std::size_t k = 1; k < piece.size(); ++k) {
+                EXPECT_FALSE(charttest::lineTouches(piece[k - 1], piece[k], 1.0, boxes[i]))
+                    << which << ": \"" << chart.skyLabels[i].text << "\" on a path";
+            }
+        }
+        for (const auto& line : chart.hourLines) {
+            for (std::size_t k = 1; k < line.points.size(); ++k) {
+                EXPECT_FALSE(charttest::lineTouches(line.points[k - 1], line.points[k], 0.5, boxes[i]))
+                    << which << ": \"" << chart.skyLabels[i].text << "\" on the hour line of " << line.hour;
+            }
+        }
+        for (const auto& tick : chart.crossings) {
+            EXPECT_FALSE(charttest::lineTouches(tick.inner, tick.outer, 1.0, boxes[i]))
+                << which << ": \"" << chart.skyLabels[i].text << "\" on " << tick.title;
+        }
+    }
+}
+
+TEST(ChartDays, NoLabelOverprintsAnotherOrALine) {
+    TempDir dir;
+    expectLabelsClear(yearChart(dir), "the three days");
+    ASSERT_TRUE(chartProgram({"-o", dir.file("day.svg"), kSampleDay}).exitedWith(0));
+    const ChartReading day = charttest::readChart(readFile(dir.file("day.svg")));
+    expectLabelsClear(day, "the sample day");
+    // The sample day has the sun up from 5:45 to 20:15: hours 6 to 20 on its path.
+    EXPECT_EQ(day.skyLabels.size(), 9u + 12u + 2u + 15u) << "every ring, bearing, crossing and hour has its label";
+}
+
+TEST(ChartDays, AReportPastMidnightIsOneDayADayWithEachHourLabelledOnce) {
+    TempDir dir;
+    solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 172 4 44 30\n", "two.txt");
+    const ProgramOutcome outcome = chartProgram({"two.txt"}, dir.path());
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    const ChartReading chart = charttest::readChart(outcome.standardOutput);
+    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172", "21 June 1996, day 173"}));
+    std::vector<std::string> hours;
+    for (const auto& label : chart.skyLabels) {
+        if (label.className == "hour-label") hours.push_back(label.text);
+    }
+    std::sort(hours.begin(), hours.end());
+    EXPECT_EQ(std::adjacent_find(hours.begin(), hours.end()), hours.end()) << "an hour labelled twice";
+    for (const auto& label : chart.skyLabels) {
+        if (label.className == "hour-label") {
+            EXPECT_LT(std::stoi(label.text), 24) << "hours of their own day";
+        }
+    }
+    expectLabelsClear(chart, "two days of one report");
+}
+
+TEST(ChartProgram, TheFirstFormGivesTheChartOfMinusO) {
+    TempDir dir;
+    ASSERT_TRUE(chartProgram({kSampleDay, dir.file("first.svg")}).exitedWith(0));
+    ASSERT_TRUE(chartProgram({"-o", dir.file("second.svg"), kSampleDay}).exitedWith(0));
+    EXPECT_TRUE(readFile(dir.file("first.svg")) == readFile(dir.file("second.svg")));
+}
+
+TEST(ChartProgram, AFileSizeLimitLeavesNoTemporaryFile) {
+    TempDir dir;
+    ProgramRun run;
+    run.program = "/usr/bin/prlimit";
+    run.arguments = {"--fsize=4096", SOLARGEOM_CHART_BINARY, "-o", dir.file("chart.svg"), kSampleDay};
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError, "solargeom-chart: " + dir.file("chart.svg") + ": cannot write the chart: File too large\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0) << "nothing left";
+}
+
+// A chart waiting for its report (a FIFO whose writer has opened it and
+// written nothing) is stopped by each signal in turn: one line, the signal's
+// own end, and nothing left in the folder but the FIFO. (The temporary file
+// is there only while the chart is written; its removal on a failed write
+// is the file-size limit's test.)
+TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
+    const struct {
+        const char* name;
+        int status;  // as the shell reports a death by the signal: 128 + its number
+    } signals[] = {{"INT", 128 + SIGINT}, {"TERM", 128 + SIGTERM}, {"HUP", 128 + SIGHUP}};
+    for (const auto& signal : signals) {
+        TempDir dir;
+        // The writer's open returns once the chart has opened the FIFO, so
+        // the chart is running (its handlers set) when the signal is sent.
+        ProgramRun run;
+        run.program = "/bin/bash";
+        run.workingDirectory = dir.path();
+        run.arguments = {"-c",
+                         std::string("mkfifo report.fifo; ( exec 3>report.fifo; kill -") + signal.name +
+                             " $(cat pid) ) & bash -c 'echo $$ > pid; exec \"$0\" -o chart.svg report.fifo' \"$0\" 2>error.txt; "
+                             "echo $?; wait; cat error.txt; rm pid error.txt",
+                         SOLARGEOM_CHART_BINARY};
+        const ProgramOutcome outcome = runProgram(run);
+        // The status, then the chart's standard error (bash's own notes of the death aside).
+        EXPECT_EQ(outcome.standardOutput, std::to_string(signal.status) + "\nsolargeom-chart: stopped by SIG" +
+                                              signal.name + ": no chart written\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << signal.name;
+    }
+}
+
+TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
-        "usage: solargeom-chart REPORT [CHART.svg]\n"
-        "Draws the sun's path through the day from a solargeom report as a polar\n"
-        "SVG chart: north at the top, the zenith at the centre, the horizon at the rim.\n"
+        "usage: solargeom-chart [-o CHART.svg] REPORT...\n"
+        "       solargeom-chart REPORT CHART.svg\n"
         "\n"
-        "  --help      show this help and exit\n"
-        "  --version   show the version and exit\n"
+        "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
+        "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
+        "hour lines joining the same clock hour across the days, and the sunrise and\n"
+        "sunset marked on the horizon with their clock time and bearing.\n"
         "\n"
-        "Exit status: 0 when the chart is written, 2 when it is not (the reason is\n"
-        "on the standard error).\n";
+        "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
+        "  --help                  show this help and end\n"
+        "  --version               show the program's version and end\n"
+        "\n"
+        "Exit status: 0 when the chart is written, 2 when it is not (the reason on\n"
+        "standard error; an existing CHART.svg is left as it was).\n";
     const std::string version = std::string("solargeom-chart ") + SOLARGEOM_VERSION + "\n";
     const std::string notRead = "solargeom-chart: missing.txt: cannot read it: No such file or directory\n";
     struct Case {
@@ -244,9 +555,13 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutputWhenFirst) {
     const Case cases[] = {
         {{"--help"}, 0, help, "", "the usage and the options"},
         {{"--version"}, 0, version, "", "the program's name and the project's version"},
-        {{"--help", "missing.txt"}, 0, help, "", "the first argument decides; the rest is not looked at"},
-        {{"--version", "--help"}, 0, version, "", "only the first argument is an option"},
-        {{"missing.txt", "--help"}, kRefused, "", notRead, "a later --help names the chart file, as before"},
+        {{"--help", "missing.txt"}, 0, help, "", "the first of them decides; the rest is not looked at"},
+        {{"--version", "--help"}, 0, version, "", "the first of them decides"},
+        {{"missing.txt", "--help"}, 0, help, "", "an option anywhere: \"--help\" does not end in .svg, so it "
+                                               "was never the first form's chart"},
+        {{"--", "missing.txt"}, kRefused, "", notRead, "after --, names only"},
+        {{"--", "--help"}, kRefused, "", "solargeom-chart: --help: cannot read it: No such file or directory\n",
+         "a report named --help"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -258,6 +573,7 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutputWhenFirst) {
 }
 
 TEST(ChartProgram, HelpThatCannotBeWrittenIsAFailure) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
     run.arguments = {"--help"};

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Time and peak memory of the companions on a report of 1,000,000 rows
+# (hours 0 to 16666, one row a minute) against a report of one day, to show
+# that their memory does not grow with the report's length.
+#
+# usage: bench/companions.sh BUILD_DIR      (a Release build)
+# solargeom-table writes every row; solargeom-chart reads the report a row at
+# a time and refuses it, with status 2, at the first row past the days a
+# chart holds; it is also timed on the largest report it draws (31 days of
+# one-minute steps). Prints the figures; exits 1 when the table's peak
+# memory on the million rows is more than 1.10 times its memory on one day.
+set -euo pipefail
+build=${1:?usage: companions.sh BUILD_DIR}
+solargeom="$build/driver/solargeom"
+table="$build/table/solargeom-table"
+chart="$build/chart/solargeom-chart"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+report() {  # NAME FIRST_HOUR LAST_HOUR: a one-minute report at the sample farm
+  printf "1996 1 'Sample Farm' -5 40 -75 172 %s %s 1\n" "$2" "$3" > "$work/$1.dat"
+  printf '2\n%s\n%s\n' "$work/$1.dat" "$work/$1.txt" | "$solargeom" > /dev/null
+}
+report million 0 16666
+report day 0 23
+report month 0 743
+
+# Seconds and peak resident kilobytes of the command (best of three).
+measure() {
+  local best_time="" best_memory=""
+  for _ in 1 2 3; do
+    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" > /dev/null 2> "$work/stderr.txt" || true
+    read -r seconds kilobytes < <(tail -n 1 "$work/time.txt")
+    if [[ -z $best_time ]] || awk "BEGIN{exit !($seconds < $best_time)}"; then best_time=$seconds; fi
+    if [[ -z $best_memory || $kilobytes -lt $best_memory ]]; then best_memory=$kilobytes; fi
+  done
+  echo "$best_time $best_memory"
+}
+
+rows=$(( $(wc -l < "$work/million.txt") - 4 ))
+read -r csv_time csv_memory < <(measure "$table" "$work/million.txt")
+read -r json_time json_memory < <(measure "$table" --format json "$work/million.txt")
+read -r _ day_memory < <(measure "$table" "$work/day.txt")
+read -r chart_time chart_memory < <(measure "$chart" -o "$work/million.svg" "$work/million.txt")
+chart_says=$(cat "$work/stderr.txt")
+read -r month_time month_memory < <(measure "$chart" -o "$work/month.svg" "$work/month.txt")
+read -r _ chart_day_memory < <(measure "$chart" -o "$work/day.svg" "$work/day.txt")
+
+awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v jm="$json_memory" \
+    -v dm="$day_memory" -v ht="$chart_time" -v hm="$chart_memory" -v mt="$month_time" -v mm="$month_memory" \
+    -v hd="$chart_day_memory" -v says="$chart_says" 'BEGIN {
+  printf "report rows:                          %d\n", rows
+  printf "solargeom-table, CSV, all rows:       %.2f s, %d KiB peak\n", ct, cm
+  printf "solargeom-table, JSON Lines:          %.2f s, %d KiB peak\n", jt, jm
+  printf "solargeom-table, one day (1440 rows): %d KiB peak\n", dm
+  printf "solargeom-chart, all rows:            %.2f s, %d KiB peak (%s)\n", ht, hm, says
+  printf "solargeom-chart, 31 days (44640 rows): %.2f s, %d KiB peak\n", mt, mm
+  printf "solargeom-chart, one day (1440 rows): %d KiB peak\n", hd
+  exit (rows != 1000020 || cm > 1.10 * dm || jm > 1.10 * dm)
+}'

@@ -1,0 +1,37 @@
+#pragma once
+// Sunrise and sunset between two steps of a report.
+//
+// The report gives the sun's place at each step only. Where one step has the
+// sun on or below the horizon (zenith angle 90 degrees or more) and the next
+// above it, the sun rose between them; the other way round, it set. The
+// crossing is put where the straight line between the two steps reaches a
+// zenith angle of 90 degrees, in time and in bearing alike (the bearing
+// taken the short way round). So it is geometric, as the report's zenith
+// angles are (no refraction: the sun seen through the air rises a few
+// minutes earlier), and it is as precise as the step: with 15-minute steps
+// within about a minute of time and a few tenths of a degree of bearing.
+
+#include <optional>
+#include <string>
+
+namespace chart {
+
+struct SkyStep {
+    double zenith = 0.0;       // degrees
+    double bearing = 0.0;      // degrees from north through east
+    double minuteOfDay = 0.0;  // clock minutes after 0:00 of the step's day
+};
+
+struct HorizonCrossing {
+    bool rising = true;
+    double bearing = 0.0;      // degrees from north through east, [0, 360)
+    double minuteOfDay = 0.0;  // clock minutes after 0:00
+};
+
+// The crossing between two successive steps, if the sun crosses the horizon between them.
+std::optional<HorizonCrossing> horizonCrossing(const SkyStep& before, const SkyStep& after);
+
+// "5:33": the clock time of a crossing, to the nearest minute.
+std::string clockText(double minuteOfDay);
+
+}  // namespace chart

@@ -1,0 +1,28 @@
+#pragma once
+// What the chart program leaves when it is stopped: never its temporary file.
+//
+// The chart is written to a hidden temporary file beside the target and
+// renamed over it when complete (chart_files.h). If the program is
+// interrupted meanwhile (SIGINT from Ctrl-C, SIGTERM, SIGHUP when the
+// terminal goes away), the handler installed here removes that file, writes
+// one line on the standard error, and ends the process by the same signal,
+// so the caller sees the signal's conventional status (130 for SIGINT).
+// SIGXFSZ (a file-size limit) is ignored instead, so that a write past the
+// limit fails with "File too large" and the program reports it and cleans
+// up like any other failed write.
+//
+// The handler can only use what a signal handler may: the temporary file's
+// name is kept in a fixed buffer, the one piece of state for the whole
+// process, set while the file exists.
+
+namespace chart {
+
+// Installs the handlers; call once at the start of the program.
+void installInterruptCleanup();
+
+// While the temporary file `path` exists, with the three signals blocked
+// around the change so the handler never sees half a name.
+void guardTemporaryFile(const char* path);
+void releaseTemporaryFile();
+
+}  // namespace chart

@@ -1,0 +1,76 @@
+#pragma once
+// Where the chart's labels go, so that none overprints another or a line.
+//
+// Every label is a box: its text's estimated extent (textBox) around the
+// point it is centred on. The placer keeps the boxes already placed and the
+// lines already drawn (the days' paths, the hour lines, the sun's points),
+// and a label is put at the first of its candidate places that stays inside
+// the drawing area and meets none of them; a label with no free place is
+// left out, and the chart's notes count it.
+//
+// The extent is an estimate from the font size: every character as wide as
+// kCharacterWidth em but the few narrow and wide ones, which is at least the
+// width of each character of the chart's first font, so a label is never
+// narrower on the page than its box.
+
+#include <string_view>
+#include <vector>
+
+#include "chart/polar_projection.h"
+
+namespace chart {
+
+struct Box {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+inline constexpr double kCharacterWidth = 0.65;   // em
+inline constexpr double kNarrowWidth = 0.36;      // em: blank, point, comma, colon
+inline constexpr double kWideWidth = 1.1;         // em: W, M (a bold W is 1.1 em)
+inline constexpr double kTextHeight = 1.0;        // em, centred on the label's point
+inline constexpr double kLabelPadding = 1.0;      // drawing units kept clear round every label
+
+enum class Anchor { start, middle, end };
+
+// The box of `text` at `fontSize` whose anchor point (per `anchor`, as SVG
+// text-anchor) is `at`, vertically centred there.
+Box textBox(ChartPoint at, std::string_view text, double fontSize, Anchor anchor = Anchor::middle);
+
+class LabelPlacer {
+public:
+    explicit LabelPlacer(const Box& area);
+
+    // Lines and boxes that labels must keep off.
+    void addLine(ChartPoint from, ChartPoint to, double halfWidth);
+    void addBox(const Box& box);
+
+    bool fits(const Box& box) const;
+    // Takes the box if it fits.
+    bool place(const Box& box);
+
+private:
+    struct Segment {
+        ChartPoint from;
+        ChartPoint to;
+        double halfWidth;
+    };
+    std::vector<std::size_t>& cell(std::size_t column, std::size_t row) { return cells_[row * columns_ + column]; }
+    void cellRange(const Box& box, std::size_t& firstColumn, std::size_t& lastColumn, std::size_t& firstRow,
+                   std::size_t& lastRow) const;
+
+    Box area_;
+    std::size_t columns_ = 0;
+    std::size_t rows_ = 0;
+    std::vector<Segment> segments_;
+    std::vector<Box> boxes_;
+    std::vector<std::vector<std::size_t>> cells_;  // per grid cell: segment indices
+};
+
+bool overlap(const Box& a, const Box& b);
+// Whether the segment, widened by `halfWidth` on each side, meets the box.
+bool segmentMeetsBox(ChartPoint from, ChartPoint to, double halfWidth, const Box& box);
+
+}  // namespace chart

@@ -1,0 +1,89 @@
+#pragma once
+// The days a chart draws, gathered from the reports' rows one at a time.
+//
+// Each calendar day of each report is one day of the chart, with its own
+// path, colour and line in the legend: a report whose hours run past 23 (or
+// below 0) covers several days (report/calendar.h), and its hour 25 is drawn
+// as 1 o'clock of the next day, not on top of the first day's 1 o'clock.
+//
+// Within a day, one point for every row with the sun above the horizon,
+// joined in the order of the rows, which is time order. A row with the sun
+// on or below the horizon ends a piece of the path, and so does a row whose
+// zenith angle or azimuth is asterisks (its place is unknown). Where two
+// successive rows of a day bracket the horizon, the sunrise or sunset
+// between them is interpolated (horizon_crossing.h).
+//
+// So that a report of any length is read in bounded memory, a chart holds
+// at most kMostDays days; the program refuses more.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/horizon_crossing.h"
+#include "chart/polar_projection.h"
+#include "report/sky_direction.h"
+#include "report/solar_report.h"
+
+namespace chart {
+
+inline constexpr std::size_t kMostDays = 31;
+
+struct PathPoint {
+    ChartPoint at;
+    report::Hundredths zenith;
+    report::Hundredths reportAzimuth;  // as the report shows it
+    report::Hundredths bearing;        // from north through east
+    std::optional<int> hour;           // of its own day, 0 to 23; absent when the report shows asterisks
+    std::optional<int> minute;
+};
+
+struct SkyDay {
+    std::string name;              // for the legend: "20 June 1996, day 172"
+    std::string seasonWord;        // the clock of its hours: "WINTER" or "SUMMER"
+    std::optional<int> dayOfYear;  // of its own year, when known
+    std::vector<std::vector<PathPoint>> pieces;  // none empty
+    std::vector<HorizonCrossing> crossings;      // in time order
+};
+
+// What the chart's notes count, over every day.
+struct StepCounts {
+    std::int64_t steps = 0;
+    std::int64_t aboveHorizon = 0;
+    std::int64_t withoutPlace = 0;       // zenith angle or azimuth shown as asterisks
+    std::int64_t pointsWithoutHour = 0;  // drawn, but the hour is asterisks
+};
+
+class DayCollector {
+public:
+    explicit DayCollector(const PolarFrame& frame) : frame_(frame) {}
+
+    // Starts the rows of the next report; its heading names its first day.
+    void beginReport(const report::ReportHeading& heading);
+    // false, and the row not taken, when it would begin a day past kMostDays.
+    bool add(const report::ReportRow& row);
+    // Ends the last piece of the path; call once after the last row.
+    void finish();
+
+    const std::vector<SkyDay>& days() const { return days_; }
+    const StepCounts& counts() const { return counts_; }
+
+private:
+    void beginDay(int later);
+    void endPiece();
+
+    PolarFrame frame_;
+    report::ReportHeading heading_;
+    report::AzimuthOrigin origin_ = report::AzimuthOrigin::north;
+    std::vector<SkyDay> days_;
+    std::vector<PathPoint> piece_;
+    std::optional<int> dayLater_;  // the day being gathered, in days after the heading's day
+    std::optional<SkyStep> last_;  // the previous row of that day, when its place and time are known
+    StepCounts counts_;
+};
+
+// The legend's name of the day `later` days after the heading's day.
+std::string dayName(const report::ReportHeading& heading, int later);
+
+}  // namespace chart

@@ -1,0 +1,57 @@
+#include "report/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace report {
+namespace {
+
+constexpr int kAnswered = 0;     // exit statuses
+constexpr int kNotAnswered = 2;
+
+}  // namespace
+
+ArgumentKind argumentKind(std::string_view argument) {
+    if (argument == "--") return ArgumentKind::endOfOptions;
+    if (argument == "--help") return ArgumentKind::help;
+    if (argument == "--version") return ArgumentKind::version;
+    if (argument.size() > 1 && argument.front() == '-') return ArgumentKind::option;
+    return ArgumentKind::name;
+}
+
+bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError) {
+    if (kind == ArgumentKind::help || kind == ArgumentKind::version) {
+        request = kind == ArgumentKind::help ? Request::help : Request::version;
+        return true;
+    }
+    if (kind != ArgumentKind::option) return false;
+    usageError = "unknown option \"" + std::string(argument) + "\"";
+    return true;
+}
+
+int answerRequest(Request request, std::string_view program, std::string_view help) {
+    const std::string text =
+        request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";
+    const std::string failure = writeStandardOutput(text);
+    if (failure.empty()) return kAnswered;
+    tellFailure(program, "standard output: " + failure);
+    return kNotAnswered;
+}
+
+void tellFailure(std::string_view program, std::string_view reason) {
+    std::string line(program);
+    line += ": ";
+    line += reason;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string writeStandardOutput(std::string_view text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written) return {};
+    return std::strerror(errno != 0 ? errno : EIO);
+}
+
+}  // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+// What the companion programs share on their command lines: the arguments
+// every one of them knows, and the one line a failure is told in.
+//
+//   --help      the usage and the options, on the standard output, status 0
+//   --version   "<program> <version>", on the standard output, status 0
+//   --          every later argument is a name, even one beginning with "-"
+//   -x, --xyz   an option: the program's own, or a usage error (status 2)
+//   anything else, and a lone "-", is a name
+
+#include <string>
+#include <string_view>
+
+namespace report {
+
+enum class ArgumentKind { name, endOfOptions, help, version, option };
+
+ArgumentKind argumentKind(std::string_view argument);
+
+// What a command line asks for.
+enum class Request { run, help, version };
+
+// For --help, --version or an option the program does not know (the
+// program tells its own first): sets `request` or `usageError` and is true,
+// the end of the command line's reading. False for any other argument.
+bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError);
+
+// Writes the help or "<program> <version>" on the standard output: status 0,
+// or 2 with the failure line when it cannot be written.
+int answerRequest(Request request, std::string_view program, std::string_view help);
+
+// "<program>: <reason>" and a line end, on the standard error.
+void tellFailure(std::string_view program, std::string_view reason);
+
+// The whole text on the standard output: empty when written, else the system's reason.
+std::string writeStandardOutput(std::string_view text);
+
+}  // namespace report

@@ -1,0 +1,87 @@
+#include "report/reader.h"
+
+#include <span>
+#include <vector>
+
+#include "report/heading.h"
+#include "report/row.h"
+
+namespace report {
+namespace {
+
+std::string readFailure(const LineReader& lines) { return "cannot read it: " + lines.failure(); }
+
+std::string tooLongFailure(std::int64_t lineNumber, std::string_view start) {
+    return "line " + std::to_string(lineNumber) + " is not a report row: " + quoted(start) + ": more than " +
+           std::to_string(kLongestLine) + " characters, a row has " + std::to_string(kRowLength);
+}
+
+}  // namespace
+
+bool ReportReader::readHeading() {
+    std::vector<std::string> owned;
+    bool cut = false;  // a heading line ran past kLongestLine
+    while (owned.size() < static_cast<std::size_t>(kHeadingLines) && !cut) {
+        std::string_view line;
+        const LineReader::Got got = lines_.next(line);
+        if (got == LineReader::Got::failed) {
+            failure_ = readFailure(lines_);
+            return false;
+        }
+        if (got == LineReader::Got::end) break;
+        cut = got == LineReader::Got::tooLong;
+        owned.emplace_back(line);
+    }
+    const std::vector<std::string_view> views(owned.begin(), owned.end());
+    HeadingOutcome outcome = report::readHeading(views);
+    if (outcome.failure.empty() && cut) {
+        outcome.failure = "line " + std::to_string(owned.size()) + " is more than " + std::to_string(kLongestLine) +
+                          " characters long: not a line of a report";
+    }
+    failure_ = std::move(outcome.failure);
+    heading_ = std::move(outcome.heading);
+    return failure_.empty();
+}
+
+bool ReportReader::nextRow(ReportRow& row) {
+    std::string_view line;
+    switch (lines_.next(line)) {
+        case LineReader::Got::end:
+            return false;
+        case LineReader::Got::failed:
+            failure_ = readFailure(lines_);
+            return false;
+        case LineReader::Got::tooLong:
+            failure_ = tooLongFailure(lines_.lineNumber(), line);
+            return false;
+        case LineReader::Got::line:
+            break;
+    }
+    RowOutcome read = readRow(line, lines_.lineNumber());
+    if (!read.failure.empty()) {
+        failure_ = std::move(read.failure);
+        return false;
+    }
+    row = read.row;
+    return true;
+}
+
+ReportOutcome readReport(std::string_view bytes) {
+    ReportOutcome outcome;
+    TextSource source(bytes);
+    ReportReader reader(source);
+    if (!reader.readHeading()) {
+        outcome.failure = reader.failure();
+        return outcome;
+    }
+    outcome.report.heading = reader.heading();
+    ReportRow row;
+    while (reader.nextRow(row)) outcome.report.rows.push_back(row);
+    if (!reader.failure().empty()) {
+        outcome.failure = reader.failure();
+        outcome.report.rows.clear();
+    }
+    return outcome;
+}
+
+}  // namespace report

@@ -1,0 +1,12 @@
+// solargeom-table: the rows of solargeom reports as CSV or JSON Lines
+// (table/table_program.h).
+
+#include <string_view>
+#include <vector>
+
+#include "table/table_program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return table::runTableProgram(arguments);
+}

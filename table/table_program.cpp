@@ -1,0 +1,220 @@
+#include "table/table_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/byte_source.h"
+#include "report/command_line.h"
+#include "report/reader.h"
+#include "table/table_format.h"
+#include "table/table_row.h"
+
+namespace table {
+namespace {
+
+constexpr std::string_view kProgramName = "solargeom-table";
+constexpr std::size_t kOutputBlock = 65536;  // bytes gathered before each write to the standard output
+
+constexpr std::string_view kHelp =
+    "usage: solargeom-table [--format csv|json] REPORT...\n"
+    "\n"
+    "Writes every row of the solargeom reports named to the standard output as a\n"
+    "table: CSV with a header line (RFC 4180, LF line ends), or JSON Lines (one\n"
+    "JSON object a row). Columns: site, year, day_of_year, date (ISO 8601), hour,\n"
+    "minute, clock, zenith, elevation, azimuth (as the report gives it) and bearing\n"
+    "(from true north, clockwise). A value the report shows as asterisks is an empty\n"
+    "CSV field or a JSON null.\n"
+    "\n"
+    "  --format csv|json  the form of the table (default: csv)\n"
+    "  --help             show this help and end\n"
+    "  --version          show the program's version and end\n"
+    "\n"
+    "Exit status: 0 when every report is written, 2 when one is not (the reason on\n"
+    "standard error; nothing of that report on standard output).\n";
+
+int refuse(std::string_view reason) {
+    report::tellFailure(kProgramName, reason);
+    return kTableRefused;
+}
+
+// The standard output, written a block at a time.
+class Output {
+public:
+    bool write(std::string_view bytes) {
+        pending_ += bytes;
+        return pending_.size() < kOutputBlock || flush();
+    }
+    std::string& pending() { return pending_; }
+    bool flush() {
+        std::string_view rest = pending_;
+        while (!rest.empty()) {
+            const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                failure_ = std::strerror(written < 0 ? errno : EIO);
+                return false;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        pending_.clear();
+        return true;
+    }
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::string pending_;
+    std::string failure_;
+};
+
+// Copies every byte it reads to a second file, so a pipe read once can be read again.
+class CopyingSource final : public report::ByteSource {
+public:
+    CopyingSource(report::ByteSource& from, std::FILE* copy) : from_(from), copy_(copy) {}
+    long read(char* into, std::size_t most) override {
+        const long got = from_.read(into, most);
+        if (got > 0 && std::fwrite(into, 1, static_cast<std::size_t>(got), copy_) != static_cast<std::size_t>(got)) {
+            copyFailure_ = std::strerror(errno != 0 ? errno : EIO);
+            return -1;
+        }
+        return got;
+    }
+    std::string failure() const override { return copyFailure_.empty() ? from_.failure() : copyFailure_; }
+
+private:
+    report::ByteSource& from_;
+    std::FILE* copy_;
+    std::string copyFailure_;
+};
+
+struct Command {
+    Format format = Format::csv;
+    std::vector<std::string> reports;
+    report::Request request = report::Request::run;
+    std::string usageError;
+};
+
+std::optional<Format> formatNamed(std::string_view name) {
+    if (name == "csv") return Format::csv;
+    if (name == "json") return Format::json;
+    return std::nullopt;
+}
+
+Command readCommand(std::span<const std::string_view> arguments) {
+    Command command;
+    bool options = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<std::string_view> formatName;
+        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
+        if (kind == report::ArgumentKind::endOfOptions) {
+            options = false;
+        } else if (options && argument == "--format") {
+            if (i + 1 == arguments.size()) {
+                command.usageError = "--format needs csv or json";
+                return command;
+            }
+            formatName = arguments[++i];
+        } else if (options && argument.starts_with("--format=")) {
+            formatName = argument.substr(std::string_view("--format=").size());
+        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
+            return command;
+        } else {
+            command.reports.emplace_back(argument);
+        }
+        if (formatName) {
+            const std::optional<Format> format = formatNamed(*formatName);
+            if (!format) {
+                command.usageError = "unknown format \"" + std::string(*formatName) + "\" (csv or json)";
+                return command;
+            }
+            command.format = *format;
+        }
+    }
+    if (command.reports.empty()) command.usageError = "no report named";
+    for (const std::string& name : command.reports) {
+        if (name.empty()) command.usageError = "an empty report name";
+    }
+    return command;
+}
+
+// Reads the whole report through `source`; the failure, or empty.
+std::string checkReport(report::ByteSource& source) {
+    report::ReportReader reader(source);
+    if (!reader.readHeading()) return reader.failure();
+    report::ReportRow row;
+    while (reader.nextRow(row)) {
+    }
+    return reader.failure();
+}
+
+std::string writeRows(report::ByteSource& source, Format format, bool& headerDue, Output& output) {
+    report::ReportReader reader(source);
+    if (!reader.readHeading()) return reader.failure();
+    if (headerDue && !output.write(headerLine(format))) return {};
+    headerDue = false;
+    report::ReportRow row;
+    while (reader.nextRow(row)) {
+        appendRowLine(format, tableRow(reader.heading(), row), output.pending());
+        if (!output.write({})) return {};
+    }
+    return reader.failure();
+}
+
+bool regularFile(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Checks the report, then writes its rows; the failure, or empty.
+std::string tableOf(const std::string& name, Format format, bool& headerDue, Output& output) {
+    report::FileSource source(name);
+    if (!source.ok()) return "cannot read it: " + source.failure();
+    if (regularFile(source.descriptor())) {
+        if (std::string failure = checkReport(source); !failure.empty()) return failure;
+        if (::lseek(source.descriptor(), 0, SEEK_SET) != 0) return "cannot read it again: " + std::string(std::strerror(errno));
+        return writeRows(source, format, headerDue, output);
+    }
+    std::FILE* copy = std::tmpfile();
+    if (copy == nullptr) return "cannot keep a copy of it: " + std::string(std::strerror(errno));
+    CopyingSource copying(source, copy);
+    std::string failure = checkReport(copying);
+    if (failure.empty() && (std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0)) {
+        failure = "cannot keep a copy of it: " + std::string(std::strerror(errno));
+    }
+    if (failure.empty()) {
+        report::FileSource again(::dup(::fileno(copy)));
+        failure = writeRows(again, format, headerDue, output);
+    }
+    std::fclose(copy);
+    return failure;
+}
+
+
+}  // namespace
+
+int runTableProgram(std::span<const std::string_view> arguments) {
+    const Command command = readCommand(arguments);
+    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
+    if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
+    Output output;
+    bool headerDue = true;
+    for (const std::string& name : command.reports) {
+        const std::string failure = tableOf(name, command.format, headerDue, output);
+        if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
+        if (!failure.empty()) {
+            output.flush();
+            return refuse(name + ": " + failure);
+        }
+    }
+    if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
+    return kTableDone;
+}
+
+}  // namespace table

@@ -1,0 +1,31 @@
+#pragma once
+// The solargeom-table program: the rows of solargeom reports as a table.
+//
+//   solargeom-table [--format csv|json] REPORT...
+//
+// Writes every row of every REPORT, in order, to the standard output: CSV
+// with a header line (the default) or JSON Lines (table_format.h), the
+// columns of table_row.h.
+//
+// A report is read through once to check it before any of its rows is
+// written, so a bad report gives one line on the standard error, "solargeom-
+// table: " and the reason, exit status kTableRefused, and nothing of that
+// report on the standard output (the rows of the reports before it stay
+// written; no later report is read). A report that is not a regular file (a
+// pipe, a FIFO) is copied to an unnamed temporary file while it is checked,
+// and its rows are written from the copy. Either way the memory used does
+// not depend on the report's length.
+
+#include <span>
+#include <string_view>
+
+namespace table {
+
+inline constexpr int kTableDone = 0;
+inline constexpr int kTableRefused = 2;
+
+inline constexpr std::string_view kUsage = "usage: solargeom-table [--format csv|json] REPORT...";
+
+int runTableProgram(std::span<const std::string_view> arguments);
+
+}  // namespace table

@@ -1,0 +1,52 @@
+#pragma once
+// One row of a report as a row of the table: the columns, their names and
+// their values as text.
+//
+//   site         the site's name, as the heading writes it (trailing blanks removed)
+//   year         the year of the step's own day
+//   day_of_year  its day of the year, 1 = 1 January
+//   date         that day as an ISO 8601 date, 1996-06-20
+//   hour         the clock hour of that day, 0 to 23
+//   minute       0 to 59
+//   clock        the clock as the heading writes it: "SUMMER TIME" or "WINTER TIME"
+//   zenith       the zenith angle sza, degrees
+//   elevation    90 minus the zenith angle, degrees
+//   azimuth      az as the report gives it, degrees
+//   bearing      the sun's bearing from true north, clockwise, degrees
+//
+// A step's own day: the report does not reduce its hours to a day, so hour
+// 25 of day 172 is 1 o'clock of day 173 (report/calendar.h).
+//
+// Angles keep the report's 2 decimals exactly; elevation and bearing are
+// worked in hundredths of a degree, so they have the same 2 decimals and no
+// other digits. A value the report shows as asterisks, or one that rests on
+// it (the date when the year or the day is asterisks, the bearing when the
+// latitude is), has no value: an empty CSV field, a JSON null.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "report/solar_report.h"
+
+namespace table {
+
+inline constexpr std::array<std::string_view, 11> kColumns{
+    "site", "year", "day_of_year", "date", "hour", "minute", "clock", "zenith", "elevation", "azimuth", "bearing"};
+
+enum class Kind { text, number };
+
+struct Cell {
+    Kind kind = Kind::number;
+    std::optional<std::string> value;  // absent: no value
+};
+
+using TableRow = std::array<Cell, kColumns.size()>;
+
+TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row);
+
+// 2105 -> "21.05", -5 -> "-0.05".
+std::string hundredthsText(report::Hundredths angle);
+
+}  // namespace table

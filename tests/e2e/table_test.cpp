@@ -1,0 +1,196 @@
+// The built solargeom-table program: the rows of reports as CSV and JSON
+// Lines, each value checked by hand against the report's text, and for
+// every bad input its message, status 2 and nothing of that report written.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/report/report_text.h"
+#include "tests/support/machine.h"
+#include "tests/support/process_runner.h"
+
+namespace {
+
+using reporttest::HeadingText;
+using reporttest::reportText;
+using testsupport::ProgramOutcome;
+using testsupport::ProgramRun;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+constexpr int kRefused = 2;
+const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
+const std::string kUsageLine = "usage: solargeom-table [--format csv|json] REPORT...\n";
+const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
+
+ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
+                            const std::string& input = {}) {
+    ProgramRun run;
+    run.program = SOLARGEOM_TABLE_BINARY;
+    run.arguments = std::move(arguments);
+    run.workingDirectory = workingDirectory;
+    run.inputBytes = input;
+    return runProgram(run);
+}
+
+struct TableCase {
+    HeadingText heading;
+    std::vector<std::string> rows;
+    std::string csv;  // worked by hand from the rows: elevation 90 - sza, bearing per the latitude's side
+    const char* why;
+};
+
+std::vector<TableCase> tableCases() {
+    HeadingText equator;
+    equator.siteName = "Equator Post";
+    equator.latitude = "   .00";
+    equator.longitude = "  -.25";
+    HeadingText unknown;
+    unknown.siteName = "Tom \"Big\" Farm, East";
+    unknown.longitude = "******";
+    unknown.year = "****";
+    return {
+        {HeadingText{},
+         {"  12    0   21.05  137.26", "  12   30   17.86  155.68"},
+         "Sample Farm,1996,172,1996-06-20,12,0,SUMMER TIME,21.05,68.95,137.26,137.26\n"
+         "Sample Farm,1996,172,1996-06-20,12,30,SUMMER TIME,17.86,72.14,155.68,155.68\n",
+         "northern: az is the bearing"},
+        {reporttest::harbourStation(),
+         {"  10    0   60.00  150.00", "  12    0   57.00  180.00", "  14    0   60.00  210.00"},
+         "Harbour Station,1996,172,1996-06-20,10,0,WINTER TIME,60.00,30.00,150.00,30.00\n"
+         "Harbour Station,1996,172,1996-06-20,12,0,WINTER TIME,57.00,33.00,180.00,0.00\n"
+         "Harbour Station,1996,172,1996-06-20,14,0,WINTER TIME,60.00,30.00,210.00,330.00\n",
+         "southern: bearing 180 - az within a turn"},
+        {equator,
+         {"  12    0   23.40     .00", "  25   15   95.50   60.00", "  -1   45  112.50  360.00"},
+         "Equator Post,1996,172,1996-06-20,12,0,SUMMER TIME,23.40,66.60,0.00,0.00\n"
+         "Equator Post,1996,173,1996-06-21,1,15,SUMMER TIME,95.50,-5.50,60.00,60.00\n"
+         "Equator Post,1996,171,1996-06-19,23,45,SUMMER TIME,112.50,-22.50,360.00,0.00\n",
+         "the equator counts from north; hours past midnight and before it fall on their own days"},
+        {unknown,
+         {"****    0   30.00  180.00", "  12   15********  140.00"},
+         "\"Tom \"\"Big\"\" Farm, East\",,,,,0,SUMMER TIME,30.00,60.00,180.00,180.00\n"
+         "\"Tom \"\"Big\"\" Farm, East\",,172,,12,15,SUMMER TIME,,,140.00,140.00\n",
+         "asterisks: empty fields; a name with a comma and quotes is quoted"},
+    };
+}
+
+TEST(TableProgram, EveryRowAsCsvWithTheReportsOwnDecimals) {
+    TempDir dir;
+    for (const TableCase& c : tableCases()) {
+        writeFile(dir.file("report.txt"), reportText(c.heading, c.rows));
+        const ProgramOutcome outcome = tableProgram({"report.txt"}, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(0)) << c.why << ": " << outcome.standardError;
+        EXPECT_EQ(outcome.standardOutput, kHeader + c.csv) << c.why;
+        EXPECT_EQ(outcome.standardError, "") << c.why;
+    }
+}
+
+TEST(TableProgram, JsonLinesGiveOneObjectARowWithNullsForAsterisks) {
+    TempDir dir;
+    const std::vector<TableCase> cases = tableCases();
+    writeFile(dir.file("sample.txt"), readFile(kSample));
+    writeFile(dir.file("unknown.txt"), reportText(cases[3].heading, cases[3].rows));
+    const ProgramOutcome outcome = tableProgram({"--format", "json", "sample.txt", "unknown.txt"}, dir.path());
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    EXPECT_EQ(outcome.standardOutput,
+              "{\"site\":\"Sample Farm\",\"year\":1996,\"day_of_year\":172,\"date\":\"1996-06-20\",\"hour\":12,"
+              "\"minute\":0,\"clock\":\"SUMMER TIME\",\"zenith\":21.05,\"elevation\":68.95,\"azimuth\":137.26,"
+              "\"bearing\":137.26}\n"
+              "{\"site\":\"Sample Farm\",\"year\":1996,\"day_of_year\":172,\"date\":\"1996-06-20\",\"hour\":12,"
+              "\"minute\":30,\"clock\":\"SUMMER TIME\",\"zenith\":17.86,\"elevation\":72.14,\"azimuth\":155.68,"
+              "\"bearing\":155.68}\n"
+              "{\"site\":\"Tom \\\"Big\\\" Farm, East\",\"year\":null,\"day_of_year\":null,\"date\":null,"
+              "\"hour\":null,\"minute\":0,\"clock\":\"SUMMER TIME\",\"zenith\":30.00,\"elevation\":60.00,"
+              "\"azimuth\":180.00,\"bearing\":180.00}\n"
+              "{\"site\":\"Tom \\\"Big\\\" Farm, East\",\"year\":null,\"day_of_year\":172,\"date\":null,"
+              "\"hour\":12,\"minute\":15,\"clock\":\"SUMMER TIME\",\"zenith\":null,\"elevation\":null,"
+              "\"azimuth\":140.00,\"bearing\":140.00}\n");
+}
+
+TEST(TableProgram, APipeReadsAsTheSameFileDoes) {
+    const ProgramOutcome fromFile = tableProgram({kSample});
+    const ProgramOutcome fromPipe = tableProgram({"/dev/stdin"}, {}, readFile(kSample));
+    EXPECT_TRUE(fromPipe.exitedWith(0)) << fromPipe.standardError;
+    EXPECT_EQ(fromPipe.standardOutput, fromFile.standardOutput);
+    const ProgramOutcome badPipe = tableProgram({"/dev/stdin"}, {}, readFile(kSample) + "  12 x\r\n");
+    EXPECT_TRUE(badPipe.exitedWith(kRefused));
+    EXPECT_EQ(badPipe.standardOutput, "") << "a pipe too is checked whole before a row is written";
+}
+
+struct BadRun {
+    std::vector<std::string> arguments;
+    std::string output;  // the whole of the standard output
+    std::string message;
+    const char* why;
+};
+
+TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
+    TempDir dir;
+    writeFile(dir.file("good.txt"), readFile(kSample));
+    std::string broken = readFile(kSample);
+    broken.replace(broken.find("  12   30"), 25, "  12   30   17.86  1x5.68");
+    writeFile(dir.file("broken.txt"), broken);
+    writeFile(dir.file("site.dat"), "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n");
+    const std::string goodRows = tableProgram({"good.txt"}, dir.path()).standardOutput;
+    const BadRun cases[] = {
+        {{}, "", "solargeom-table: no report named; " + kUsageLine, "no report"},
+        {{"--format"}, "", "solargeom-table: --format needs csv or json; " + kUsageLine, "no format"},
+        {{"--format", "xml", "good.txt"}, "", "solargeom-table: unknown format \"xml\" (csv or json); " + kUsageLine,
+         "an unknown format"},
+        {{"-x", "good.txt"}, "", "solargeom-table: unknown option \"-x\"; " + kUsageLine, "an unknown option"},
+        {{""}, "", "solargeom-table: an empty report name; " + kUsageLine, "an empty name"},
+        {{"missing.txt"}, "", "solargeom-table: missing.txt: cannot read it: No such file or directory\n",
+         "no such file"},
+        {{"site.dat"}, "",
+         "solargeom-table: site.dat: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
+         "the data file"},
+        {{"/dev/zero"}, "",
+         "solargeom-table: /dev/zero: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
+         "an endless device"},
+        {{"broken.txt"}, "",
+         "solargeom-table: broken.txt: line 6 is not a report row: \"  12   30   17.86  1x5.68\": the az "
+         "\"  1x5.68\" is not a number with 2 decimals\n",
+         "a bad last row: not even the first row is written"},
+        {{"good.txt", "broken.txt"}, goodRows,
+         "solargeom-table: broken.txt: line 6 is not a report row: \"  12   30   17.86  1x5.68\": the az "
+         "\"  1x5.68\" is not a number with 2 decimals\n",
+         "the reports before a bad one stay written"},
+    };
+    for (const BadRun& c : cases) {
+        const ProgramOutcome outcome = tableProgram(c.arguments, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.why << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardOutput, c.output) << c.why;
+        EXPECT_EQ(outcome.standardError, c.message) << c.why;
+    }
+}
+
+TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
+    const ProgramOutcome help = tableProgram({"--help"});
+    EXPECT_TRUE(help.exitedWith(0));
+    EXPECT_EQ(help.standardOutput.substr(0, kUsageLine.size()), kUsageLine);
+    const ProgramOutcome version = tableProgram({"--version"});
+    EXPECT_TRUE(version.exitedWith(0));
+    EXPECT_EQ(version.standardOutput, std::string("solargeom-table ") + SOLARGEOM_VERSION + "\n");
+}
+
+TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
+    if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, std::vector<std::string>{kSample}}) {
+        ProgramRun run;
+        run.program = SOLARGEOM_TABLE_BINARY;
+        run.arguments = arguments;
+        run.outputFiles = {testsupport::OutputFile{1, "/dev/full"}};
+        const ProgramOutcome outcome = runProgram(run);
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << arguments[0] << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardError, arguments[0] == "--help"
+                                             ? "solargeom-table: standard output: No space left on device\n"
+                                             : "solargeom-table: standard output: cannot write the table: No space left on "
+                                               "device\n");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A site's name is whatever bytes the user typed: every one of them must
+// leave a CSV field that reads back as the name and a JSON string that is
+// valid JSON.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "table/table_format.h"
+#include "table/table_row.h"
+
+namespace {
+
+// A row with every column empty but the site.
+table::TableRow rowNamed(const std::string& site) {
+    table::TableRow row;
+    row[0] = {table::Kind::text, site};
+    return row;
+}
+
+std::string csvOf(const std::string& site) {
+    std::string line;
+    table::appendRowLine(table::Format::csv, rowNamed(site), line);
+    return line;
+}
+
+std::string jsonSiteOf(const std::string& site) {
+    std::string line;
+    table::appendRowLine(table::Format::json, rowNamed(site), line);
+    const std::string start = "{\"site\":";
+    EXPECT_EQ(line.substr(0, start.size()), start);
+    return line.substr(start.size(), line.find(",\"year\":null") - start.size());
+}
+
+TEST(TableFormat, EveryNameIsOneCsvFieldAndOneValidJsonString) {
+    const struct {
+        std::string name;
+        std::string csv;   // the whole line: the field, then ten empty fields
+        std::string json;  // the site's value
+        const char* why;
+    } cases[] = {
+        {"Sample Farm", "Sample Farm,,,,,,,,,,\n", "\"Sample Farm\"", "plain"},
+        {"A, B", "\"A, B\",,,,,,,,,,\n", "\"A, B\"", "a comma: quoted in CSV"},
+        {"say \"hi\"", "\"say \"\"hi\"\"\",,,,,,,,,,\n", "\"say \\\"hi\\\"\"", "quotes doubled, escaped"},
+        {"two\r\nlines", "\"two\r\nlines\",,,,,,,,,,\n", "\"two\\r\\nlines\"", "a line end inside"},
+        {"tab\there", "tab\there,,,,,,,,,,\n", "\"tab\\there\"", "a tab needs no CSV quotes"},
+        {"back\\slash", "back\\slash,,,,,,,,,,\n", "\"back\\\\slash\"", "a backslash"},
+        {std::string("nul\0bell\x07", 9), std::string("nul\0bell\x07,,,,,,,,,,\n", 20), "\"nul\\u0000bell\\u0007\"",
+         "control characters"},
+        {"Caf\xe9", "Caf\xe9,,,,,,,,,,\n", "\"Caf\\ufffd\"", "Latin-1: bytes kept in CSV, U+FFFD in JSON"},
+        {"Z\xc3\xbcrich", "Z\xc3\xbcrich,,,,,,,,,,\n", "\"Z\xc3\xbcrich\"", "UTF-8 kept"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvOf(c.name), c.csv) << c.why;
+        EXPECT_EQ(jsonSiteOf(c.name), c.json) << c.why;
+    }
+}
+
+TEST(TableFormat, AnglesKeepTheirTwoDecimals) {
+    const struct {
+        int hundredths;
+        const char* text;
+    } cases[] = {{2105, "21.05"}, {-5, "-0.05"}, {0, "0.00"}, {36000, "360.00"}, {-1416, "-14.16"}, {50, "0.50"}};
+    for (const auto& c : cases) EXPECT_EQ(table::hundredthsText(report::Hundredths{c.hundredths}), c.text);
+}
+
+}  // namespace
