@@ -140,17 +140,28 @@ std::string shown(const std::string& text) {
     return "\"" + out + "\"";
 }
 
+// These texts are appended piece by piece: GCC 12 at -O3 warns falsely
+// (-Wrestrict) of a literal put in front of a temporary string.
 std::string shown(const std::vector<Item>& items) {
     std::string out;
     for (const Item& item : items) {
-        out += item.kind == Kind::integer ? "I" : item.kind == Kind::real ? "R" : "T" + std::to_string(item.length);
+        if (item.kind == Kind::integer) out += 'I';
+        if (item.kind == Kind::real) out += 'R';
+        if (item.kind == Kind::text) {
+            out += 'T';
+            out += std::to_string(item.length);
+        }
         out += ' ';
     }
     return out;
 }
 
 std::string shown(const Outcome& outcome, const std::vector<Item>& items) {
-    std::string out = "F" + std::to_string(outcome.failure) + " stop " + std::to_string(outcome.stop) + ":";
+    std::string out = "F";
+    out += std::to_string(outcome.failure);
+    out += " stop ";
+    out += std::to_string(outcome.stop);
+    out += ':';
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Value& v = outcome.values[i];
         out += ' ';
