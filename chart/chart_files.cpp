@@ -72,9 +72,14 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     errno = 0;
     if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);
     if (outcome.ok()) {
+        const StoppingSignalsHeld held;
         std::error_code error;
         std::filesystem::rename(temporary, target, error);
-        if (error) outcome.failure = error.message();
+        if (error) {
+            outcome.failure = error.message();
+        } else {
+            markChartInPlace();
+        }
     }
     if (!outcome.ok()) std::remove(temporary.c_str());
     releaseTemporaryFile();

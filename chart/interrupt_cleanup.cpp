@@ -16,6 +16,8 @@ constexpr std::array kStoppingSignals{SIGINT, SIGTERM, SIGHUP};
 
 // The temporary file's name while it exists; empty otherwise.
 char temporaryPath[kLongestPath] = {};
+// Set once the chart has replaced the target.
+volatile sig_atomic_t chartInPlace = 0;
 
 std::string_view signalName(int signal) {
     switch (signal) {
@@ -37,10 +39,12 @@ void writeError(std::string_view text) {
 }
 
 extern "C" void stopCleanly(int signal) {
-    if (temporaryPath[0] != '\0') ::unlink(temporaryPath);
-    writeError("solargeom-chart: stopped by ");
-    writeError(signalName(signal));
-    writeError(": no chart written\n");
+    if (chartInPlace == 0) {
+        if (temporaryPath[0] != '\0') ::unlink(temporaryPath);
+        writeError("solargeom-chart: stopped by ");
+        writeError(signalName(signal));
+        writeError(": no chart written\n");
+    }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
@@ -52,21 +56,14 @@ sigset_t stoppingSignals() {
     return set;
 }
 
-class SignalsBlocked {
-public:
-    SignalsBlocked() {
-        const sigset_t set = stoppingSignals();
-        sigprocmask(SIG_BLOCK, &set, &previous_);
-    }
-    ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsBlocked(const SignalsBlocked&) = delete;
-    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
-private:
-    sigset_t previous_{};
-};
-
 }  // namespace
+
+StoppingSignalsHeld::StoppingSignalsHeld() {
+    const sigset_t set = stoppingSignals();
+    sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+StoppingSignalsHeld::~StoppingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 void installInterruptCleanup() {
     struct sigaction action {};
@@ -82,15 +79,20 @@ void installInterruptCleanup() {
 }
 
 void guardTemporaryFile(const char* path) {
-    const SignalsBlocked blocked;
+    const StoppingSignalsHeld held;
     const std::size_t length = std::strlen(path);
     if (length >= kLongestPath) return;
     std::memcpy(temporaryPath, path, length + 1);
 }
 
 void releaseTemporaryFile() {
-    const SignalsBlocked blocked;
+    const StoppingSignalsHeld held;
     temporaryPath[0] = '\0';
+}
+
+void markChartInPlace() {
+    temporaryPath[0] = '\0';
+    chartInPlace = 1;
 }
 
 }  // namespace chart

@@ -11,9 +11,15 @@
 // limit fails with "File too large" and the program reports it and cleans
 // up like any other failed write.
 //
+// Once the finished chart has been renamed over the target, a stop removes
+// nothing and says nothing: the chart is in place, and the process just ends
+// by the signal.
+//
 // The handler can only use what a signal handler may: the temporary file's
-// name is kept in a fixed buffer, the one piece of state for the whole
-// process, set while the file exists.
+// name is kept in a fixed buffer, set while the file exists, and a flag says
+// when the chart is in place; the one piece of state for the whole process.
+
+#include <signal.h>
 
 namespace chart {
 
@@ -24,5 +30,23 @@ void installInterruptCleanup();
 // around the change so the handler never sees half a name.
 void guardTemporaryFile(const char* path);
 void releaseTemporaryFile();
+
+// Holds the three signals back while it lives, so that renaming the finished
+// chart and marking it in place are one step as far as the handler can see:
+// a stop lands before (the temporary file is removed, "no chart written")
+// or after (the chart stays, nothing is said), never in between.
+class StoppingSignalsHeld {
+public:
+    StoppingSignalsHeld();
+    ~StoppingSignalsHeld();
+    StoppingSignalsHeld(const StoppingSignalsHeld&) = delete;
+    StoppingSignalsHeld& operator=(const StoppingSignalsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
+// The temporary file has become the chart (call with the signals held).
+void markChartInPlace();
 
 }  // namespace chart

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "chart/chart_files.h"
+#include "chart/interrupt_cleanup.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -53,6 +56,35 @@ TEST(ChartFiles, TellsWhenTwoNamesAreOneFile) {
     EXPECT_TRUE(chart::sameFile(dir.file("report.txt"), dir.file("link.txt")));
     EXPECT_FALSE(chart::sameFile(dir.file("report.txt"), dir.file("other.txt")));  // same bytes, two files
     EXPECT_FALSE(chart::sameFile(dir.file("report.txt"), dir.file("chart.svg")));  // the chart does not exist yet
+}
+
+// A stop (Ctrl-C) while the chart is being written removes the temporary
+// file and says so; a stop once the chart has replaced the target leaves it
+// and says nothing, since the chart was written.
+TEST(ChartFilesDeathTest, AStopRemovesTheUnfinishedChartOnlyAndSaysSoOnlyThen) {
+    TempDir dir;
+    const std::string temporary = dir.file(".chart.svg.partial");
+    writeFile(temporary, "<svg");
+    EXPECT_EXIT(
+        {
+            chart::installInterruptCleanup();
+            chart::guardTemporaryFile(temporary.c_str());
+            std::raise(SIGINT);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "^solargeom-chart: stopped by SIGINT: no chart written\n$");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    const std::string target = dir.file("chart.svg");
+    EXPECT_EXIT(
+        {
+            chart::installInterruptCleanup();
+            if (chart::replaceFile(target, "<svg/>").ok()) std::raise(SIGINT);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "^$");
+    EXPECT_EQ(readFile(target), "<svg/>");
+    EXPECT_EQ(entriesIn(dir.path()), 1u) << "the chart alone";
 }
 
 }  // namespace
