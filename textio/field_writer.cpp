@@ -134,6 +134,20 @@ struct RowArea {
     char* row() { return chars.data() + kRowRoomBefore; }
 };
 
+// A row at most this wide is blanked in one stroke of this many characters
+// (a fixed count the compiler turns into a few wide stores); the area holds
+// it, and a wider row is blanked to its own width.
+constexpr int kShortRowCharacters = 64;
+static_assert(kShortRowCharacters <= kScratchCharacters);
+
+void blankRow(char* row, int width) {
+    if (width <= kShortRowCharacters) {
+        std::memset(row, ' ', static_cast<std::size_t>(kShortRowCharacters));
+    } else {
+        std::memset(row, ' ', static_cast<std::size_t>(width));
+    }
+}
+
 // The field of `value` under `item`, in the `width` characters before `end`,
 // which are blank, as are those before them. A text too long for its field
 // is blanked again where it ran over, so that holds for the next field.
@@ -246,7 +260,7 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
     RowArea area;
     FieldScratch scratch;
     char* const row = area.row();
-    std::memset(row, ' ', static_cast<std::size_t>(width));
+    blankRow(row, width);
     char* end = row + width;
     const OutputValue* value = values.data() + values.size();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
@@ -256,8 +270,7 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
             end -= fieldWidth;
         }
     }
-    out.place({row, static_cast<std::size_t>(width)});
-    out.endRecord();
+    out.placeRecord({row, static_cast<std::size_t>(width)});
 }
 
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values) {
