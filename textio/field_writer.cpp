@@ -124,12 +124,12 @@ int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int l
     return served == valueCount ? width : -1;
 }
 
-// A row is edited right to left, each field's text ending where the field
-// ends; a text too long for its field runs into the fields on its left, not
-// yet edited, or into this much room before the row.
 // The decimals of the report's angle fields (F8.2), the F fields most often edited.
 constexpr int kRowAngleDecimals = 2;
 
+// A row is edited right to left, each field's text ending where the field
+// ends; a text too long for its field runs into the fields on its left, not
+// yet edited, or into this much room before the row.
 constexpr int kRowRoomBefore = std::max(kIntegerLongestText, kFloatFixedLongestText);
 
 struct RowArea {
