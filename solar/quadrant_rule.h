@@ -2,7 +2,15 @@
 // The quadrant rule of the azimuth: when the arc sine of the azimuth's sine
 // names the wrong half of the sky, the azimuth is reflected into the other.
 
+#include <cmath>
+
+#include "solar/method_constants.h"
+
 namespace solar {
+
+// A quotient at least this large in magnitude exceeds every sine, and a
+// sine of latitude times it can neither overflow nor lose a bit.
+inline constexpr double kQuotientBeyondAnySine = 0x1p1000;
 
 // Whether the azimuth is reflected: sin delta / sin phi > sin e, strictly,
 // where sin e is the sine of the elevation as rounded. North of the equator
@@ -16,10 +24,25 @@ namespace solar {
 // small that the quotient would overflow, its magnitude is beyond any sine
 // and only the signs decide, as they would in the quotient; so no latitude
 // makes a floating-point fault here.
-bool azimuthIsReflected(double sinDeclination, double sinLatitude, double sinElevation);
+//
+// Both functions are defined here, inline: they run once per time step
+// inside the solar routine, where a call costs more than the rule.
+inline bool azimuthIsReflected(double sinDeclination, double sinLatitude, double sinElevation)
+{
+    if (sinLatitude == 0.0) return sinDeclination > 0.0;
+    if (std::fabs(sinDeclination) >= std::fabs(sinLatitude) * kQuotientBeyondAnySine) {
+        return (sinDeclination > 0.0) == (sinLatitude > 0.0);
+    }
+    return sinDeclination / sinLatitude > sinElevation;
+}
 
 // A, the arc sine's azimuth in degrees within [-90, 90], reflected: a negative
 // A first gains a full turn, then A becomes 180 - A.
-double reflectedAzimuth(double azimuthDegrees);
+inline double reflectedAzimuth(double azimuthDegrees)
+{
+    double azimuth = azimuthDegrees;
+    if (azimuth < 0.0) azimuth = azimuth + kDegreesPerTurn;
+    return kHalfTurnDegrees - azimuth;
+}
 
 }  // namespace solar

@@ -151,13 +151,6 @@ EditedField placed(std::string_view text, int width) {
 
 }  // namespace
 
-char* integerTextBefore(std::int32_t value, char* end) {
-    const std::int64_t signedValue = value;
-    char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);
-    if (value < 0) *--start = '-';
-    return start;
-}
-
 std::string_view integerText(std::int32_t value, FieldScratch& scratch) {
     char* const end = scratch.chars.data() + scratch.chars.size();
     const char* start = integerTextBefore(value, end);

@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "textio/decimal_digits.h"
 #include "textio/decimal_form.h"
 
 namespace textio {
@@ -76,7 +77,13 @@ std::string_view integerText(std::int32_t value, FieldScratch& scratch);
 // The same text ending just before `end`, with room for the longest (11
 // characters) before it; returns where it begins.
 inline constexpr int kIntegerLongestText = 11;
-char* integerTextBefore(std::int32_t value, char* end);
+// Inline: every report row takes it twice.
+inline char* integerTextBefore(std::int32_t value, char* end) {
+    const std::int64_t signedValue = value;
+    char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);
+    if (value < 0) *--start = '-';
+    return start;
+}
 // Empty when the text is too long (260 characters or more). `decimals` >= 0.
 std::string_view fixedText(const DecimalForm& form, RealSize size, int decimals, FieldScratch& scratch);
 std::string_view freeFormRealText(const DecimalForm& form, RealSize size, FieldScratch& scratch);

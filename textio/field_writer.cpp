@@ -124,6 +124,9 @@ int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int l
     return served == valueCount ? width : -1;
 }
 
+// The decimals of the report's angle fields (F8.2), the F fields most often edited.
+constexpr int kRowAngleDecimals = 2;
+
 // A row is edited right to left, each field's text ending where the field
 // ends; a text too long for its field runs into the fields on its left, not
 // yet edited, or into this much room before the row.
@@ -134,6 +137,20 @@ struct RowArea {
     char* row() { return chars.data() + kRowRoomBefore; }
 };
 
+// A row at most this wide is blanked in one stroke of this many characters
+// (a fixed count the compiler turns into a few wide stores); the area holds
+// it, and a wider row is blanked to its own width.
+constexpr int kShortRowCharacters = 64;
+static_assert(kShortRowCharacters <= kScratchCharacters);
+
+void blankRow(char* row, int width) {
+    if (width <= kShortRowCharacters) {
+        std::memset(row, ' ', static_cast<std::size_t>(kShortRowCharacters));
+    } else {
+        std::memset(row, ' ', static_cast<std::size_t>(width));
+    }
+}
+
 // The field of `value` under `item`, in the `width` characters before `end`,
 // which are blank, as are those before them. A text too long for its field
 // is blanked again where it ran over, so that holds for the next field.
@@ -142,7 +159,10 @@ void putFieldBefore(char* end, int width, const EditItem& item, const OutputValu
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
         start = integerTextBefore(value.integer, end);
     } else if (item.kind == EditItem::Kind::fixed && value.kind == OutputValue::Kind::real32) {
-        start = floatFixedTextBefore(value.real32, item.decimals, end);
+        // The report's angles have two decimals: that count gets a copy of
+        // the short road of its own, with the count known to the compiler.
+        start = item.decimals == kRowAngleDecimals ? floatFixedTextBefore(value.real32, kRowAngleDecimals, end)
+                                                   : floatFixedTextBefore(value.real32, item.decimals, end);
     }
     char* const fieldStart = end - width;
     if (start != nullptr) {
@@ -246,7 +266,7 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
     RowArea area;
     FieldScratch scratch;
     char* const row = area.row();
-    std::memset(row, ' ', static_cast<std::size_t>(width));
+    blankRow(row, width);
     char* end = row + width;
     const OutputValue* value = values.data() + values.size();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
@@ -256,8 +276,7 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
             end -= fieldWidth;
         }
     }
-    out.place({row, static_cast<std::size_t>(width)});
-    out.endRecord();
+    out.placeRecord({row, static_cast<std::size_t>(width)});
 }
 
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values) {

@@ -84,6 +84,47 @@ void RecordOutput::endRecord() {
     column_ = 0;
 }
 
+namespace {
+
+// Copies `count` characters without the start-up cost of a string
+// instruction: counts up to kShortCopyBytes are two fixed-size copies that
+// may overlap in the middle.
+constexpr std::size_t kShortCopyBytes = 64;
+constexpr std::size_t kHalfShortCopy = kShortCopyBytes / 2;
+constexpr std::size_t kQuarterShortCopy = kShortCopyBytes / 4;
+
+void copyShort(char* to, const char* from, std::size_t count) {
+    if (count >= kQuarterShortCopy && count <= kHalfShortCopy) {
+        std::memcpy(to, from, kQuarterShortCopy);
+        std::memcpy(to + count - kQuarterShortCopy, from + count - kQuarterShortCopy, kQuarterShortCopy);
+    } else if (count > kHalfShortCopy && count <= kShortCopyBytes) {
+        std::memcpy(to, from, kHalfShortCopy);
+        std::memcpy(to + count - kHalfShortCopy, from + count - kHalfShortCopy, kHalfShortCopy);
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
+}  // namespace
+
+void RecordOutput::placeRecord(std::string_view chars) {
+    const int count = static_cast<int>(chars.size());
+    const int recordEnd = static_cast<int>(kRecordEnd.size());
+    // The common case on a file: nothing owed, and the record with its end
+    // fits the buffer's room.
+    if (console_ || owedBlanks_ != 0 || count == 0 || connection_.position + count + recordEnd > capacity_) {
+        place(chars);
+        endRecord();
+        return;
+    }
+    char* out = connection_.buffer.data() + connection_.position;
+    copyShort(out, chars.data(), chars.size());
+    std::memcpy(out + count, kRecordEnd.data(), kRecordEnd.size());
+    connection_.position += count + recordEnd;
+    column_ = 0;
+    markWritten();
+}
+
 void RecordOutput::placeOwed() {
     const int blanks = owedBlanks_;
     owedBlanks_ = 0;

@@ -48,6 +48,9 @@ public:
     // Ends the current record (the owed blanks are dropped) and begins the next.
     void endRecord();
 
+    // place(chars), then endRecord(): a whole record, as a table row is.
+    void placeRecord(std::string_view chars);
+
     // Characters placed in the current record.
     int column() const { return column_; }
 

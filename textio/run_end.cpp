@@ -102,7 +102,8 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
                     std::string_view openName) {
     run.statement = statement;
     run.statementConnection = connection;
-    run.statementName.assign(openName);
+    // Most statements name nothing, and the last one named nothing either.
+    if (!openName.empty() || !run.statementName.empty()) run.statementName.assign(openName);
 }
 
 // The closing message is a console write like any other: should the screen
