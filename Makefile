@@ -56,9 +56,12 @@ bench:
 	$(CONFIGURE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
-	bench/end_to_end.sh $(BUILD)/bench
-	bench/start_up.sh $(BUILD)/bench
-	bench/companions.sh $(BUILD)/bench
+	# Every script runs even when one misses its goal; make fails at the end.
+	missed=0; \
+	for script in end_to_end start_up companions; do \
+	  bench/$$script.sh $(BUILD)/bench || missed=1; \
+	done; \
+	exit $$missed
 
 fuzz:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
