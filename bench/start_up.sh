@@ -13,6 +13,12 @@
 # of an old report, or a shell's > on a used file) was seen to take
 # milliseconds on ext4, more than a whole run.
 #
+# Beside them, in the same turns, the floor (bench/system_call_floor.cpp):
+# a program making the same system calls and nothing else, linked as the
+# release programs are. Its ratio to /bin/true is the machine's price for
+# the work any such run must do (on one ext4 machine: 1.26 of the minima),
+# so the goal can be out of reach where that price is high.
+#
 # usage: bench/start_up.sh BUILD_DIR [BATCHES]   (a Release build; 5 batches)
 # Goal: at most 1.3 times /bin/true's cost a run. Exits 1 when it is missed.
 set -euo pipefail
@@ -21,6 +27,7 @@ batches=${2:-5}
 runs=500
 here=$(cd "$(dirname "$0")/.." && pwd)
 program="$build/driver/solargeom"
+floor="$build/bench/system_call_floor"
 day="$here/examples/sample_farm_day.dat"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +43,10 @@ batch() {
     for ((i = 0; i < runs; i++)); do
       "$program" "$day" "$work/reports/$i.txt" < "$work/answers" > "$work/reports/$i.out"
     done
+  elif [[ $kind == floor ]]; then
+    for ((i = 0; i < runs; i++)); do
+      "$floor" "$day" "$work/reports/$i.txt" < "$work/answers" > "$work/reports/$i.out"
+    done
   else
     for ((i = 0; i < runs; i++)); do
       /bin/true "$day" "$work/reports/$i.txt" < "$work/answers" > "$work/reports/$i.out"
@@ -50,9 +61,11 @@ cmp -s "$work/check.txt" "$here/examples/sample_farm_day.txt" || { echo "the rep
 
 : > "$work/ours.txt"
 : > "$work/true.txt"
+: > "$work/floor.txt"
 for ((b = 0; b < batches; b++)); do
   batch solargeom >> "$work/ours.txt"
   batch true >> "$work/true.txt"
+  batch floor >> "$work/floor.txt"
 done
 
 # Min and median of a file of numbers, one a line.
@@ -62,11 +75,15 @@ statistic() {
 }
 read -r ours_min ours_median < <(statistic "$work/ours.txt")
 read -r true_min true_median < <(statistic "$work/true.txt")
+read -r floor_min floor_median < <(statistic "$work/floor.txt")
 
-awk -v runs="$runs" -v batches="$batches" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" 'BEGIN {
+awk -v runs="$runs" -v batches="$batches" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" \
+    -v fm="$floor_min" -v fd="$floor_median" 'BEGIN {
   printf "batches of %d runs:      %d each\n", runs, batches
   printf "solargeom, a run:        min %.3f ms, median %.3f ms\n", om * 1000 / runs, od * 1000 / runs
   printf "/bin/true, a run:        min %.3f ms, median %.3f ms\n", tm * 1000 / runs, td * 1000 / runs
+  printf "floor, a run:            min %.3f ms, median %.3f ms (the same system calls, nothing else)\n", fm * 1000 / runs, fd * 1000 / runs
+  printf "floor against /bin/true: of the minima %.2f, of the medians %.2f\n", fm / tm, fd / td
   printf "ratio:                   of the minima %.2f, of the medians %.2f (goal: minima at most 1.30)\n", om / tm, od / td
   exit (om / tm > 1.3)
 }'
