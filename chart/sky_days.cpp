@@ -1,11 +1,14 @@
 #include "chart/sky_days.h"
 
+#include <cmath>
+
 #include "report/calendar.h"
 
 namespace chart {
 namespace {
 
 constexpr int kMinutesPerHour = 60;
+constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ std::string dayName(const report::ReportHeading& heading, int later) {
 
 void DayCollector::beginReport(const report::ReportHeading& heading) {
     finish();
+    last_.reset();
     heading_ = heading;
     origin_ = report::azimuthConvention(heading.latitude).origin;
     dayLater_.reset();
@@ -32,13 +36,17 @@ void DayCollector::endPiece() {
     piece_.clear();
 }
 
-void DayCollector::finish() {
-    endPiece();
-    last_.reset();
-}
+void DayCollector::finish() { endPiece(); }
 
 void DayCollector::beginDay(int later) {
-    finish();
+    endPiece();
+    // The last step of the day before stays, on this day's clock, so that a
+    // crossing between the two days is found; steps further apart do not bracket one.
+    if (last_ && dayLater_ && later == *dayLater_ + 1) {
+        last_->minuteOfDay -= kMinutesPerDay;
+    } else {
+        last_.reset();
+    }
     dayLater_ = later;
     SkyDay day;
     day.name = dayName(heading_, later);
@@ -51,6 +59,23 @@ void DayCollector::beginDay(int later) {
     days_.push_back(std::move(day));
 }
 
+// A crossing between the last step of one day and the first of the next
+// belongs to the day on whose clock it falls, by the minute it is shown at:
+// one shown as 0:00 (midnight exactly, or less than half a minute before it)
+// belongs to the new day, as its first minute.
+void DayCollector::addCrossing(HorizonCrossing crossing) {
+    if (crossing.minuteOfDay < 0.0 && days_.size() > 1) {
+        const double dayBefore = crossing.minuteOfDay + kMinutesPerDay;
+        if (std::lround(dayBefore) < kMinutesPerDay) {
+            crossing.minuteOfDay = dayBefore;
+            days_[days_.size() - 2].crossings.push_back(crossing);
+            return;
+        }
+        crossing.minuteOfDay = 0.0;
+    }
+    days_.back().crossings.push_back(crossing);
+}
+
 bool DayCollector::add(const report::ReportRow& row) {
     // A row whose hour is asterisks stays with the day before it.
     const int later = row.hour ? report::daysLater(*row.hour) : dayLater_.value_or(0);
@@ -61,7 +86,8 @@ bool DayCollector::add(const report::ReportRow& row) {
     ++counts_.steps;
     if (!row.zenith || !row.azimuth) {
         ++counts_.withoutPlace;
-        finish();
+        endPiece();
+        last_.reset();
         return true;
     }
     const double zenith = row.zenith->degrees();
@@ -70,7 +96,7 @@ bool DayCollector::add(const report::ReportRow& row) {
     if (hour && row.minute) {
         const SkyStep step{zenith, bearing.degrees(), static_cast<double>(*hour * kMinutesPerHour + *row.minute)};
         if (last_) {
-            if (const auto crossing = horizonCrossing(*last_, step)) days_.back().crossings.push_back(*crossing);
+            if (const auto crossing = horizonCrossing(*last_, step)) addCrossing(*crossing);
         }
         last_ = step;
     } else {

@@ -10,8 +10,10 @@
 // joined in the order of the rows, which is time order. A row with the sun
 // on or below the horizon ends a piece of the path, and so does a row whose
 // zenith angle or azimuth is asterisks (its place is unknown). Where two
-// successive rows of a day bracket the horizon, the sunrise or sunset
-// between them is interpolated (horizon_crossing.h).
+// successive rows bracket the horizon, the sunrise or sunset between them
+// is interpolated (horizon_crossing.h), also between the last row of one day
+// and the first of the next: the crossing then belongs to the day on whose
+// clock it falls, and one shown as 0:00 (midnight exactly) to the new day.
 //
 // So that a report of any length is read in bounded memory, a chart holds
 // at most kMostDays days; the program refuses more.
@@ -72,6 +74,7 @@ public:
 private:
     void beginDay(int later);
     void endPiece();
+    void addCrossing(HorizonCrossing crossing);
 
     PolarFrame frame_;
     report::ReportHeading heading_;
@@ -79,7 +82,7 @@ private:
     std::vector<SkyDay> days_;
     std::vector<PathPoint> piece_;
     std::optional<int> dayLater_;  // the day being gathered, in days after the heading's day
-    std::optional<SkyStep> last_;  // the previous row of that day, when its place and time are known
+    std::optional<SkyStep> last_;  // the previous row, when its place and time are known, on that day's clock
     StepCounts counts_;
 };
 

@@ -77,6 +77,54 @@ TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndAsterisksStayWithTheirDay)
     EXPECT_EQ(collector.counts().pointsWithoutHour, 1);
 }
 
+// A crossing between the last row of one day and the first of the next
+// belongs to the day whose clock it is shown on; 0:00 is the new day's.
+TEST(DayCollector, ACrossingBetweenTwoDaysBelongsToTheDayOfItsClockTime) {
+    struct Case {
+        int before;
+        int after;
+        std::size_t day;
+        const char* clock;
+        const char* why;
+    };
+    const Case cases[] = {
+        {8900, 9300, 0, "23:45", "a quarter of the way: 23:45 of 31 December"},
+        {8900, 9100, 1, "0:00", "halfway: midnight exactly, 0:00 of 1 January"},
+        {8800, 9000, 1, "0:30", "reaching 90 only at 0:30: it sets at that step"},
+        {8990, 9110, 0, "23:35", "a twelfth of the way: 23:35 of 31 December"},
+        {8800, 9050, 1, "0:18", "four fifths of the way: 0:18 of 1 January"},
+        {8854, 9154, 0, "23:59", "1.46 of 3: 23:59.2, shown as 23:59"},
+        {8901, 9101, 1, "0:00", "0.99 of 2: 23:59.7, shown as 0:00, so of 1 January"},
+    };
+    for (const Case& c : cases) {
+        chart::DayCollector collector(chart::chartFrame());
+        collector.beginReport(sampleFarm(366));
+        ASSERT_TRUE(collector.add(row(23, 30, c.before, 35000)));
+        ASSERT_TRUE(collector.add(row(24, 30, c.after, 100)));
+        collector.finish();
+        const auto& days = collector.days();
+        ASSERT_EQ(days.size(), 2u);
+        ASSERT_EQ(days[c.day].crossings.size(), 1u) << c.why;
+        EXPECT_TRUE(days[1 - c.day].crossings.empty()) << c.why;
+        EXPECT_FALSE(days[c.day].crossings[0].rising) << c.why;
+        EXPECT_EQ(chart::clockText(days[c.day].crossings[0].minuteOfDay), c.clock) << c.why;
+    }
+}
+
+TEST(DayCollector, NoCrossingBetweenTwoReportsOrAcrossARowWithoutAPlace) {
+    chart::DayCollector collector(chart::chartFrame());
+    collector.beginReport(sampleFarm(100));
+    ASSERT_TRUE(collector.add(row(23, 30, 8900, 35000)));
+    collector.beginReport(sampleFarm(101));
+    ASSERT_TRUE(collector.add(row(0, 30, 9100, 100)));
+    report::ReportRow unknown = row(0, 45, 9100, 100);
+    unknown.zenith.reset();
+    ASSERT_TRUE(collector.add(unknown));
+    ASSERT_TRUE(collector.add(row(1, 0, 8900, 200)));
+    collector.finish();
+    for (const auto& day : collector.days()) EXPECT_TRUE(day.crossings.empty()) << day.name;
+}
+
 TEST(DayCollector, RefusesTheDayPastTheBound) {
     chart::DayCollector collector(chart::chartFrame());
     collector.beginReport(sampleFarm(1));

@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -413,6 +414,74 @@ TEST(ChartDays, SunriseAndSunsetAgreeWithAOneMinuteReportOfTheDay) {
             const CrossingSeen found = seen(chart, crossing);
             EXPECT_LE(std::abs(found.minuteOfDay - (after.hour * 60 + after.minute)), 1) << crossing.title;
             EXPECT_NEAR(found.bearing, after.azimuth, 0.5) << crossing.title;
+        }
+    }
+}
+
+// The crossings a chart documents, worked out here from the report's rows:
+// where one row has the zenith angle below 90 and the next not (or the other
+// way round), the crossing lies where the straight line between them
+// reaches 90, in clock minutes and in azimuth (the short way round; a
+// northern site's azimuth is its bearing). It belongs to the day of its
+// clock time to the minute: 24:00 and later is the next day's.
+struct ExpectedCrossing {
+    bool rising;
+    int daysLater;
+    int minuteOfDay;  // rounded to the minute
+    double bearing;
+};
+
+std::vector<ExpectedCrossing> crossingsOf(const std::vector<ReportStep>& steps) {
+    std::vector<ExpectedCrossing> crossings;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        const ReportStep& a = steps[i - 1];
+        const ReportStep& b = steps[i];
+        if ((a.zenith < 90.0) == (b.zenith < 90.0)) continue;
+        const double f = (a.zenith - 90.0) / (a.zenith - b.zenith);
+        const double minute = a.hour * 60 + a.minute + f * ((b.hour - a.hour) * 60 + b.minute - a.minute);
+        double turn = b.azimuth - a.azimuth;
+        if (turn > 180.0) turn -= 360.0;
+        if (turn < -180.0) turn += 360.0;
+        const double bearing = std::fmod(a.azimuth + f * turn + 360.0, 360.0);
+        const int shown = static_cast<int>(std::lround(minute));
+        crossings.push_back({b.zenith < 90.0, shown / 1440, shown % 1440, bearing});
+    }
+    return crossings;
+}
+
+TEST(ChartDays, ACrossingBetweenTheLastStepOfADayAndTheFirstOfTheNextIsDrawn) {
+    // 69.65 N in May: the sun sets just before midnight and rises soon after.
+    // Hours 12 to 35 on summer time; 1996 is a leap year, so day 139 is
+    // 18 May (31 + 29 + 31 + 30 + 18).
+    const std::vector<std::string> names = {"18 May 1996, day 139", "19 May 1996, day 140", "20 May 1996, day 141"};
+    TempDir dir;
+    for (const int day : {139, 140}) {
+        for (const int step : {15, 30, 60}) {
+            const std::string which = "day " + std::to_string(day) + ", " + std::to_string(step) + "-minute steps";
+            solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 " + std::to_string(day) + " 12 35 " +
+                                     std::to_string(step) + "\n", "north.txt");
+            const std::vector<ExpectedCrossing> expected = crossingsOf(stepsOf(readFile(dir.file("north.txt"))));
+            ASSERT_EQ(expected.size(), 2u) << which << ": a sunset near midnight and a sunrise after it";
+            const ProgramOutcome outcome = chartProgram({"north.txt"}, dir.path());
+            ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+            const ChartReading chart = charttest::readChart(outcome.standardOutput);
+            ASSERT_EQ(chart.crossings.size(), expected.size()) << which;
+            std::size_t crossingLabels = 0;
+            for (const auto& label : chart.skyLabels) crossingLabels += label.className == "crossing-label";
+            EXPECT_EQ(crossingLabels, expected.size()) << which << ": every crossing labelled";
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const ExpectedCrossing& e = expected[i];
+                const charttest::CrossingReading& c = chart.crossings[i];
+                const std::string dayName = names[static_cast<std::size_t>(day - 139 + e.daysLater)];
+                char clock[16];
+                std::snprintf(clock, sizeof clock, "%d:%02d", e.minuteOfDay / 60, e.minuteOfDay % 60);
+                EXPECT_EQ(c.rising, e.rising) << which << " " << c.title;
+                EXPECT_EQ(c.title.substr(0, c.title.find(',')), (e.rising ? "sunrise " : "sunset ") + std::string(clock))
+                    << which;
+                EXPECT_TRUE(c.title.ends_with(", " + dayName)) << which << ": " << c.title;
+                EXPECT_EQ(chart.legend.at(static_cast<std::size_t>(c.day - 1)), dayName) << which << " " << c.title;
+                EXPECT_NEAR(seen(chart, c).bearing, e.bearing, 0.02) << which << " " << c.title;
+            }
         }
     }
 }
