@@ -39,6 +39,8 @@ constexpr std::string_view kClockAfter = " TIME";
 constexpr std::array<std::string_view, 2> kSeasonWords{"WINTER", "SUMMER"};
 constexpr std::string_view kColumnHeading = " hour   min   sza      az";
 
+constexpr std::string_view kCarriageReturnThenSiteLine = "\r lat=";
+
 std::string lineLabel(std::size_t index) { return "line " + std::to_string(index + 1); }
 
 // A line that stops part-way through the text it should hold: the file was cut.
@@ -141,6 +143,13 @@ HeadingOutcome readHeading(std::span<const std::string_view> lines) {
     HeadingOutcome outcome;
     if (lines.empty()) {
         outcome.failure = "not a solargeom report: the file is empty";
+        return outcome;
+    }
+    // A file whose lines end in CR alone reads as one line holding the
+    // others: told as such, not as a heading cut short.
+    if (lines[0].find(kCarriageReturnThenSiteLine) != std::string_view::npos) {
+        outcome.failure = "not a solargeom report: its lines end in CR alone, where a report's lines end in "
+                          "LF (or CR LF)";
         return outcome;
     }
     // Each line that is there is read first, so a file cut inside a line
