@@ -5,7 +5,8 @@
 // above the horizon, the hour lines across the days (hour_lines.h), the
 // sunrise and sunset marks (horizon_crossing.h), the hour labels, the legend
 // naming each day, and the notes (chart_notes.h). Labels are placed so that
-// none overprints another or a line (label_placer.h).
+// none overprints another or a line (sky_labels.h, which places them; this
+// file only draws).
 //
 // What a reader of the document can rely on (the tests do):
 //   - the horizon is the <circle> of class "ring horizon"; its centre is the

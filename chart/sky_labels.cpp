@@ -1,0 +1,173 @@
+#include "chart/sky_labels.h"
+
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "chart/chart_layout.h"
+
+namespace chart {
+namespace {
+
+namespace L = layout;
+
+constexpr double kEdge = 2.0;  // drawing units kept clear at the sides
+constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr double kNorth = 0.0;  // bearings, degrees
+constexpr double kSouth = 180.0;
+constexpr std::string_view kDegreeSign = "\xC2\xB0";
+
+std::string crossingLabel(const HorizonCrossing& crossing) {
+    return clockText(crossing.minuteOfDay) + " " + std::to_string(std::lround(crossing.bearing) % 360) +
+           std::string(kDegreeSign);
+}
+
+ChartPoint unit(ChartPoint v, ChartPoint otherwise) {
+    const double length = std::hypot(v.x, v.y);
+    return length == 0.0 ? otherwise : ChartPoint{v.x / length, v.y / length};
+}
+
+ChartPoint turned(ChartPoint v, double degreesTurned) {
+    const double a = degreesTurned * kRadiansPerDegree;
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+// A unit vector across the path at `index`, on the side toward the zenith:
+// the day's arc curves around the zenith, so that side is clear of the rim's
+// bearing labels and of the path's other hours.
+ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const PolarFrame& frame) {
+    const ChartPoint& here = piece[index].at;
+    const ChartPoint& before = piece[index == 0 ? 0 : index - 1].at;
+    const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1].at;
+    const ChartPoint inward{frame.centreX - here.x, frame.centreY - here.y};
+    ChartPoint across{before.y - after.y, after.x - before.x};  // the path's direction turned a quarter
+    if (std::hypot(across.x, across.y) == 0.0) across = inward;
+    if (across.x * inward.x + across.y * inward.y < 0.0) across = {-across.x, -across.y};
+    return unit(across, {0.0, -1.0});
+}
+
+// Places round `at`, the nearest first, starting in direction `first`.
+std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
+    std::vector<ChartPoint> places;
+    for (const double gap : {L::kHourLabelGap, L::kSecondLabelGap}) {
+        for (int k = 0; k < kDirections; ++k) {
+            // 0, +45, -45, +90, -90, ...: nearest to the first direction first
+            const double turn = 45.0 * ((k + 1) / 2) * (k % 2 == 0 ? -1.0 : 1.0);
+            const ChartPoint d = turned(first, turn);
+            places.push_back({at.x + d.x * gap, at.y + d.y * gap});
+        }
+    }
+    return places;
+}
+
+bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text,
+                double fontSize, std::vector<PlacedText>& into) {
+    for (const ChartPoint& at : places) {
+        if (placer.place(textBox(at, text, fontSize))) {
+            into.push_back({at, text});
+            return true;
+        }
+    }
+    return false;
+}
+
+void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                  const PolarFrame& frame) {
+    for (const SkyDay& day : days) {
+        for (const auto& piece : day.pieces) {
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                const ChartPoint at = piece[i].at;
+                const double r = onTheHour(piece[i]) ? L::kHourPointRadius : L::kPointRadius;
+                placer.addBox({at.x - r, at.y - r, at.x + r, at.y + r});
+                if (i > 0) placer.addLine(piece[i - 1].at, at, L::kPathWidth / 2.0);
+            }
+        }
+        for (const HorizonCrossing& crossing : day.crossings) {
+            const auto [inner, outer] = tickEnds(frame, crossing);
+            placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
+        }
+    }
+    for (const HourLine& line : lines) {
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            placer.addLine(line.points[i - 1], line.points[i], L::kHourLineWidth / 2.0);
+        }
+    }
+}
+
+void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const PolarFrame& frame,
+                         SkyLabels& labels) {
+    for (const SkyDay& day : days) {
+        for (const HorizonCrossing& crossing : day.crossings) {
+            std::vector<ChartPoint> places;
+            for (const double gap : L::kCrossingLabelGaps) {
+                const double zenith = kHorizonZenith * (frame.horizonRadius + gap) / frame.horizonRadius;
+                for (const double turn : L::kCrossingLabelTurns) {
+                    places.push_back(project(frame, crossing.bearing + turn, zenith));
+                }
+            }
+            if (!placeFirst(placer, places, crossingLabel(crossing), L::kCrossingLabelSize, labels.crossings)) {
+                ++labels.leftOut;
+            }
+        }
+    }
+}
+
+// Each hour line is labelled once, beyond one of its ends (the one nearer
+// the zenith first); an hour of a day that is on no hour line is labelled
+// beside its point, on the side toward the zenith if there is room.
+void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                     const PolarFrame& frame, SkyLabels& labels) {
+    std::set<std::pair<std::string, int>> onLines;
+    for (const HourLine& line : lines) {
+        onLines.insert({line.seasonWord, line.hour});
+        const std::size_t last = line.points.size() - 1;
+        std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
+                                                               {line.points[last], line.points[last - 1]}};
+        const auto fromCentre = [&](ChartPoint p) { return std::hypot(p.x - frame.centreX, p.y - frame.centreY); };
+        if (fromCentre(ends[1].first) < fromCentre(ends[0].first)) std::swap(ends[0], ends[1]);
+        std::vector<ChartPoint> places;
+        for (const auto& [end, neighbour] : ends) {
+            const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
+            for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
+        }
+        if (!placeFirst(placer, places, std::to_string(line.hour), L::kHourLabelSize, labels.hours)) ++labels.leftOut;
+    }
+    for (const SkyDay& day : days) {
+        for (const auto& piece : day.pieces) {
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                if (!onTheHour(piece[i]) || onLines.contains({day.seasonWord, *piece[i].hour})) continue;
+                const auto places = placesAround(piece[i].at, labelDirection(piece, i, frame));
+                if (!placeFirst(placer, places, std::to_string(*piece[i].hour), L::kHourLabelSize, labels.hours)) {
+                    ++labels.leftOut;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::pair<ChartPoint, ChartPoint> tickEnds(const PolarFrame& frame, const HorizonCrossing& crossing) {
+    const double perUnit = kHorizonZenith / frame.horizonRadius;  // degrees of zenith angle per drawing unit
+    return {project(frame, crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
+            project(frame, crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
+}
+
+bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
+
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                         const PolarFrame& frame, report::AzimuthOrigin origin) {
+    LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
+    addObstacles(placer, days, lines, frame);
+    SkyLabels labels;
+    labels.bearings = placeBearingLabels(frame, placer);
+    labels.rings = placeRingLabels(frame, origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
+    labels.leftOut += kRingLabels - static_cast<int>(labels.rings.size());
+    placeCrossingLabels(placer, days, frame, labels);
+    placeHourLabels(placer, days, lines, frame, labels);
+    return labels;
+}
+
+}  // namespace chart

@@ -1,0 +1,46 @@
+#pragma once
+// Where the sky's labels stand: the bearings round the rim and the rings'
+// elevations (sky_backdrop.h), then each sunrise's and sunset's clock time
+// and bearing beyond the rim, then the hours, each label at the first of its
+// places that overprints no line and no label placed before it
+// (label_placer.h). The drawing (sun_path_chart.h) only writes them where
+// they were put; labels that found no room are counted for the notes.
+//
+// A sunrise or sunset label stands beyond the rim at its crossing's bearing,
+// or a few degrees either side, or farther out. An hour line is labelled
+// once, beyond one of its ends (the one nearer the zenith first); an hour of
+// a day that is on no hour line is labelled beside its point, on the side
+// toward the zenith if there is room.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart/horizon_crossing.h"
+#include "chart/hour_lines.h"
+#include "chart/polar_projection.h"
+#include "chart/sky_backdrop.h"
+#include "chart/sky_days.h"
+#include "report/sky_direction.h"
+
+namespace chart {
+
+struct SkyLabels {
+    std::vector<PlacedText> bearings;
+    std::vector<PlacedText> rings;
+    std::vector<PlacedText> crossings;
+    std::vector<PlacedText> hours;
+    int leftOut = 0;  // labels with no free place
+};
+
+// `origin`: where the report's azimuths count from, which tells the site's own pole.
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                         const PolarFrame& frame, report::AzimuthOrigin origin);
+
+// The ends of a sunrise or sunset tick, across the horizon at its bearing.
+std::pair<ChartPoint, ChartPoint> tickEnds(const PolarFrame& frame, const HorizonCrossing& crossing);
+
+// A point on the hour is drawn larger and carries its hour's label.
+bool onTheHour(const PathPoint& point);
+
+}  // namespace chart
