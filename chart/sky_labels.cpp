@@ -1,5 +1,6 @@
 #include "chart/sky_labels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace L = layout;
 constexpr double kEdge = 2.0;  // drawing units kept clear at the sides
 constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr double kFullTurn = 360.0;  // degrees
+constexpr double kHalfTurn = 180.0;
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
 constexpr std::string_view kDegreeSign = "\xC2\xB0";
@@ -96,27 +99,89 @@ void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const st
     }
 }
 
+struct DayCrossing {
+    std::size_t day;
+    const HorizonCrossing* crossing;
+    double along;  // degrees of bearing from the middle of its kind's crossings, (-180, 180]
+};
+
+double signedTurn(double from, double to) {
+    double turn = std::fmod(to - from, kFullTurn);
+    if (turn > kHalfTurn) turn -= kFullTurn;
+    if (turn <= -kHalfTurn) turn += kFullTurn;
+    return turn;
+}
+
+// The sunrises (or the sunsets) of every day, in bearing order: measured
+// from their mean direction, so that a group across north sorts as it lies.
+std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool rising) {
+    std::vector<DayCrossing> group;
+    double east = 0.0;
+    double north = 0.0;
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        for (const HorizonCrossing& crossing : days[d].crossings) {
+            if (crossing.rising != rising) continue;
+            group.push_back({d, &crossing, 0.0});
+            east += std::sin(crossing.bearing * kRadiansPerDegree);
+            north += std::cos(crossing.bearing * kRadiansPerDegree);
+        }
+    }
+    const double middle = std::atan2(east, north) / kRadiansPerDegree;
+    for (DayCrossing& entry : group) entry.along = signedTurn(middle, entry.crossing->bearing);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const DayCrossing& a, const DayCrossing& b) { return a.along < b.along; });
+    return group;
+}
+
+// Each label beyond the rim at its crossing's bearing, or turned a little,
+// or farther out; never turned back behind the label placed before it, so
+// that read round the rim the labels keep their crossings' order.
 void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const PolarFrame& frame,
                          SkyLabels& labels) {
-    for (const SkyDay& day : days) {
-        for (const HorizonCrossing& crossing : day.crossings) {
-            std::vector<ChartPoint> places;
+    for (const bool rising : {true, false}) {
+        double reached = -kFullTurn;  // the turn along the rim of the last label placed
+        for (const DayCrossing& entry : inBearingOrder(days, rising)) {
+            const std::string text = crossingLabel(*entry.crossing);
+            bool placed = false;
             for (const double gap : L::kCrossingLabelGaps) {
                 const double zenith = kHorizonZenith * (frame.horizonRadius + gap) / frame.horizonRadius;
                 for (const double turn : L::kCrossingLabelTurns) {
-                    places.push_back(project(frame, crossing.bearing + turn, zenith));
+                    if (placed || entry.along + turn < reached) continue;
+                    const ChartPoint at = project(frame, entry.crossing->bearing + turn, zenith);
+                    if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
+                    labels.crossings.push_back({at, text, entry.day});
+                    reached = entry.along + turn;
+                    placed = true;
                 }
             }
-            if (!placeFirst(placer, places, crossingLabel(crossing), L::kCrossingLabelSize, labels.crossings)) {
-                ++labels.leftOut;
-            }
+            if (!placed) ++labels.leftOut;
         }
     }
 }
 
+// The places whose label stays wholly inside the rim: an hour is of the sky
+// above the horizon, and outside the rim it would stand among the bearings.
+std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, const std::string& text,
+                                     const PolarFrame& frame) {
+    const double reach = frame.horizonRadius - L::kHorizonWidth;
+    std::vector<ChartPoint> inside;
+    for (const ChartPoint& at : places) {
+        const Box box = textBox(at, text, L::kHourLabelSize);
+        bool within = true;
+        for (const double x : {box.left, box.right}) {
+            for (const double y : {box.top, box.bottom}) {
+                within = within && std::hypot(x - frame.centreX, y - frame.centreY) <= reach;
+            }
+        }
+        if (within) inside.push_back(at);
+    }
+    return inside;
+}
+
 // Each hour line is labelled once, beyond one of its ends (the one nearer
 // the zenith first); an hour of a day that is on no hour line is labelled
-// beside its point, on the side toward the zenith if there is room.
+// beside its point, on the side toward the zenith if there is room; every
+// hour label inside the rim.
 void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
                      const PolarFrame& frame, SkyLabels& labels) {
     std::set<std::pair<std::string, int>> onLines;
@@ -132,14 +197,18 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
             const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
             for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
         }
-        if (!placeFirst(placer, places, std::to_string(line.hour), L::kHourLabelSize, labels.hours)) ++labels.leftOut;
+        const std::string text = std::to_string(line.hour);
+        if (!placeFirst(placer, insideTheRim(places, text, frame), text, L::kHourLabelSize, labels.hours)) {
+            ++labels.leftOut;
+        }
     }
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.seasonWord, *piece[i].hour})) continue;
-                const auto places = placesAround(piece[i].at, labelDirection(piece, i, frame));
-                if (!placeFirst(placer, places, std::to_string(*piece[i].hour), L::kHourLabelSize, labels.hours)) {
+                const std::string text = std::to_string(*piece[i].hour);
+                const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
+                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours)) {
                     ++labels.leftOut;
                 }
             }

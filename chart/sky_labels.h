@@ -7,7 +7,9 @@
 // they were put; labels that found no room are counted for the notes.
 //
 // A sunrise or sunset label stands beyond the rim at its crossing's bearing,
-// or a few degrees either side, or farther out. An hour line is labelled
+// or a few degrees either side, or farther out, in its day's colour; read
+// round the rim, the sunrises' labels (and the sunsets') stand in the order
+// of their bearings, so each is found beside its own tick. An hour line is labelled
 // once, beyond one of its ends (the one nearer the zenith first); an hour of
 // a day that is on no hour line is labelled beside its point, on the side
 // toward the zenith if there is room.
@@ -25,10 +27,17 @@
 
 namespace chart {
 
+// A label of one day's, drawn in its colour.
+struct DayText {
+    ChartPoint at;  // centre
+    std::string text;
+    std::size_t day = 0;  // index into the chart's days
+};
+
 struct SkyLabels {
     std::vector<PlacedText> bearings;
     std::vector<PlacedText> rings;
-    std::vector<PlacedText> crossings;
+    std::vector<DayText> crossings;  // the sunrises in bearing order, then the sunsets
     std::vector<PlacedText> hours;
     int leftOut = 0;  // labels with no free place
 };

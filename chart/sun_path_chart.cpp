@@ -137,6 +137,24 @@ void drawPlaced(SvgDocument& svg, std::string_view group, std::string_view each,
     svg.close("g");
 }
 
+void drawCrossingLabels(SvgDocument& svg, const std::vector<DayText>& labels) {
+    svg.open("g", {{"class", "crossing-labels"},
+                   {"font-family", std::string(L::kFont)},
+                   {"font-size", number(L::kCrossingLabelSize)},
+                   {"text-anchor", "middle"}});
+    for (const DayText& label : labels) {
+        svg.withText("text",
+                     {{"class", "crossing-label"},
+                      {"data-day", dayNumber(label.day)},
+                      {"x", number(label.at.x)},
+                      {"y", number(label.at.y)},
+                      {"dy", std::string(L::kCentredTextShift)},
+                      {"fill", dayStyle(label.day).colour}},
+                     label.text);
+    }
+    svg.close("g");
+}
+
 void drawTitle(SvgDocument& svg, const ChartDays& chart) {
     svg.withText("text",
                  {{"class", "title"},
@@ -241,7 +259,7 @@ std::string drawSunPathChart(const ChartDays& chart) {
     svg.close("g");
     drawRingLabels(svg, labels.rings);
     drawBearingLabels(svg, labels.bearings);
-    drawPlaced(svg, "crossing-labels", "crossing-label", L::kCrossingLabelSize, L::kInk, labels.crossings);
+    drawCrossingLabels(svg, labels.crossings);
     drawPlaced(svg, "hour-labels", "hour-label", L::kHourLabelSize, L::kInk, labels.hours);
     drawLegend(svg, chart.days);
     drawNotes(svg, notes, notesTop);

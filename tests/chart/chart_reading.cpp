@@ -64,13 +64,15 @@ ChartReading readChart(const std::string& svg) {
             chart.skyLabels.push_back({kind, text->text, {text->number("x"), text->number("y")},
                                        std::stod(inherited(document, *text, "font-size")),
                                        inherited(document, *text, "font-weight") == "bold",
-                                       inherited(document, *text, "text-anchor")});
+                                       inherited(document, *text, "text-anchor"), inherited(document, *text, "fill"),
+                                       text->attributes.contains("data-day") ? dayOf(*text) : 0});
         }
     }
     for (const XmlElement* entry : document.withClass("text", "legend")) chart.legend.push_back(entry->text);
     for (const XmlElement* piece : document.withClass("polyline", "sun-path")) {
         chart.pathPieces.push_back(polylinePoints(piece->attributes.at("points")));
         chart.pathPieceDays.push_back(dayOf(*piece));
+        chart.pathPieceColours.push_back(piece->attributes.at("stroke"));
     }
     for (const XmlElement* hour : document.withClass("text", "hour-label")) chart.hourLabels.push_back(label(*hour));
     for (const XmlElement* cardinal : document.withClass("text", "cardinal"))

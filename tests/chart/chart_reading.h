@@ -30,6 +30,8 @@ struct PlacedLabel {
     double fontSize = 0.0;   // from its group
     bool bold = false;
     std::string anchor;      // text-anchor: "middle" or "start"
+    std::string fill;        // its own or its group's
+    int day = 0;             // data-day, where it has one
 };
 
 struct HourLineReading {
@@ -52,6 +54,7 @@ struct ChartReading {
     std::vector<std::string> sunPointTitles;    // their tooltips
     std::vector<int> sunPointDays;              // their data-day
     std::vector<int> pathPieceDays;
+    std::vector<std::string> pathPieceColours;  // their stroke
     std::vector<HourLineReading> hourLines;
     std::vector<CrossingReading> crossings;
     std::vector<PlacedLabel> skyLabels;         // every label of the sky

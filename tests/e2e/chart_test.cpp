@@ -13,6 +13,7 @@
 #include <numbers>
 #include <utility>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -525,6 +526,76 @@ TEST(ChartDays, NoLabelOverprintsAnotherOrALine) {
     expectLabelsClear(day, "the sample day");
     // The sample day has the sun up from 5:45 to 20:15: hours 6 to 20 on its path.
     EXPECT_EQ(day.skyLabels.size(), 9u + 12u + 2u + 15u) << "every ring, bearing, crossing and hour has its label";
+}
+
+// Each sunrise and sunset label is in its day's colour (its path's), and
+// read round the rim the sunrises' labels, and the sunsets', stand in the
+// order of their crossings' bearings. A label names its crossing by its
+// clock time (from the tick's title) and its bearing to the degree.
+void expectCrossingLabelsInOrderAndColour(const ChartReading& chart, const std::string& which) {
+    std::map<int, std::string> colourOfDay;
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i) colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
+    for (const bool rising : {true, false}) {
+        std::vector<std::pair<double, double>> crossingAndLabel;  // bearings
+        for (const auto& tick : chart.crossings) {
+            if (tick.rising != rising) continue;
+            const std::string time = tick.title.substr(tick.title.find(' ') + 1, tick.title.find(',') - tick.title.find(' ') - 1);
+            const double bearing = seen(chart, tick).bearing;
+            const std::string text = time + " " + std::to_string(std::lround(bearing) % 360) + "\xC2\xB0";
+            for (const auto& label : chart.skyLabels) {
+                if (label.className != "crossing-label" || label.text != text || label.day != tick.day) continue;
+                EXPECT_EQ(label.fill, colourOfDay.at(tick.day)) << which << ": " << text;
+                ++matched;
+                crossingAndLabel.push_back({bearing, charttest::skyPlace(chart, label.at).bearing});
+            }
+        }
+        std::sort(crossingAndLabel.begin(), crossingAndLabel.end());
+        for (std::size_t i = 1; i < crossingAndLabel.size(); ++i) {
+            EXPECT_GE(crossingAndLabel[i].second, crossingAndLabel[i - 1].second - 0.05)
+                << which << ": the label of the crossing at " << crossingAndLabel[i].first
+                << " stands before that of the crossing at " << crossingAndLabel[i - 1].first;
+        }
+    }
+    std::size_t labels = 0;
+    for (const auto& label : chart.skyLabels) labels += label.className == "crossing-label";
+    EXPECT_GE(labels, 2u) << which;
+    EXPECT_EQ(matched, labels) << which << ": every label is of a crossing of its own day";
+}
+
+TEST(ChartDays, CrossingLabelsTakeTheirDaysColourAndStandInBearingOrder) {
+    TempDir dir;
+    expectCrossingLabelsInOrderAndColour(yearChart(dir), "the three days");
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 153 0 743 30\n", "june.txt");
+    const ProgramOutcome outcome = chartProgram({"june.txt"}, dir.path());
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    const ChartReading june = charttest::readChart(outcome.standardOutput);
+    ASSERT_EQ(june.legend.size(), 31u);
+    expectCrossingLabelsInOrderAndColour(june, "31 days of June");
+}
+
+// Every hour label stands wholly inside the rim, where the sky is: at a
+// southern site in June the 8 o'clock point lies just inside the rim.
+TEST(ChartDays, HourLabelsStandInsideTheRim) {
+    TempDir dir;
+    solargeomReport(dir, "1996 0 'Southern Vineyard' 10 -34.93 138.6 172 5 19 15\n", "south.txt");
+    const ProgramOutcome outcome = chartProgram({"south.txt"}, dir.path());
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    const ChartReading chart = charttest::readChart(outcome.standardOutput);
+    std::size_t hours = 0;
+    for (const auto& label : chart.skyLabels) {
+        if (label.className != "hour-label") continue;
+        ++hours;
+        const charttest::GlyphBox box = charttest::glyphBox(label);
+        for (const double x : {box.left, box.right}) {
+            for (const double y : {box.top, box.bottom}) {
+                EXPECT_LT(std::hypot(x - chart.centre.x, y - chart.centre.y), chart.horizonRadius)
+                    << "hour label " << label.text;
+            }
+        }
+    }
+    EXPECT_EQ(hours, 10u) << "the sun is up from 7:58 to 17:37: hours 8 to 17";
+    expectLabelsClear(chart, "a southern site");
 }
 
 TEST(ChartDays, AReportPastMidnightIsOneDayADayWithEachHourLabelledOnce) {
