@@ -9,13 +9,28 @@ using report::OriginReason;
 
 std::string rowsText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
 
-std::string clockName(const std::string& season) { return season == "SUMMER" ? "summer time" : "winter time"; }
-
-bool mixedClocks(const std::vector<SkyDay>& days) {
+// The days the sun stays up (or down) at every step, named, when they are
+// not the whole story already told by the steps' note.
+std::string stayingDaysNote(const std::vector<SkyDay>& days, bool up) {
+    std::vector<const SkyDay*> named;
     for (const SkyDay& day : days) {
-        if (day.seasonWord != days.front().seasonWord) return true;
+        if (up ? sunStaysUp(day) : sunStaysDown(day)) named.push_back(&day);
     }
-    return false;
+    if (named.empty()) return {};
+    std::string list;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) list += i + 1 == named.size() ? " and " : "; ";
+        list += named[i]->name;
+    }
+    if (up) {
+        return (named.size() == days.size() && days.size() == 1 ? std::string("The sun stays up")
+                                                                 : "On " + list + " the sun stays up") +
+               ": it is above the horizon at every step from the first hour of the day to its last, with no "
+               "sunset between them.";
+    }
+    return "On " + list + " the sun stays below the horizon at every step: nothing is drawn of " +
+           (named.size() == 1 ? "that day, and its legend line has no line." : "those days, and their legend lines "
+                                                                               "have no line.");
 }
 
 std::string clockNote(const NoteFacts& facts) {
@@ -44,6 +59,17 @@ std::string stepsNote(const NoteFacts& facts) {
 }
 
 }  // namespace
+
+std::string clockName(const std::string& seasonWord) {
+    return seasonWord == "SUMMER" ? "summer time" : "winter time";
+}
+
+bool mixedClocks(const std::vector<SkyDay>& days) {
+    for (const SkyDay& day : days) {
+        if (day.seasonWord != days.front().seasonWord) return true;
+    }
+    return false;
+}
 
 std::string conventionNote(const AzimuthConvention& convention) {
     switch (convention.reason) {
@@ -74,12 +100,19 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
         notes.push_back("Grey dashed lines join the points of the same clock hour on the days drawn (hour lines)." +
                         std::string(mixedClocks(*facts.days) ? " Days on summer time and on winter time are on "
                                                                "different clocks: only days on the same clock are "
-                                                               "joined."
+                                                               "joined. An hour beside a day's point is in that "
+                                                               "day's colour."
                                                              : ""));
     } else if (!facts.days->empty() && mixedClocks(*facts.days)) {
-        notes.push_back("Days on summer time and on winter time are on different clocks.");
+        notes.push_back("Days on summer time and on winter time are on different clocks: the legend names each "
+                        "day's, and an hour beside a day's point is in that day's colour.");
     }
     if (facts.crossings) notes.emplace_back(kCrossingNote);
+    if (facts.counts.aboveHorizon > 0) {
+        for (const bool up : {true, false}) {
+            if (std::string note = stayingDaysNote(*facts.days, up); !note.empty()) notes.push_back(std::move(note));
+        }
+    }
     const StepCounts& counts = facts.counts;
     if (counts.withoutPlace > 0) {
         notes.push_back(rowsText(counts.withoutPlace) +

@@ -9,7 +9,7 @@
 //   2. the rings, the hour labels and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the sunrise and sunset
-//      marks, days on different clocks, rows left out for asterisks, points
+//      marks, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
 //      drawn without an hour label, a longitude shown as asterisks, labels
 //      left out.
 
@@ -35,6 +35,11 @@ struct NoteFacts {
 };
 
 std::vector<std::string> chartNotes(const NoteFacts& facts);
+
+// Whether the days are on more than one clock (summer time and winter time).
+bool mixedClocks(const std::vector<SkyDay>& days);
+// "summer time" or "winter time", for the report's clock word.
+std::string clockName(const std::string& seasonWord);
 
 // The note of each convention, for tests and the documentation.
 std::string conventionNote(const report::AzimuthConvention& convention);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/chart_files.h"
+#include "chart/chart_notes.h"
 #include "chart/chart_title.h"
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
@@ -26,7 +27,8 @@ constexpr std::string_view kHelp =
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
     "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
     "hour lines joining the same clock hour across the days, and the sunrise and\n"
-    "sunset marked on the horizon with their clock time and bearing.\n"
+    "sunset marked on the horizon with their clock time and bearing. Each day is\n"
+    "drawn once: the same day of the site on the same clock given twice is refused.\n"
     "\n"
     "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
     "  --help                  show this help and end\n"
@@ -98,9 +100,29 @@ std::string siteText(const report::ReportHeading& heading) {
     return "\"" + heading.siteName + "\", " + siteLocation(heading);
 }
 
+bool sameDay(const SkyDay& a, const SkyDay& b) {
+    return a.dayOfYear && a.year && a.dayOfYear == b.dayOfYear && a.year == b.year && a.seasonWord == b.seasonWord;
+}
+
+// The same calendar day of the site on the same clock, given twice, would
+// draw one path over the other and every label twice: refused. (The site is
+// already the same for every report.)
+std::string repeatedDay(const std::vector<SkyDay>& days, const std::vector<std::string>& dayReports) {
+    const SkyDay& last = days.back();
+    for (std::size_t i = 0; i + 1 < days.size(); ++i) {
+        if (sameDay(days[i], last)) {
+            return aboutFile(dayReports.back(), "draws " + last.name + " on " + clockName(last.seasonWord) +
+                                                    ", which " + dayReports[i] +
+                                                    " draws already: a chart draws each day once");
+        }
+    }
+    return {};
+}
+
 // Reads every report into `chart`; a failure text, or empty.
 std::string readReports(const std::vector<std::string>& names, ChartDays& chart) {
     DayCollector collector(chartFrame());
+    std::vector<std::string> dayReports;  // the report each day comes from
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         report::FileSource source(name);
@@ -118,6 +140,12 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
             if (!collector.add(row)) {
                 return aboutFile(name, "line " + std::to_string(row.lineNumber) + " begins a day past the " +
                                            std::to_string(kMostDays) + " days a chart can show");
+            }
+            if (collector.days().size() > dayReports.size()) {
+                dayReports.push_back(name);
+                if (std::string repeated = repeatedDay(collector.days(), dayReports); !repeated.empty()) {
+                    return repeated;
+                }
             }
         }
         if (!reader.failure().empty()) return aboutFile(name, reader.failure());

@@ -47,4 +47,15 @@ std::string chartSubtitle(const report::ReportHeading& heading, std::size_t days
     return text;
 }
 
+std::string chartSubtitle(const report::ReportHeading& heading, const std::vector<SkyDay>& days) {
+    if (days.size() != 1) return chartSubtitle(heading, days.empty() ? 1 : days.size());
+    const SkyDay& day = days.front();
+    if (day.dayOfYear && day.year) {
+        return siteLocation(heading) + std::string(kSeparator) + "day " + std::to_string(*day.dayOfYear) +
+               std::string(kSeparator) + "year " + std::to_string(*day.year);
+    }
+    if (day.later == 0) return chartSubtitle(heading, 1);
+    return siteLocation(heading) + std::string(kSeparator) + day.name;  // "day 172 + 1, year unknown"
+}
+
 }  // namespace chart

@@ -12,6 +12,16 @@ constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
 }  // namespace
 
+bool sunStaysDown(const SkyDay& day) {
+    return day.placedSteps > 0 && day.aboveSteps == 0 && day.crossings.empty();
+}
+
+bool sunStaysUp(const SkyDay& day) {
+    const bool wholeDay = day.firstMinute && *day.firstMinute < kMinutesPerHour && day.lastMinute &&
+                          *day.lastMinute >= kMinutesPerDay - kMinutesPerHour;
+    return wholeDay && day.aboveSteps == day.placedSteps && day.crossings.empty();
+}
+
 std::string dayName(const report::ReportHeading& heading, int later) {
     if (!heading.dayOfYear) return "day unknown";
     if (!heading.year) {
@@ -51,8 +61,11 @@ void DayCollector::beginDay(int later) {
     SkyDay day;
     day.name = dayName(heading_, later);
     day.seasonWord = heading_.seasonWord;
+    day.later = later;
     if (heading_.dayOfYear && heading_.year) {
-        day.dayOfYear = report::calendarDay(*heading_.year, *heading_.dayOfYear, later).dayOfYear;
+        const report::CalendarDay calendar = report::calendarDay(*heading_.year, *heading_.dayOfYear, later);
+        day.dayOfYear = calendar.dayOfYear;
+        day.year = calendar.year;
     } else if (heading_.dayOfYear && later == 0) {
         day.dayOfYear = heading_.dayOfYear;
     }
@@ -90,10 +103,15 @@ bool DayCollector::add(const report::ReportRow& row) {
         last_.reset();
         return true;
     }
+    ++days_.back().placedSteps;
     const double zenith = row.zenith->degrees();
     const report::Hundredths bearing = report::trueBearing(*row.azimuth, origin_);
     const std::optional<int> hour = row.hour ? std::optional<int>(report::hourOfDay(*row.hour)) : std::nullopt;
     if (hour && row.minute) {
+        SkyDay& today = days_.back();
+        const int minute = *hour * kMinutesPerHour + *row.minute;
+        if (!today.firstMinute) today.firstMinute = minute;
+        today.lastMinute = minute;
         const SkyStep step{zenith, bearing.degrees(), static_cast<double>(*hour * kMinutesPerHour + *row.minute)};
         if (last_) {
             if (const auto crossing = horizonCrossing(*last_, step)) addCrossing(*crossing);
@@ -107,6 +125,7 @@ bool DayCollector::add(const report::ReportRow& row) {
         return true;
     }
     ++counts_.aboveHorizon;
+    ++days_.back().aboveSteps;
     if (!hour) ++counts_.pointsWithoutHour;
     piece_.push_back({project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour,
                       row.minute});

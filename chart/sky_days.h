@@ -45,9 +45,23 @@ struct SkyDay {
     std::string name;              // for the legend: "20 June 1996, day 172"
     std::string seasonWord;        // the clock of its hours: "WINTER" or "SUMMER"
     std::optional<int> dayOfYear;  // of its own year, when known
+    std::optional<int> year;       // its own, when known (day 366 of 1995 is in 1996)
+    int later = 0;                 // days after its report's heading's day
     std::vector<std::vector<PathPoint>> pieces;  // none empty
     std::vector<HorizonCrossing> crossings;      // in time order
+    std::int64_t placedSteps = 0;  // rows whose zenith angle and azimuth are known
+    std::int64_t aboveSteps = 0;   // of those, with the sun above the horizon
+    std::optional<int> firstMinute;  // clock minutes of the first and last of those steps whose time is known
+    std::optional<int> lastMinute;
 };
+
+// The sun below the horizon at every step of the day that could be placed,
+// and no crossing: nothing of the day is drawn.
+bool sunStaysDown(const SkyDay& day);
+// The sun above the horizon at every step from the day's first hour to its
+// last, and no crossing: the sun does not set that day (at the step's
+// precision).
+bool sunStaysUp(const SkyDay& day);
 
 // What the chart's notes count, over every day.
 struct StepCounts {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -66,10 +67,10 @@ std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
 }
 
 bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text,
-                double fontSize, std::vector<PlacedText>& into) {
+                double fontSize, std::vector<HourText>& into, std::optional<std::size_t> day = std::nullopt) {
     for (const ChartPoint& at : places) {
         if (placer.place(textBox(at, text, fontSize))) {
-            into.push_back({at, text});
+            into.push_back({at, text, day});
             return true;
         }
     }
@@ -202,13 +203,14 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
             ++labels.leftOut;
         }
     }
-    for (const SkyDay& day : days) {
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        const SkyDay& day = days[d];
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.seasonWord, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
                 const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
-                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours)) {
+                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
                     ++labels.leftOut;
                 }
             }

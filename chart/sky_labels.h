@@ -14,6 +14,7 @@
 // a day that is on no hour line is labelled beside its point, on the side
 // toward the zenith if there is room.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,11 +35,19 @@ struct DayText {
     std::size_t day = 0;  // index into the chart's days
 };
 
+// An hour label: of one day when it stands beside that day's point, of no
+// single day when it names an hour line.
+struct HourText {
+    ChartPoint at;  // centre
+    std::string text;
+    std::optional<std::size_t> day;
+};
+
 struct SkyLabels {
     std::vector<PlacedText> bearings;
     std::vector<PlacedText> rings;
     std::vector<DayText> crossings;  // the sunrises in bearing order, then the sunsets
-    std::vector<PlacedText> hours;
+    std::vector<HourText> hours;
     int leftOut = 0;  // labels with no free place
 };
 

@@ -119,24 +119,6 @@ void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines) {
     svg.close("g");
 }
 
-void drawPlaced(SvgDocument& svg, std::string_view group, std::string_view each, double fontSize,
-                std::string_view ink, const std::vector<PlacedText>& labels) {
-    svg.open("g", {{"class", std::string(group)},
-                   {"font-family", std::string(L::kFont)},
-                   {"font-size", number(fontSize)},
-                   {"fill", std::string(ink)},
-                   {"text-anchor", "middle"}});
-    for (const PlacedText& label : labels) {
-        svg.withText("text",
-                     {{"class", std::string(each)},
-                      {"x", number(label.at.x)},
-                      {"y", number(label.at.y)},
-                      {"dy", std::string(L::kCentredTextShift)}},
-                     label.text);
-    }
-    svg.close("g");
-}
-
 void drawCrossingLabels(SvgDocument& svg, const std::vector<DayText>& labels) {
     svg.open("g", {{"class", "crossing-labels"},
                    {"font-family", std::string(L::kFont)},
@@ -151,6 +133,30 @@ void drawCrossingLabels(SvgDocument& svg, const std::vector<DayText>& labels) {
                       {"dy", std::string(L::kCentredTextShift)},
                       {"fill", dayStyle(label.day).colour}},
                      label.text);
+    }
+    svg.close("g");
+}
+
+// On a chart of more than one clock an hour beside a day's point is in that
+// day's colour, so that the two clocks' hours at one place are told apart.
+void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool clocks) {
+    svg.open("g", {{"class", "hour-labels"},
+                   {"font-family", std::string(L::kFont)},
+                   {"font-size", number(L::kHourLabelSize)},
+                   {"fill", std::string(L::kInk)},
+                   {"text-anchor", "middle"}});
+    for (const HourText& label : labels) {
+        const std::string x = number(label.at.x);
+        const std::string y = number(label.at.y);
+        const std::string shift(L::kCentredTextShift);
+        if (clocks && label.day) {
+            svg.withText("text",
+                         {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift},
+                          {"fill", dayStyle(*label.day).colour}},
+                         label.text);
+        } else {
+            svg.withText("text", {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}}, label.text);
+        }
     }
     svg.close("g");
 }
@@ -172,31 +178,40 @@ void drawTitle(SvgDocument& svg, const ChartDays& chart) {
                   {"font-family", std::string(L::kFont)},
                   {"font-size", number(L::kSubtitleSize)},
                   {"fill", std::string(L::kInk)}},
-                 chartSubtitle(chart.heading, chart.days.size()));
+                 chartSubtitle(chart.heading, chart.days));
 }
 
+// A legend line names its day, and its clock when the chart holds more
+// than one; a day with nothing drawn has no swatch.
 void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days) {
     svg.open("g", {{"class", "legend"},
                    {"font-family", std::string(L::kFont)},
                    {"font-size", number(L::kLegendSize)},
                    {"fill", std::string(L::kInk)}});
+    const bool clocks = mixedClocks(days);
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double y = L::kLegendTop + static_cast<double>(i) * L::kLegendLineHeight;
         const DayStyle style = dayStyle(i);
-        svg.empty("line", {{"x1", number(L::kMargin)},
-                           {"y1", number(y)},
-                           {"x2", number(L::kMargin + L::kSwatchLength)},
-                           {"y2", number(y)},
-                           {"stroke", style.colour},
-                           {"stroke-width", number(L::kPathWidth * 1.5)},
-                           {"stroke-dasharray", style.dash.empty() ? "none" : style.dash}});
+        if (!sunStaysDown(days[i])) {
+            svg.empty("line", {{"x1", number(L::kMargin)},
+                               {"y1", number(y)},
+                               {"x2", number(L::kMargin + L::kSwatchLength)},
+                               {"y2", number(y)},
+                               {"stroke", style.colour},
+                               {"stroke-width", number(L::kPathWidth * 1.5)},
+                               {"stroke-dasharray", style.dash.empty() ? "none" : style.dash}});
+        }
+        std::string name = days[i].name;
+        if (clocks) name += ", " + clockName(days[i].seasonWord);
+        if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
+        if (sunStaysUp(days[i])) name += " (the sun stays up)";
         svg.withText("text",
                      {{"class", "legend"},
                       {"data-day", dayNumber(i)},
                       {"x", number(L::kMargin + L::kSwatchLength + L::kSwatchGap)},
                       {"y", number(y)},
                       {"dy", std::string(L::kCentredTextShift)}},
-                     days[i].name);
+                     name);
     }
     svg.close("g");
 }
@@ -247,7 +262,7 @@ std::string drawSunPathChart(const ChartDays& chart) {
     const double height = notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
 
     SvgDocument svg(L::kWidth, height,
-                    chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days.size()));
+                    chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days));
     svg.empty("rect",
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
@@ -260,7 +275,7 @@ std::string drawSunPathChart(const ChartDays& chart) {
     drawRingLabels(svg, labels.rings);
     drawBearingLabels(svg, labels.bearings);
     drawCrossingLabels(svg, labels.crossings);
-    drawPlaced(svg, "hour-labels", "hour-label", L::kHourLabelSize, L::kInk, labels.hours);
+    drawHourLabels(svg, labels.hours, mixedClocks(chart.days));
     drawLegend(svg, chart.days);
     drawNotes(svg, notes, notesTop);
     return svg.finish();

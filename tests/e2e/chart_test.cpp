@@ -183,6 +183,13 @@ void fillFolder(const TempDir& dir) {
         month += std::string(4 - hour.size(), ' ') + hour + "    0   21.05  137.26\r\n";
     }
     writeFile(dir.file("month.txt"), month);
+    std::string carriageReturns = good;
+    std::replace(carriageReturns.begin(), carriageReturns.end(), '\n', '\r');
+    writeFile(dir.file("cr.txt"), carriageReturns);
+    // The good report's day again, its hours 0 to 23 written as 24 to 47 of the day before.
+    std::string dayBefore = good;
+    dayBefore.replace(dayBefore.find("DOY=172"), 7, "DOY=171");
+    writeFile(dir.file("again.txt"), dayBefore.substr(0, dayBefore.find("   4    0")) + "  36    0   21.05  137.26\n");
     dir.openToEveryone();
 }
 
@@ -238,6 +245,18 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
         {{"-o", "old.svg", "/dev/zero"},
          "solargeom-chart: /dev/zero: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
          "an endless device: refused after one bounded line"},
+        {{"-o", "old.svg", "cr.txt"},
+         "solargeom-chart: cr.txt: not a solargeom report: its lines end in CR alone, where a report's lines end "
+         "in LF (or CR LF)\n",
+         "CR alone at each line's end"},
+        {{"-o", "old.svg", "good.txt", "good.txt"},
+         "solargeom-chart: good.txt: draws 20 June 1996, day 172 on summer time, which good.txt draws already: a "
+         "chart draws each day once\n",
+         "the same report twice"},
+        {{"-o", "old.svg", "good.txt", "again.txt"},
+         "solargeom-chart: again.txt: draws 20 June 1996, day 172 on summer time, which good.txt draws already: a "
+         "chart draws each day once\n",
+         "the same day and clock from hour 36 of the day before"},
         {{"-o", "old.svg", "month.txt"},
          "solargeom-chart: month.txt: line 36 begins a day past the 31 days a chart can show\n",
          "more days than a chart holds"},
@@ -598,6 +617,99 @@ TEST(ChartDays, HourLabelsStandInsideTheRim) {
     expectLabelsClear(chart, "a southern site");
 }
 
+// The legend's group of the drawn chart, as written.
+std::string legendGroup(const std::string& svg) {
+    const std::size_t start = svg.find("<g class=\"legend\"");
+    return svg.substr(start, svg.find("</g>", start) - start);
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ChartTitles, TheSubtitleNamesTheCalendarDayDrawn) {
+    struct Case {
+        std::string data;
+        std::string subtitle;
+        std::string legend;
+        const char* why;
+    };
+    // 1996 is a leap year: day 173 is 21 June (152 + 21); 1995 has 365 days, so its day 366 is 1 January 1996.
+    const Case cases[] = {
+        {"1996 0 'Sample Farm' -5 40 -75 172 28 44 60", "40.00\xC2\xB0 N, 75.00\xC2\xB0 W, day 173, year 1996",
+         "21 June 1996, day 173", "hours 28 to 44 of day 172 are of day 173 alone"},
+        {"1995 0 'Sample Farm' -5 40 -75 366 6 18 60", "40.00\xC2\xB0 N, 75.00\xC2\xB0 W, day 1, year 1996",
+         "1 January 1996, day 1", "day 366 of a year of 365 days"},
+        {"1996 0 'Sample Farm' -5 40 -75 172 6 18 60", "40.00\xC2\xB0 N, 75.00\xC2\xB0 W, day 172, year 1996",
+         "20 June 1996, day 172", "the heading's own day"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        solargeomReport(dir, c.data + "\n", "day.txt");
+        const ProgramOutcome outcome = chartProgram({"day.txt"}, dir.path());
+        ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+        const ChartReading chart = charttest::readChart(outcome.standardOutput);
+        EXPECT_EQ(chart.subtitle, c.subtitle) << c.why;
+        EXPECT_EQ(chart.legend, std::vector<std::string>{c.legend}) << c.why;
+    }
+}
+
+TEST(ChartTitles, OnTwoClocksEachLegendLineNamesItsClockAndEachHourItsDay) {
+    TempDir dir;
+    // The sample farm's 20 June on winter time, then on summer time.
+    const ProgramOutcome outcome = chartProgram({kYear[0], kSampleDay}, dir.path());
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    const ChartReading chart = charttest::readChart(outcome.standardOutput);
+    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172, winter time",
+                                                      "20 June 1996, day 172, summer time"}));
+    std::map<int, std::string> colourOfDay;
+    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i) colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
+    ASSERT_EQ(colourOfDay.size(), 2u);
+    ASSERT_NE(colourOfDay[1], colourOfDay[2]);
+    std::map<std::string, std::vector<std::string>> hoursOfColour;
+    for (const auto& label : chart.skyLabels) {
+        if (label.className == "hour-label") hoursOfColour[label.fill].push_back(label.text);
+    }
+    ASSERT_EQ(hoursOfColour.size(), 2u) << "the hours in the two days' colours, no other";
+    // Sun up 4:36 to 19:27 on winter time, 5:36 to 20:27 on summer time: hours 5 to 19 and 6 to 20.
+    EXPECT_EQ(hoursOfColour[colourOfDay[1]].size(), 15u);
+    EXPECT_EQ(hoursOfColour[colourOfDay[2]].size(), 15u);
+    EXPECT_EQ(std::count(hoursOfColour[colourOfDay[1]].begin(), hoursOfColour[colourOfDay[1]].end(), "5"), 1);
+    EXPECT_EQ(std::count(hoursOfColour[colourOfDay[2]].begin(), hoursOfColour[colourOfDay[2]].end(), "20"), 1);
+    expectLabelsClear(chart, "two clocks");
+}
+
+TEST(ChartTitles, APolarDaySaysTheSunStaysUpAndAPolarNightHasNoSwatch) {
+    TempDir dir;
+    // 69.65 N: the sun above the horizon all of 20 June, below it all of 21 December.
+    solargeomReport(dir, "1996 0 'Tromso' 1 69.65 18.96 172 0 23 60\n", "june.txt");
+    solargeomReport(dir, "1996 0 'Tromso' 1 69.65 18.96 356 0 23 60\n", "december.txt");
+    const ProgramOutcome day = chartProgram({"june.txt"}, dir.path());
+    ASSERT_TRUE(day.exitedWith(0)) << day.standardError;
+    const ChartReading summer = charttest::readChart(day.standardOutput);
+    EXPECT_TRUE(summer.crossings.empty());
+    EXPECT_EQ(summer.legend, std::vector<std::string>{"20 June 1996, day 172 (the sun stays up)"});
+    EXPECT_NE(summer.notes.find("The sun stays up: it is above the horizon at every step"), std::string::npos)
+        << summer.notes;
+
+    const ProgramOutcome both = chartProgram({"june.txt", "december.txt"}, dir.path());
+    ASSERT_TRUE(both.exitedWith(0)) << both.standardError;
+    const ChartReading year = charttest::readChart(both.standardOutput);
+    EXPECT_EQ(year.legend, (std::vector<std::string>{"20 June 1996, day 172 (the sun stays up)",
+                                                     "21 December 1996, day 356 (the sun below the horizon at every step)"}));
+    EXPECT_EQ(count(legendGroup(both.standardOutput), "<line "), 1u) << "a swatch for the day drawn only";
+    EXPECT_NE(year.notes.find("On 21 December 1996, day 356 the sun stays below the horizon at every step"),
+              std::string::npos)
+        << year.notes;
+    EXPECT_NE(year.notes.find("On 20 June 1996, day 172 the sun stays up"), std::string::npos) << year.notes;
+
+    const ProgramOutcome night = chartProgram({"december.txt"}, dir.path());
+    ASSERT_TRUE(night.exitedWith(0)) << night.standardError;
+    EXPECT_EQ(count(legendGroup(night.standardOutput), "<line "), 0u);
+}
+
 TEST(ChartDays, AReportPastMidnightIsOneDayADayWithEachHourLabelledOnce) {
     TempDir dir;
     solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 172 4 44 30\n", "two.txt");
@@ -675,7 +787,8 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
         "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
         "hour lines joining the same clock hour across the days, and the sunrise and\n"
-        "sunset marked on the horizon with their clock time and bearing.\n"
+        "sunset marked on the horizon with their clock time and bearing. Each day is\n"
+    "drawn once: the same day of the site on the same clock given twice is refused.\n"
         "\n"
         "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
         "  --help                  show this help and end\n"
