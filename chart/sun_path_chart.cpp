@@ -13,6 +13,7 @@
 #include "chart/sky_backdrop.h"
 #include "chart/sky_labels.h"
 #include "chart/svg_document.h"
+#include "chart/title_lines.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -162,15 +163,18 @@ void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool 
 }
 
 void drawTitle(SvgDocument& svg, const ChartDays& chart) {
-    svg.withText("text",
-                 {{"class", "title"},
-                  {"x", number(L::kMargin)},
-                  {"y", number(L::kTitleBaseline)},
-                  {"font-family", std::string(L::kFont)},
-                  {"font-size", number(L::kTitleSize)},
-                  {"font-weight", "bold"},
-                  {"fill", std::string(L::kInk)}},
-                 chartTitle(chart.heading));
+    const TitleLines title = titleLines(chartTitle(chart.heading), L::kWidth - 2.0 * L::kMargin);
+    for (std::size_t i = 0; i < title.lines.size(); ++i) {
+        svg.withText("text",
+                     {{"class", "title"},
+                      {"x", number(L::kMargin)},
+                      {"y", number(title.baselines[i])},
+                      {"font-family", std::string(L::kFont)},
+                      {"font-size", number(title.fontSize)},
+                      {"font-weight", "bold"},
+                      {"fill", std::string(L::kInk)}},
+                     title.lines[i]);
+    }
     svg.withText("text",
                  {{"class", "subtitle"},
                   {"x", number(L::kMargin)},

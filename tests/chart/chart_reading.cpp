@@ -77,7 +77,10 @@ ChartReading readChart(const std::string& svg) {
     for (const XmlElement* hour : document.withClass("text", "hour-label")) chart.hourLabels.push_back(label(*hour));
     for (const XmlElement* cardinal : document.withClass("text", "cardinal"))
         chart.cardinals.push_back(label(*cardinal));
-    for (const XmlElement* title : document.withClass("text", "title")) chart.title = title->text;
+    for (const XmlElement* title : document.withClass("text", "title")) {
+        if (!chart.title.empty()) chart.title += ' ';  // a long title is drawn on several lines
+        chart.title += title->text;
+    }
     for (const XmlElement* subtitle : document.withClass("text", "subtitle")) chart.subtitle = subtitle->text;
     for (const XmlElement* note : document.withClass("text", "note")) {
         if (!chart.notes.empty()) chart.notes += ' ';

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chart/chart_title.h"
 #include "report/reader.h"
 #include "chart/sun_path_chart.h"
+#include "chart/title_lines.h"
 #include "tests/chart/chart_reading.h"
 #include "tests/report/report_text.h"
 
@@ -82,6 +85,63 @@ TEST(ChartTitle, SidedAngles) {
         {151.21, 'E', 'W', "151.21\xC2\xB0 E"}, {-0.25, 'E', 'W', "0.25\xC2\xB0 W"},
     };
     for (const AngleCase& c : cases) EXPECT_EQ(chart::sidedAngle(c.degrees, c.positive, c.negative), c.expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The title's lines put back together: the blanks at the breaks were dropped.
+std::string rejoined(const chart::TitleLines& title, std::string_view between) {
+    std::string text;
+    for (const std::string& line : title.lines) {
+        if (!text.empty()) text += between;
+        text += line;
+    }
+    return text;
+}
+
+TEST(ChartTitle, ALongNameIsWrappedOrSetSmallerNeverCut) {
+    constexpr double kLine = 680.0;  // the page's 720 less a margin of 20 each side
+    const std::string fiftyNine = "Upper Valley Agricultural Research Station (irrigated plot)";
+    ASSERT_EQ(fiftyNine.size(), 59u);
+    const chart::TitleLines shortTitle = chart::titleLines("Sun path at Sample Farm", kLine);
+    EXPECT_EQ(shortTitle.lines, std::vector<std::string>{"Sun path at Sample Farm"});
+    EXPECT_EQ(shortTitle.fontSize, 20.0) << "a title that fits keeps its size";
+
+    const chart::TitleLines longTitle = chart::titleLines("Sun path at " + fiftyNine, kLine);
+    EXPECT_EQ(rejoined(longTitle, " "), "Sun path at " + fiftyNine);
+    EXPECT_LE(longTitle.lines.size(), 2u);
+    EXPECT_GE(longTitle.fontSize, 14.0) << "still easily read";
+    EXPECT_TRUE(longTitle.lines.back().ends_with("(irrigated plot)"));
+
+    // 128 of the widest capital: no blank to break at, so broken between characters.
+    const std::string wide = "Sun path at " + std::string(128, 'W');
+    const chart::TitleLines wideTitle = chart::titleLines(wide, kLine);
+    EXPECT_EQ(rejoined(wideTitle, ""), "Sun path at" + std::string(128, 'W'));
+    EXPECT_LE(wideTitle.lines.size(), 3u);
+    for (const std::string& line : wideTitle.lines) {
+        // A bold W of the chart's first font is at most 1.2 em wide.
+        EXPECT_LE(static_cast<double>(std::count(line.begin(), line.end(), 'W')) * 1.2 * wideTitle.fontSize, kLine)
+            << line;
+    }
+    ASSERT_EQ(wideTitle.baselines.size(), wideTitle.lines.size());
+    EXPECT_LT(wideTitle.baselines.back(), 45.0) << "above the subtitle's capitals";
+
+    // 64 two-byte characters: every line is whole characters.
+    std::string accents = "Sun path at ";
+    for (int i = 0; i < 64; ++i) accents += "\xC3\x89";  // É
+    const chart::TitleLines accented = chart::titleLines(accents, kLine);
+    EXPECT_EQ(rejoined(accented, ""), "Sun path at" + accents.substr(12));
+    for (const std::string& line : accented.lines) {
+        EXPECT_NE(static_cast<unsigned char>(line.front()) & 0xC0, 0x80) << "a line begins inside a character";
+    }
+}
+
+TEST(ChartTitle, ALongSiteNameIsDrawnWhole) {
+    HeadingText heading;
+    heading.siteName = "Upper Valley Agricultural Research Station (irrigated plot)";
+    EXPECT_EQ(chartOf(heading).title, "Sun path at Upper Valley Agricultural Research Station (irrigated plot)");
 }
 
 }  // namespace
