@@ -1,0 +1,93 @@
+#!/bin/sh
+# The test charts as a browser lays them out: each chart is put inline in an
+# HTML page with text_boxes.js, opened in headless Chromium, and the verdict
+# the script wrote into the page is read back from the dumped DOM. No label
+# may overlap another and none may leave the picture. A page with two texts
+# drawn on top of each other must fail, so a checker that sees nothing
+# cannot pass.
+#
+#   chart_layout.sh SOLARGEOM SOLARGEOM_CHART EXAMPLES SCRIPT_DIR WORK_DIR
+#
+# Exit status 0 when every chart passes, 1 when one fails, 77 (skipped)
+# when there is no Chromium; CHROMIUM names another browser binary.
+set -u
+solargeom=$1 chart=$2 examples=$3 here=$4 work=$5
+browser=${CHROMIUM:-/usr/bin/chromium}
+if [ ! -x "$browser" ]; then
+  echo "skipped: no Chromium at $browser (Debian package chromium)"
+  exit 77
+fi
+rm -rf "$work" && mkdir -p "$work" || exit 1
+cd "$work" || exit 1
+
+# A report from solargeom of one line of its data file.
+report() {
+  printf '%s\n' "$2" > "$1.dat"
+  printf '2\n\n\n' | "$solargeom" "$1.dat" "$1.txt" > /dev/null || { echo "solargeom failed on $2"; exit 1; }
+}
+report south "1996 0 'Southern Vineyard' 10 -34.93 138.6 172 5 19 15"
+report polar "1996 0 'Tromso' 1 69.65 18.96 172 0 23 60"
+report midnight "1996 1 'Tromso' 1 69.65 18.96 140 12 35 15"
+report june "1996 1 'Sample Farm' -5 40 -75 153 0 743 30"
+report long "1996 0 'Upper Valley Agricultural Research Station (irrigated plot)' -5 40 -75 172 4 20 15"
+
+chart() {
+  name=$1; shift
+  "$chart" -o "$name.svg" "$@" || { echo "solargeom-chart failed for $name"; exit 1; }
+}
+chart one-day "$examples/sample_farm_day.txt"
+chart southern-site south.txt
+chart polar-day polar.txt
+chart midnight-sunset midnight.txt
+chart two-clocks "$examples/sample_farm_jun.txt" "$examples/sample_farm_day.txt"
+chart 31-days june.txt
+chart long-name long.txt
+cat > overlapping-control.svg <<'SVG'
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+<text x="20" y="50" font-family="DejaVu Sans" font-size="12">5:36 59°</text>
+<text x="40" y="52" font-family="DejaVu Sans" font-size="12">60°</text>
+</svg>
+SVG
+
+sandbox=""
+[ "$(id -u)" -eq 0 ] && sandbox="--no-sandbox"  # root only: Chromium's sandbox refuses to run as root
+
+# The verdict line of one chart: "PASS ..." or "FAIL ..." and what failed.
+verdict() {
+  page="$1.html"
+  {
+    printf '<!DOCTYPE html>\n<html><head><meta charset="utf-8"></head><body style="margin:0">\n'
+    sed '1{/^<?xml/d}' "$1.svg"
+    printf '\n<pre id="verdict">NOT RUN</pre>\n<script>\n'
+    cat "$here/text_boxes.js"
+    printf '</script>\n</body></html>\n'
+  } > "$page"
+  profile=$(mktemp -d)
+  # shellcheck disable=SC2086
+  "$browser" --headless --disable-gpu --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$profile" $sandbox \
+    --dump-dom "file://$work/$page" 2> "$1.browser-errors" > "$1.dom"
+  rm -rf "$profile"
+  awk '/<pre id="verdict">/ { on = 1; sub(/.*<pre id="verdict">/, "") }
+       on && /<\/pre>/ { sub(/<\/pre>.*/, ""); print; exit }
+       on { print }' "$1.dom" | sed 's/&quot;/"/g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g; /^$/d'
+}
+
+failed=0
+for name in one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name; do
+  result=$(verdict "$name")
+  printf '%s: %s\n' "$name" "${result:-no verdict: the page's script did not run}"
+  case "$result" in
+    PASS*) ;;
+    "") failed=1; tail -n 5 "$name.browser-errors" ;;
+    *) failed=1 ;;
+  esac
+done
+control=$(verdict overlapping-control)
+printf 'overlapping-control: %s\n' "$control"
+case "$control" in
+  FAIL*OVERLAP*) ;;
+  *) echo "the checker did not see two texts drawn on each other"; failed=1 ;;
+esac
+exit $failed
