@@ -1,6 +1,5 @@
 #include "chart/sun_path_chart.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
