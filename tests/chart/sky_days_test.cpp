@@ -125,6 +125,42 @@ TEST(DayCollector, NoCrossingBetweenTwoReportsOrAcrossARowWithoutAPlace) {
     for (const auto& day : collector.days()) EXPECT_TRUE(day.crossings.empty()) << day.name;
 }
 
+// The sun stays up only when every step from the day's first hour to its
+// last has it above the horizon: a report of the afternoon alone says nothing
+// of the night.
+TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
+    struct Case {
+        int firstHour;
+        int lastHour;
+        int zenith;  // hundredths, at every step
+        bool up;
+        bool down;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 23, 8000, true, false, "every hour of the day above the horizon"},
+        {10, 14, 3000, false, false, "the middle of a day only"},
+        {1, 23, 8000, false, false, "the first hour missing"},
+        {0, 22, 8000, false, false, "the last hour missing"},
+        {0, 23, 9500, false, true, "every hour below the horizon"},
+        {3, 5, 9500, false, true, "a few hours below: nothing drawn"},
+    };
+    for (const Case& c : cases) {
+        chart::DayCollector collector(chart::chartFrame());
+        collector.beginReport(sampleFarm(172));
+        for (int hour = c.firstHour; hour <= c.lastHour; ++hour) ASSERT_TRUE(collector.add(row(hour, 0, c.zenith, 18000)));
+        collector.finish();
+        ASSERT_EQ(collector.days().size(), 1u);
+        EXPECT_EQ(chart::sunStaysUp(collector.days()[0]), c.up) << c.why;
+        EXPECT_EQ(chart::sunStaysDown(collector.days()[0]), c.down) << c.why;
+    }
+    chart::DayCollector setting(chart::chartFrame());
+    setting.beginReport(sampleFarm(172));
+    for (int hour = 0; hour <= 23; ++hour) ASSERT_TRUE(setting.add(row(hour, 0, hour == 12 ? 9100 : 8900, 18000)));
+    setting.finish();
+    EXPECT_FALSE(chart::sunStaysUp(setting.days()[0])) << "a step below the horizon";
+}
+
 TEST(DayCollector, RefusesTheDayPastTheBound) {
     chart::DayCollector collector(chart::chartFrame());
     collector.beginReport(sampleFarm(1));
