@@ -1,5 +1,7 @@
 #include "chart/chart_notes.h"
 
+#include "companion/report_clock.h"
+
 namespace chart {
 namespace {
 
@@ -9,19 +11,17 @@ using report::OriginReason;
 
 std::string rowsText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
 
-std::string clockName(const std::string& season) { return season == "SUMMER" ? "summer time" : "winter time"; }
-
 bool mixedClocks(const std::vector<SkyDay>& days) {
     for (const SkyDay& day : days) {
-        if (day.seasonWord != days.front().seasonWord) return true;
+        if (day.clock != days.front().clock) return true;
     }
     return false;
 }
 
 std::string clockNote(const NoteFacts& facts) {
     std::string clock = "local clock";
-    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + clockName(facts.days->front().seasonWord);
-    if (facts.days->empty()) clock += ", " + clockName(facts.heading->seasonWord);
+    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + std::string(companion::clockName(facts.days->front().clock));
+    if (facts.days->empty()) clock += ", " + std::string(companion::clockName(facts.heading->clock));
     return "Rings every 10\xC2\xB0 of elevation, the horizon at the rim; zenith angles are geometric (no "
            "refraction). Hour labels: " +
            clock + ".";

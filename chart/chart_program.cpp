@@ -8,8 +8,8 @@
 #include "chart/chart_title.h"
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
+#include "companion/command_line.h"
 #include "report/byte_source.h"
-#include "report/command_line.h"
 #include "report/reader.h"
 
 namespace chart {
@@ -36,7 +36,7 @@ constexpr std::string_view kHelp =
     "standard error; an existing CHART.svg is left as it was).\n";
 
 int refuse(std::string_view reason) {
-    report::tellFailure(kProgramName, reason);
+    companion::tellFailure(kProgramName, reason);
     return kChartRefused;
 }
 
@@ -48,7 +48,7 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
 struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
-    report::Request request = report::Request::run;
+    companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
 
@@ -61,8 +61,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
-        if (kind == report::ArgumentKind::endOfOptions) {
+        const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        if (kind == companion::ArgumentKind::endOfOptions) {
             options = false;
         } else if (options && (argument == "-o" || argument == "--output")) {
             if (i + 1 == arguments.size()) {
@@ -72,7 +72,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.chart = std::string(arguments[++i]);
         } else if (options && argument.starts_with("--output=")) {
             command.chart = std::string(argument.substr(std::string_view("--output=").size()));
-        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
+        } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
             command.reports.emplace_back(argument);
@@ -133,7 +133,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
 
 int runChartProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
+    if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     for (const std::string& name : command.reports) {

@@ -42,7 +42,7 @@ void DayCollector::beginDay(int later) {
     dayLater_ = later;
     SkyDay day;
     day.name = dayName(heading_, later);
-    day.seasonWord = heading_.seasonWord;
+    day.clock = heading_.clock;
     if (heading_.dayOfYear && heading_.year) {
         day.dayOfYear = report::calendarDay(*heading_.year, *heading_.dayOfYear, later).dayOfYear;
     } else if (heading_.dayOfYear && later == 0) {

@@ -14,6 +14,7 @@
 #include "chart/note_lines.h"
 #include "chart/sky_backdrop.h"
 #include "chart/svg_document.h"
+#include "companion/code_points.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -27,7 +28,7 @@ constexpr double kSouth = 180.0;
 constexpr double kEdge = 2.0;  // drawing units kept clear at the sides
 constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-constexpr std::string_view kDegreeSign = "\xC2\xB0";
+using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
 std::string degrees(report::Hundredths angle) { return number(angle.degrees()); }
@@ -183,9 +184,9 @@ void placeCrossingLabels(LabelPlacer& placer, const ChartDays& chart, const Pola
 // beside its point, on the side toward the zenith if there is room.
 void placeHourLabels(LabelPlacer& placer, const ChartDays& chart, const std::vector<HourLine>& lines,
                      const PolarFrame& frame, Labels& labels) {
-    std::set<std::pair<std::string, int>> onLines;
+    std::set<std::pair<companion::ReportClock, int>> onLines;
     for (const HourLine& line : lines) {
-        onLines.insert({line.seasonWord, line.hour});
+        onLines.insert({line.clock, line.hour});
         const std::size_t last = line.points.size() - 1;
         std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
                                                                {line.points[last], line.points[last - 1]}};
@@ -201,7 +202,7 @@ void placeHourLabels(LabelPlacer& placer, const ChartDays& chart, const std::vec
     for (const SkyDay& day : chart.days) {
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
-                if (!onTheHour(piece[i]) || onLines.contains({day.seasonWord, *piece[i].hour})) continue;
+                if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const auto places = placesAround(piece[i].at, labelDirection(piece, i, frame));
                 if (!placeFirst(placer, places, std::to_string(*piece[i].hour), L::kHourLabelSize, labels.hours)) {
                     ++labels.leftOut;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "companion/report_clock.h"
 #include "report/calendar.h"
 #include "report/sky_direction.h"
 
@@ -60,7 +61,7 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
     fillDay(heading, row, cells);
     cells[kHour] = number(row.hour ? std::optional<int>(report::hourOfDay(*row.hour)) : std::nullopt);
     cells[kMinute] = number(row.minute);
-    cells[kClock] = text(heading.seasonWord + " TIME");
+    cells[kClock] = text(std::string(companion::clockHeadingText(heading.clock)));
     cells[kZenith] = angle(row.zenith);
     cells[kElevation] = angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
                                          : std::nullopt);
