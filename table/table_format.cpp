@@ -16,7 +16,14 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr int kNibbleBits = 4;
 constexpr unsigned kNibble = 0xF;
 
-bool needsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+// A plain loop: find_first_of would call memchr on the four characters for
+// every character of the field, a fifth of the whole table's time.
+bool needsQuotes(std::string_view field) {
+    for (const char c : field) {
+        if (c == ',' || c == kQuote || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
 
 void appendCsvField(std::string_view field, std::string& out) {
     if (!needsQuotes(field)) {
@@ -71,6 +78,22 @@ void appendJsonString(std::string_view text, std::string& out) {
     out += kQuote;
 }
 
+// Each column's member name as JSON text with its colon, "\"site\":",
+// escaped once for the run rather than again on every row.
+using MemberNames = std::array<std::string, kColumns.size()>;
+
+const MemberNames& memberNames() {
+    static const MemberNames names = [] {
+        MemberNames built;
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            appendJsonString(kColumns[i], built[i]);
+            built[i] += ':';
+        }
+        return built;
+    }();
+    return names;
+}
+
 }  // namespace
 
 std::string headerLine(Format format) {
@@ -92,11 +115,11 @@ void appendRowLine(Format format, const TableRow& row, std::string& out) {
         out += kLineEnd;
         return;
     }
+    const MemberNames& names = memberNames();
     out += '{';
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) out += ',';
-        appendJsonString(kColumns[i], out);
-        out += ':';
+        out += names[i];
         if (!row[i].value) {
             out += kNull;
         } else if (row[i].kind == Kind::text) {
