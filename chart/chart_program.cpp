@@ -11,6 +11,7 @@
 #include "companion/command_line.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
+#include "report/sky_direction.h"
 
 namespace chart {
 namespace {
@@ -98,6 +99,17 @@ std::string siteText(const report::ReportHeading& heading) {
     return "\"" + heading.siteName + "\", " + siteLocation(heading);
 }
 
+// Where the heading cannot tell which way the azimuths count, no bearing can
+// be drawn (report/sky_direction.h): why, or empty.
+std::string originDoubt(const report::ReportHeading& heading) {
+    const report::AzimuthConvention convention = report::azimuthConvention(heading.latitude);
+    if (report::originTold(convention)) return {};
+    const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
+                                                  : "latitude shown as asterisks";
+    return "the heading's " + latitude + " cannot tell whether the azimuths count from north or from south: "
+           "no bearing can be drawn";
+}
+
 // Reads every report into `chart`; a failure text, or empty.
 std::string readReports(const std::vector<std::string>& names, ChartDays& chart) {
     DayCollector collector(chartFrame());
@@ -107,6 +119,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
         if (!source.ok()) return aboutFile(name, "cannot read it: " + source.failure());
         report::ReportReader reader(source);
         if (!reader.readHeading()) return aboutFile(name, reader.failure());
+        if (const std::string doubt = originDoubt(reader.heading()); !doubt.empty()) return aboutFile(name, doubt);
         if (i == 0) chart.heading = reader.heading();
         if (!sameSite(reader.heading(), chart.heading)) {
             return aboutFile(name, "is of another site than " + names[0] + " (" + siteText(reader.heading()) +

@@ -78,11 +78,7 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
     cells[kElevation] = angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
                                          : std::nullopt);
     cells[kAzimuth] = angle(row.azimuth);
-    std::optional<report::Hundredths> bearing;
-    if (row.azimuth && heading.latitude) {
-        bearing = report::trueBearing(*row.azimuth, report::azimuthConvention(heading.latitude).origin);
-    }
-    cells[kBearing] = angle(bearing);
+    cells[kBearing] = angle(report::reportBearing(heading.latitude, row.azimuth));
     return cells;
 }
 

@@ -66,10 +66,11 @@ std::vector<TableCase> tableCases() {
          "southern: bearing 180 - az within a turn"},
         {equator,
          {"  12    0   23.40     .00", "  25   15   95.50   60.00", "  -1   45  112.50  360.00"},
-         "Equator Post,1996,172,1996-06-20,12,0,SUMMER TIME,23.40,66.60,0.00,0.00\n"
-         "Equator Post,1996,173,1996-06-21,1,15,SUMMER TIME,95.50,-5.50,60.00,60.00\n"
-         "Equator Post,1996,171,1996-06-19,23,45,SUMMER TIME,112.50,-22.50,360.00,0.00\n",
-         "the equator counts from north; hours past midnight and before it fall on their own days"},
+         "Equator Post,1996,172,1996-06-20,12,0,SUMMER TIME,23.40,66.60,0.00,\n"
+         "Equator Post,1996,173,1996-06-21,1,15,SUMMER TIME,95.50,-5.50,60.00,\n"
+         "Equator Post,1996,171,1996-06-19,23,45,SUMMER TIME,112.50,-22.50,360.00,\n",
+         "latitude .00 cannot tell from which pole az counts: no bearing; hours past midnight and before it "
+         "fall on their own days"},
         {unknown,
          {"****    0   30.00  180.00", "  12   15********  140.00"},
          "\"Tom \"\"Big\"\" Farm, East\",,,,,0,SUMMER TIME,30.00,60.00,180.00,180.00\n"

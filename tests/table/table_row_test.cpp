@@ -87,6 +87,7 @@ TEST(TableRow, BearingsFromTrueNorthOnBothSidesOfTheEquator) {
         {-3387, 36000, "180.00", "south: az 360 is south too"},
         {-3387, 9000, "90.00", "south: east stays east"},
         {-1, 6587, "114.13", "0.01 S: counted from south"},
+        {0, 6587, "(none)", "latitude .00: north or south cannot be told, no bearing"},
         {-3387, std::nullopt, "(none)", "az shown as asterisks: no bearing"},
     };
     for (const auto& c : cases) {
@@ -94,6 +95,9 @@ TEST(TableRow, BearingsFromTrueNorthOnBothSidesOfTheEquator) {
         EXPECT_EQ(valueOf(row[kBearing]), c.wantBearing) << c.why;
         EXPECT_EQ(row[kBearing].kind, table::Kind::number) << c.why;
     }
+    const table::TableRow unknown = table::tableRow(headingOf(1996, 172, std::nullopt), rowAt(12, 0, 2105, 13726));
+    EXPECT_EQ(valueOf(unknown[kBearing]), "(none)") << "latitude shown as asterisks: not even its sign is known";
+    EXPECT_EQ(valueOf(unknown[kAzimuth]), "137.26") << "the report's own az is still given";
 }
 
 TEST(TableRow, ElevationIsNinetyLessTheZenithAngleAndTheClockIsNamed) {
