@@ -153,7 +153,13 @@ void appendRowLine(Format format, const TableRow& row, std::string& out) {
     if (format == Format::csv) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) out += ',';
-            if (row[i].value) appendCsvField(*row[i].value, out);
+            if (!row[i].value) continue;
+            // A number's digits, sign and point never need quotes or replacing.
+            if (row[i].kind == Kind::number) {
+                out += *row[i].value;
+            } else {
+                appendCsvField(*row[i].value, out);
+            }
         }
         out += kLineEnd;
         return;
