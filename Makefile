@@ -57,9 +57,10 @@ bench:
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
 	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	# Every script runs even when one misses its goal; make fails at the end.
+	# OLD_TABLE=path/to/an/earlier/solargeom-table adds the side-by-side run.
 	missed=0; \
 	for script in end_to_end start_up companions; do \
-	  bench/$$script.sh $(BUILD)/bench || missed=1; \
+	  bench/$$script.sh $(BUILD)/bench $$([ $$script = companions ] && echo "$(OLD_TABLE)") || missed=1; \
 	done; \
 	exit $$missed
 

@@ -3,14 +3,25 @@
 # (hours 0 to 16666, one row a minute) against a report of one day, to show
 # that their memory does not grow with the report's length.
 #
-# usage: bench/companions.sh BUILD_DIR      (a Release build)
+# usage: bench/companions.sh BUILD_DIR [OLD_TABLE]      (a Release build)
 # solargeom-table writes every row; solargeom-chart reads the report a row at
 # a time and refuses it, with status 2, at the first row past the days a
 # chart holds; it is also timed on the largest report it draws (31 days of
 # one-minute steps). Prints the figures; exits 1 when the table's peak
 # memory on the million rows is more than 1.10 times its memory on one day.
+#
+# Given OLD_TABLE, an earlier solargeom-table binary (built from an earlier
+# commit), the two are also run side by side on the million rows, in CSV and
+# in JSON Lines: their output must be the same bytes, and they are timed in
+# pairs, old then new, interleaved in one run so that a drift of the
+# machine's speed falls on both alike; it prints the median of the pairs'
+# ratios (old time / new time, CPU seconds) and exits 1 when either is below
+# speed_up.
 set -euo pipefail
-build=${1:?usage: companions.sh BUILD_DIR}
+build=${1:?usage: companions.sh BUILD_DIR [OLD_TABLE]}
+old_table=${2:-}
+speed_up=1.20   # the least ratio, old over new, that the side-by-side run accepts
+pairs=9         # timed pairs of each form, after one pair not counted
 solargeom="$build/driver/solargeom"
 table="$build/table/solargeom-table"
 chart="$build/chart/solargeom-chart"
@@ -46,6 +57,7 @@ chart_says=$(cat "$work/stderr.txt")
 read -r month_time month_memory < <(measure "$chart" -o "$work/month.svg" "$work/month.txt")
 read -r _ chart_day_memory < <(measure "$chart" -o "$work/day.svg" "$work/day.txt")
 
+missed=0
 awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v jm="$json_memory" \
     -v dm="$day_memory" -v ht="$chart_time" -v hm="$chart_memory" -v mt="$month_time" -v mm="$month_memory" \
     -v hd="$chart_day_memory" -v says="$chart_says" 'BEGIN {
@@ -57,4 +69,40 @@ awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v 
   printf "solargeom-chart, 31 days (44640 rows): %.2f s, %d KiB peak\n", mt, mm
   printf "solargeom-chart, one day (1440 rows): %d KiB peak\n", hd
   exit (rows != 1000020 || cm > 1.10 * dm || jm > 1.10 * dm)
-}'
+}' || missed=1
+
+# CPU seconds (user + system) of one run of the command, its output to FILE.
+cpu_seconds() {  # FILE COMMAND...
+  local file=$1
+  shift
+  /usr/bin/time -f "%U %S" -o "$work/pair.txt" "$@" > "$file"
+  awk '{ printf "%.3f\n", $1 + $2 }' "$work/pair.txt"
+}
+
+# The median of old/new over the pairs, the old and the new binary in turn.
+side_by_side() {  # FORM
+  local form=$1 ratios=() old new
+  cpu_seconds "$work/old.$form" "$old_table" --format "$form" "$work/million.txt" > /dev/null
+  cpu_seconds "$work/new.$form" "$table" --format "$form" "$work/million.txt" > /dev/null
+  if ! cmp -s "$work/old.$form" "$work/new.$form"; then
+    echo "solargeom-table, $form: the output differs from the old binary's" >&2
+    echo 0
+    return
+  fi
+  for _ in $(seq "$pairs"); do
+    old=$(cpu_seconds /dev/null "$old_table" --format "$form" "$work/million.txt")
+    new=$(cpu_seconds /dev/null "$table" --format "$form" "$work/million.txt")
+    ratios+=("$(awk -v o="$old" -v n="$new" 'BEGIN { printf "%.4f\n", (n > 0 ? o / n : 0) }')")
+  done
+  printf '%s\n' "${ratios[@]}" | sort -g | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }'
+}
+
+if [[ -n $old_table ]]; then
+  for form in csv json; do
+    ratio=$(side_by_side "$form")
+    printf "solargeom-table, %-4s old/new CPU:    %.2f x (median of %d interleaved pairs, output the same bytes)\n" \
+      "$form" "$ratio" "$pairs"
+    awk -v r="$ratio" -v least="$speed_up" 'BEGIN { exit !(r >= least) }' || missed=1
+  done
+fi
+exit "${missed:-0}"

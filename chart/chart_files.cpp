@@ -1,6 +1,7 @@
 #include "chart/chart_files.h"
 
 #include "chart/interrupt_cleanup.h"
+#include "companion/standard_output.h"
 
 #include <array>
 #include <cerrno>
@@ -86,7 +87,7 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     return outcome;
 }
 
-FileOutcome writeStandardOutput(std::string_view bytes) { return writeAll(stdout, bytes); }
+FileOutcome writeStandardOutput(std::string_view bytes) { return {companion::writeStandardOutput(bytes)}; }
 
 bool sameFile(const std::string& first, const std::string& second) {
     std::error_code error;

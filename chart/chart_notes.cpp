@@ -1,5 +1,7 @@
 #include "chart/chart_notes.h"
 
+#include "companion/report_clock.h"
+
 namespace chart {
 namespace {
 
@@ -35,8 +37,8 @@ std::string stayingDaysNote(const std::vector<SkyDay>& days, bool up) {
 
 std::string clockNote(const NoteFacts& facts) {
     std::string clock = "local clock";
-    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + clockName(facts.days->front().seasonWord);
-    if (facts.days->empty()) clock += ", " + clockName(facts.heading->seasonWord);
+    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + std::string(companion::clockName(facts.days->front().clock));
+    if (facts.days->empty()) clock += ", " + std::string(companion::clockName(facts.heading->clock));
     return "Rings every 10\xC2\xB0 of elevation, the horizon at the rim; zenith angles are geometric (no "
            "refraction). Hour labels: " +
            clock + ".";
@@ -60,13 +62,9 @@ std::string stepsNote(const NoteFacts& facts) {
 
 }  // namespace
 
-std::string clockName(const std::string& seasonWord) {
-    return seasonWord == "SUMMER" ? "summer time" : "winter time";
-}
-
 bool mixedClocks(const std::vector<SkyDay>& days) {
     for (const SkyDay& day : days) {
-        if (day.seasonWord != days.front().seasonWord) return true;
+        if (day.clock != days.front().clock) return true;
     }
     return false;
 }

@@ -38,8 +38,6 @@ std::vector<std::string> chartNotes(const NoteFacts& facts);
 
 // Whether the days are on more than one clock (summer time and winter time).
 bool mixedClocks(const std::vector<SkyDay>& days);
-// "summer time" or "winter time", for the report's clock word.
-std::string clockName(const std::string& seasonWord);
 
 // The note of each convention, for tests and the documentation.
 std::string conventionNote(const report::AzimuthConvention& convention);

@@ -9,9 +9,10 @@
 #include "chart/chart_title.h"
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
+#include "companion/command_line.h"
 #include "report/byte_source.h"
-#include "report/command_line.h"
 #include "report/reader.h"
+#include "report/sky_direction.h"
 
 namespace chart {
 namespace {
@@ -38,7 +39,7 @@ constexpr std::string_view kHelp =
     "standard error; an existing CHART.svg is left as it was).\n";
 
 int refuse(std::string_view reason) {
-    report::tellFailure(kProgramName, reason);
+    companion::tellFailure(kProgramName, reason);
     return kChartRefused;
 }
 
@@ -50,7 +51,7 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
 struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
-    report::Request request = report::Request::run;
+    companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
 
@@ -63,8 +64,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
-        if (kind == report::ArgumentKind::endOfOptions) {
+        const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        if (kind == companion::ArgumentKind::endOfOptions) {
             options = false;
         } else if (options && (argument == "-o" || argument == "--output")) {
             if (i + 1 == arguments.size()) {
@@ -74,7 +75,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.chart = std::string(arguments[++i]);
         } else if (options && argument.starts_with("--output=")) {
             command.chart = std::string(argument.substr(std::string_view("--output=").size()));
-        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
+        } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
             command.reports.emplace_back(argument);
@@ -101,7 +102,7 @@ std::string siteText(const report::ReportHeading& heading) {
 }
 
 bool sameDay(const SkyDay& a, const SkyDay& b) {
-    return a.dayOfYear && a.year && a.dayOfYear == b.dayOfYear && a.year == b.year && a.seasonWord == b.seasonWord;
+    return a.dayOfYear && a.year && a.dayOfYear == b.dayOfYear && a.year == b.year && a.clock == b.clock;
 }
 
 // The same calendar day of the site on the same clock, given twice, would
@@ -111,12 +112,23 @@ std::string repeatedDay(const std::vector<SkyDay>& days, const std::vector<std::
     const SkyDay& last = days.back();
     for (std::size_t i = 0; i + 1 < days.size(); ++i) {
         if (sameDay(days[i], last)) {
-            return aboutFile(dayReports.back(), "draws " + last.name + " on " + clockName(last.seasonWord) +
+            return aboutFile(dayReports.back(), "draws " + last.name + " on " + std::string(companion::clockName(last.clock)) +
                                                     ", which " + dayReports[i] +
                                                     " draws already: a chart draws each day once");
         }
     }
     return {};
+}
+
+// Where the heading cannot tell which way the azimuths count, no bearing can
+// be drawn (report/sky_direction.h): why, or empty.
+std::string originDoubt(const report::ReportHeading& heading) {
+    const report::AzimuthConvention convention = report::azimuthConvention(heading.latitude);
+    if (report::originTold(convention)) return {};
+    const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
+                                                  : "latitude shown as asterisks";
+    return "the heading's " + latitude + " cannot tell whether the azimuths count from north or from south: "
+           "no bearing can be drawn";
 }
 
 // Reads every report into `chart`; a failure text, or empty.
@@ -129,6 +141,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
         if (!source.ok()) return aboutFile(name, "cannot read it: " + source.failure());
         report::ReportReader reader(source);
         if (!reader.readHeading()) return aboutFile(name, reader.failure());
+        if (const std::string doubt = originDoubt(reader.heading()); !doubt.empty()) return aboutFile(name, doubt);
         if (i == 0) chart.heading = reader.heading();
         if (!sameSite(reader.heading(), chart.heading)) {
             return aboutFile(name, "is of another site than " + names[0] + " (" + siteText(reader.heading()) +
@@ -161,7 +174,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
 
 int runChartProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
+    if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     for (const std::string& name : command.reports) {

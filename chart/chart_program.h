@@ -21,10 +21,12 @@
 #include <span>
 #include <string_view>
 
+#include "companion/exit_status.h"
+
 namespace chart {
 
-inline constexpr int kChartDone = 0;     // exit status: the chart is written
-inline constexpr int kChartRefused = 2;  // exit status: nothing written, the reason on standard error
+inline constexpr int kChartDone = companion::kStatusDone;     // exit status: the chart is written
+inline constexpr int kChartRefused = companion::kStatusRefused;  // exit status: nothing written, the reason on standard error
 
 inline constexpr std::string_view kUsage = "usage: solargeom-chart [-o CHART.svg] REPORT...";
 

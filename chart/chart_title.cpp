@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "chart/svg_document.h"
+#include "companion/code_points.h"
 
 namespace chart {
 namespace {
 
-constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
+using companion::kDegreeSign;
 constexpr std::string_view kUnknown = "unknown";
 constexpr std::string_view kSeparator = ", ";
 

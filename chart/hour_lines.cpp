@@ -36,14 +36,14 @@ std::vector<std::size_t> calendarOrder(const std::vector<SkyDay>& days) {
 }
 
 std::vector<HourLine> hourLines(const std::vector<SkyDay>& days) {
-    std::map<std::pair<std::string, int>, HourLine> byHour;
+    std::map<std::pair<companion::ReportClock, int>, HourLine> byHour;
     for (const std::size_t d : calendarOrder(days)) {
         for (const auto& piece : days[d].pieces) {
             for (const PathPoint& point : piece) {
                 if (!point.hour || point.minute != 0) continue;
-                HourLine& line = byHour[{days[d].seasonWord, *point.hour}];
+                HourLine& line = byHour[{days[d].clock, *point.hour}];
                 if (!line.dayIndices.empty() && line.dayIndices.back() == d) continue;  // one point a day
-                line.seasonWord = days[d].seasonWord;
+                line.clock = days[d].clock;
                 line.hour = *point.hour;
                 line.points.push_back(point.at);
                 line.dayIndices.push_back(d);

@@ -22,7 +22,7 @@
 namespace chart {
 
 struct HourLine {
-    std::string seasonWord;
+    companion::ReportClock clock = companion::ReportClock::winter;
     int hour = 0;                     // clock hour of the day, 0 to 23
     std::vector<ChartPoint> points;   // two or more, in calendar order
     std::vector<std::size_t> dayIndices;  // the day of each point

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "companion/code_points.h"
+
 namespace chart {
 namespace {
 
 constexpr double kCellSize = 16.0;  // drawing units: the grid that finds the lines near a box
-constexpr unsigned char kContinuationTagMask = 0xC0;  // UTF-8 continuation bytes are 10xxxxxx
-constexpr unsigned char kContinuationTag = 0x80;
 
 double characterWidth(char c) {
     switch (c) {
@@ -28,7 +28,7 @@ double characterWidth(char c) {
 double textWidth(std::string_view text) {
     double width = 0.0;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & kContinuationTagMask) != kContinuationTag) width += characterWidth(c);
+        if (companion::beginsCodePoint(c)) width += characterWidth(c);
     }
     return width;
 }

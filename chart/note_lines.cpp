@@ -2,18 +2,14 @@
 
 #include <string_view>
 
+#include "companion/code_points.h"
+
 namespace chart {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr unsigned char kContinuationTagMask = 0xC0;  // UTF-8 continuation bytes are 10xxxxxx
-constexpr unsigned char kContinuationTag = 0x80;
 
-std::size_t characters(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & kContinuationTagMask) != kContinuationTag;
-    return count;
-}
+std::size_t characters(std::string_view text) { return companion::codePointCount(text); }
 
 void breakNote(std::string_view note, std::size_t width, std::vector<std::string>& lines) {
     std::string line;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/chart_layout.h"
+#include "companion/code_points.h"
 
 namespace chart {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kFullTurn = 360.0;  // degrees
 constexpr double kQuarterTurn = 90.0;
 constexpr double kHalfTurn = 180.0;
 constexpr std::array<std::string_view, 4> kCardinalNames{"N", "E", "S", "W"};
-constexpr std::string_view kDegreeSign = "\xC2\xB0";
+using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
 

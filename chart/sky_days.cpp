@@ -60,7 +60,7 @@ void DayCollector::beginDay(int later) {
     dayLater_ = later;
     SkyDay day;
     day.name = dayName(heading_, later);
-    day.seasonWord = heading_.seasonWord;
+    day.clock = heading_.clock;
     day.later = later;
     if (heading_.dayOfYear && heading_.year) {
         const report::CalendarDay calendar = report::calendarDay(*heading_.year, *heading_.dayOfYear, later);

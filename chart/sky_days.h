@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "chart/horizon_crossing.h"
+#include "companion/report_clock.h"
 #include "chart/polar_projection.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"
@@ -43,7 +44,7 @@ struct PathPoint {
 
 struct SkyDay {
     std::string name;              // for the legend: "20 June 1996, day 172"
-    std::string seasonWord;        // the clock of its hours: "WINTER" or "SUMMER"
+    companion::ReportClock clock = companion::ReportClock::winter;  // the clock of its hours
     std::optional<int> dayOfYear;  // of its own year, when known
     std::optional<int> year;       // its own, when known (day 366 of 1995 is in 1996)
     int later = 0;                 // days after its report's heading's day

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chart/chart_layout.h"
+#include "companion/code_points.h"
 
 namespace chart {
 namespace {
@@ -21,7 +22,7 @@ constexpr double kFullTurn = 360.0;  // degrees
 constexpr double kHalfTurn = 180.0;
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
-constexpr std::string_view kDegreeSign = "\xC2\xB0";
+using companion::kDegreeSign;
 
 std::string crossingLabel(const HorizonCrossing& crossing) {
     return clockText(crossing.minuteOfDay) + " " + std::to_string(std::lround(crossing.bearing) % 360) +
@@ -185,9 +186,9 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // hour label inside the rim.
 void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
                      const PolarFrame& frame, SkyLabels& labels) {
-    std::set<std::pair<std::string, int>> onLines;
+    std::set<std::pair<companion::ReportClock, int>> onLines;
     for (const HourLine& line : lines) {
-        onLines.insert({line.seasonWord, line.hour});
+        onLines.insert({line.clock, line.hour});
         const std::size_t last = line.points.size() - 1;
         std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
                                                                {line.points[last], line.points[last - 1]}};
@@ -207,7 +208,7 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
         const SkyDay& day = days[d];
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
-                if (!onTheHour(piece[i]) || onLines.contains({day.seasonWord, *piece[i].hour})) continue;
+                if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
                 const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
                 if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {

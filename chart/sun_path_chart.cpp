@@ -13,6 +13,7 @@
 #include "chart/sky_labels.h"
 #include "chart/svg_document.h"
 #include "chart/title_lines.h"
+#include "companion/code_points.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -21,7 +22,7 @@ namespace {
 namespace L = layout;
 
 constexpr int kTimeDigits = 2;  // minutes in "12:05"
-constexpr std::string_view kDegreeSign = "\xC2\xB0";
+using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
 std::string degrees(report::Hundredths angle) { return number(angle.degrees()); }
@@ -205,7 +206,7 @@ void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days) {
                                {"stroke-dasharray", style.dash.empty() ? "none" : style.dash}});
         }
         std::string name = days[i].name;
-        if (clocks) name += ", " + clockName(days[i].seasonWord);
+        if (clocks) name += ", " + std::string(companion::clockName(days[i].clock));
         if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
         if (sunStaysUp(days[i])) name += " (the sun stays up)";
         svg.withText("text",

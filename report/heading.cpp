@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "companion/report_clock.h"
 #include "report/fields.h"
 #include "report/lines.h"
 
@@ -36,7 +37,6 @@ enum SitePieceIndex { kLatitude, kLongitude, kDay, kYear };
 
 constexpr std::string_view kClockBefore = " the time is ";
 constexpr std::string_view kClockAfter = " TIME";
-constexpr std::array<std::string_view, 2> kSeasonWords{"WINTER", "SUMMER"};
 constexpr std::string_view kColumnHeading = " hour   min   sza      az";
 
 constexpr std::string_view kCarriageReturnThenSiteLine = "\r lat=";
@@ -119,10 +119,11 @@ std::string readSiteLine(std::string_view line, ReportHeading& heading) {
 }
 
 std::string readClockLine(std::string_view line, ReportHeading& heading) {
-    for (const std::string_view word : kSeasonWords) {
-        const std::string expected = std::string(kClockBefore) + std::string(word) + std::string(kClockAfter);
+    for (const companion::ReportClock clock : {companion::ReportClock::winter, companion::ReportClock::summer}) {
+        const std::string expected =
+            std::string(kClockBefore) + std::string(companion::clockWord(clock)) + std::string(kClockAfter);
         if (line == expected) {
-            heading.seasonWord = std::string(word);
+            heading.clock = clock;
             return {};
         }
         if (cutShort(line, expected)) return cutShortMessage(kClockLine);

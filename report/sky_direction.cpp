@@ -1,6 +1,5 @@
 #include "report/sky_direction.h"
 
-
 namespace report {
 namespace {
 
@@ -17,6 +16,16 @@ AzimuthConvention azimuthConvention(std::optional<Hundredths> latitude) {
     if (value > kPole || value < -kPole) return {bySign, OriginReason::latitudeBeyondPole};
     if (value == 0) return {AzimuthOrigin::north, OriginReason::onEquator};
     return {bySign, value < 0 ? OriginReason::southOfEquator : OriginReason::northOfEquator};
+}
+
+bool originTold(const AzimuthConvention& convention) {
+    return convention.reason != OriginReason::onEquator && convention.reason != OriginReason::latitudeUnknown;
+}
+
+std::optional<Hundredths> reportBearing(std::optional<Hundredths> latitude, std::optional<Hundredths> az) {
+    const AzimuthConvention convention = azimuthConvention(latitude);
+    if (!az || !originTold(convention)) return std::nullopt;
+    return trueBearing(*az, convention.origin);
 }
 
 Hundredths trueBearing(Hundredths az, AzimuthOrigin origin) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "companion/report_clock.h"
+
 namespace report {
 
 inline constexpr int kHundredthsPerDegree = 100;
@@ -30,7 +32,7 @@ struct ReportHeading {
     std::optional<Hundredths> longitude;  // degrees, east positive (west negative), as shown
     std::optional<int> dayOfYear;         // the whole day, 1 = 1 January
     std::optional<int> year;
-    std::string seasonWord;  // "WINTER" or "SUMMER": the clock the hours are on
+    companion::ReportClock clock = companion::ReportClock::winter;  // the clock the hours are on
 };
 
 struct ReportRow {

@@ -11,24 +11,72 @@ constexpr char kLineEnd = '\n';
 constexpr char kQuote = '"';
 constexpr std::string_view kNull = "null";
 constexpr std::string_view kReplacement = "\\ufffd";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD, for CSV
+constexpr unsigned char kFirstNonAscii = 0x80;
 constexpr char32_t kFirstPlain = 0x20;  // characters below it are escaped in JSON
+// The line and paragraph separators: valid in JSON strings, but line ends to
+// JavaScript before ES2019 and to many readers of lines, so escaped too.
+constexpr char32_t kLineSeparator = 0x2028;
+constexpr char32_t kParagraphSeparator = 0x2029;
+constexpr int kHexDigitsOfEscape = 4;  // \uXXXX
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr int kNibbleBits = 4;
 constexpr unsigned kNibble = 0xF;
 
-bool needsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+// What a CSV field holds, found in one plain loop over its bytes:
+// find_first_of would call memchr on the four quoting characters for every
+// character of the field, a fifth of the whole table's time.
+struct FieldShape {
+    bool needsQuotes = false;  // a comma, a double quote, a CR or an LF
+    bool allAscii = true;      // no byte from 0x80: UTF-8 as it stands
+};
 
-void appendCsvField(std::string_view field, std::string& out) {
-    if (!needsQuotes(field)) {
-        out += field;
-        return;
+FieldShape fieldShape(std::string_view field) {
+    FieldShape shape;
+    for (const char c : field) {
+        if (c == ',' || c == kQuote || c == '\r' || c == '\n') shape.needsQuotes = true;
+        if (static_cast<unsigned char>(c) >= kFirstNonAscii) shape.allAscii = false;
     }
+    return shape;
+}
+
+// `text` with every byte that is not part of a well-formed UTF-8 character
+// replaced by U+FFFD, one for each such byte, as the JSON strings have it.
+std::string wellFormed(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const report::Decoded decoded = report::decodeUtf8(text, at);
+        out += decoded.codePoint == report::kNoCharacter ? kReplacementUtf8 : text.substr(at, decoded.length);
+        at += decoded.length;
+    }
+    return out;
+}
+
+void appendQuoted(std::string_view field, std::string& out) {
     out += kQuote;
     for (const char c : field) {
         if (c == kQuote) out += kQuote;
         out += c;
     }
     out += kQuote;
+}
+
+void appendCsvText(std::string_view field, bool quoted, std::string& out) {
+    if (quoted) {
+        appendQuoted(field, out);
+    } else {
+        out += field;
+    }
+}
+
+void appendCsvField(std::string_view field, std::string& out) {
+    const FieldShape shape = fieldShape(field);
+    // The replacement adds no quoting character, so the shape's quoting stands.
+    if (shape.allAscii) {
+        appendCsvText(field, shape.needsQuotes, out);
+    } else {
+        appendCsvText(wellFormed(field), shape.needsQuotes, out);
+    }
 }
 
 void appendJsonEscape(char32_t c, std::string& out) {
@@ -49,9 +97,10 @@ void appendJsonEscape(char32_t c, std::string& out) {
             out += "\\t";
             return;
         default:
-            out += "\\u00";
-            out += kHexDigits[(c >> kNibbleBits) & kNibble];
-            out += kHexDigits[c & kNibble];
+            out += "\\u";
+            for (int digit = kHexDigitsOfEscape - 1; digit >= 0; --digit) {
+                out += kHexDigits[(c >> (digit * kNibbleBits)) & kNibble];
+            }
     }
 }
 
@@ -61,7 +110,8 @@ void appendJsonString(std::string_view text, std::string& out) {
         const report::Decoded decoded = report::decodeUtf8(text, at);
         if (decoded.codePoint == report::kNoCharacter) {
             out += kReplacement;
-        } else if (decoded.codePoint < kFirstPlain || decoded.codePoint == '"' || decoded.codePoint == '\\') {
+        } else if (decoded.codePoint < kFirstPlain || decoded.codePoint == '"' || decoded.codePoint == '\\' ||
+                   decoded.codePoint == kLineSeparator || decoded.codePoint == kParagraphSeparator) {
             appendJsonEscape(decoded.codePoint, out);
         } else {
             out += text.substr(at, decoded.length);
@@ -69,6 +119,22 @@ void appendJsonString(std::string_view text, std::string& out) {
         at += decoded.length;
     }
     out += kQuote;
+}
+
+// Each column's member name as JSON text with its colon, "\"site\":",
+// escaped once for the run rather than again on every row.
+using MemberNames = std::array<std::string, kColumns.size()>;
+
+const MemberNames& memberNames() {
+    static const MemberNames names = [] {
+        MemberNames built;
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            appendJsonString(kColumns[i], built[i]);
+            built[i] += ':';
+        }
+        return built;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -87,16 +153,22 @@ void appendRowLine(Format format, const TableRow& row, std::string& out) {
     if (format == Format::csv) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) out += ',';
-            if (row[i].value) appendCsvField(*row[i].value, out);
+            if (!row[i].value) continue;
+            // A number's digits, sign and point never need quotes or replacing.
+            if (row[i].kind == Kind::number) {
+                out += *row[i].value;
+            } else {
+                appendCsvField(*row[i].value, out);
+            }
         }
         out += kLineEnd;
         return;
     }
+    const MemberNames& names = memberNames();
     out += '{';
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) out += ',';
-        appendJsonString(kColumns[i], out);
-        out += ':';
+        out += names[i];
         if (!row[i].value) {
             out += kNull;
         } else if (row[i].kind == Kind::text) {

@@ -1,15 +1,22 @@
 #pragma once
 // The table's two forms of output.
 //
-// CSV (RFC 4180, with LF line ends): a header line of the column names, then
-// one line a row; a field holding a comma, a double quote, a CR or an LF is
-// put between double quotes, with each double quote in it doubled. A field
-// without a value is empty. The bytes of a site's name pass unchanged.
+// CSV: a header line of the column names, then one line a row, each line
+// ended by LF alone (RFC 4180's quoting, but not its CR LF line ends); a
+// field holding a comma, a double quote, a CR or an LF is put between double
+// quotes, with each double quote in it doubled. A field without a value is
+// empty.
 //
 // JSON Lines: one JSON object a row, on one line, the columns as its members
 // in their order; numbers as JSON numbers, texts as JSON strings, a column
-// without a value as null. A name's bytes that are not well-formed UTF-8
-// become U+FFFD, so every line is valid JSON.
+// without a value as null. Control characters, U+2028 and U+2029 are
+// written as \u escapes.
+//
+// Both are well-formed UTF-8: a site's name is whatever bytes the user typed
+// (an 8-bit code page, or a character cut in half where solargeom kept 128
+// bytes of it), and each byte of it that is not part of a well-formed UTF-8
+// character becomes U+FFFD, in CSV as its UTF-8 bytes EF BF BD, in JSON as
+// \ufffd.
 //
 //   site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing
 //   Sample Farm,1996,172,1996-06-20,12,0,SUMMER TIME,21.05,68.95,137.26,137.26

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "companion/command_line.h"
+#include "companion/standard_output.h"
 #include "report/byte_source.h"
-#include "report/command_line.h"
 #include "report/reader.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
@@ -20,17 +21,17 @@ namespace table {
 namespace {
 
 constexpr std::string_view kProgramName = "solargeom-table";
-constexpr std::size_t kOutputBlock = 65536;  // bytes gathered before each write to the standard output
 
 constexpr std::string_view kHelp =
     "usage: solargeom-table [--format csv|json] REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
-    "table: CSV with a header line (RFC 4180, LF line ends), or JSON Lines (one\n"
-    "JSON object a row). Columns: site, year, day_of_year, date (ISO 8601), hour,\n"
-    "minute, clock, zenith, elevation, azimuth (as the report gives it) and bearing\n"
-    "(from true north, clockwise). A value the report shows as asterisks is an empty\n"
-    "CSV field or a JSON null.\n"
+    "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
+    "(one JSON object a row), in UTF-8. Columns: site, year, day_of_year, date (ISO\n"
+    "8601), hour, minute, clock, zenith, elevation, azimuth (as the report gives it)\n"
+    "and bearing (from true north, clockwise). A value the report shows as asterisks\n"
+    "is an empty CSV field or a JSON null; so is the bearing where the latitude is\n"
+    ".00 or asterisks, which cannot tell from which pole the azimuths count.\n"
     "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
     "  --help             show this help and end\n"
@@ -40,38 +41,9 @@ constexpr std::string_view kHelp =
     "standard error; nothing of that report on standard output).\n";
 
 int refuse(std::string_view reason) {
-    report::tellFailure(kProgramName, reason);
+    companion::tellFailure(kProgramName, reason);
     return kTableRefused;
 }
-
-// The standard output, written a block at a time.
-class Output {
-public:
-    bool write(std::string_view bytes) {
-        pending_ += bytes;
-        return pending_.size() < kOutputBlock || flush();
-    }
-    std::string& pending() { return pending_; }
-    bool flush() {
-        std::string_view rest = pending_;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                failure_ = std::strerror(written < 0 ? errno : EIO);
-                return false;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        pending_.clear();
-        return true;
-    }
-    const std::string& failure() const { return failure_; }
-
-private:
-    std::string pending_;
-    std::string failure_;
-};
 
 // Copies every byte it reads to a second file, so a pipe read once can be read again.
 class CopyingSource final : public report::ByteSource {
@@ -96,7 +68,7 @@ private:
 struct Command {
     Format format = Format::csv;
     std::vector<std::string> reports;
-    report::Request request = report::Request::run;
+    companion::Request request = companion::Request::run;
     std::string usageError;
 };
 
@@ -112,8 +84,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> formatName;
-        const report::ArgumentKind kind = options ? report::argumentKind(argument) : report::ArgumentKind::name;
-        if (kind == report::ArgumentKind::endOfOptions) {
+        const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        if (kind == companion::ArgumentKind::endOfOptions) {
             options = false;
         } else if (options && argument == "--format") {
             if (i + 1 == arguments.size()) {
@@ -123,7 +95,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
             formatName = arguments[++i];
         } else if (options && argument.starts_with("--format=")) {
             formatName = argument.substr(std::string_view("--format=").size());
-        } else if (report::endsTheCommand(kind, argument, command.request, command.usageError)) {
+        } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
             command.reports.emplace_back(argument);
@@ -154,7 +126,7 @@ std::string checkReport(report::ByteSource& source) {
     return reader.failure();
 }
 
-std::string writeRows(report::ByteSource& source, Format format, bool& headerDue, Output& output) {
+std::string writeRows(report::ByteSource& source, Format format, bool& headerDue, companion::BlockOutput& output) {
     report::ReportReader reader(source);
     if (!reader.readHeading()) return reader.failure();
     if (headerDue && !output.write(headerLine(format))) return {};
@@ -162,7 +134,7 @@ std::string writeRows(report::ByteSource& source, Format format, bool& headerDue
     report::ReportRow row;
     while (reader.nextRow(row)) {
         appendRowLine(format, tableRow(reader.heading(), row), output.pending());
-        if (!output.write({})) return {};
+        if (!output.written()) return {};
     }
     return reader.failure();
 }
@@ -173,7 +145,7 @@ bool regularFile(int descriptor) {
 }
 
 // Checks the report, then writes its rows; the failure, or empty.
-std::string tableOf(const std::string& name, Format format, bool& headerDue, Output& output) {
+std::string tableOf(const std::string& name, Format format, bool& headerDue, companion::BlockOutput& output) {
     report::FileSource source(name);
     if (!source.ok()) return "cannot read it: " + source.failure();
     if (regularFile(source.descriptor())) {
@@ -201,9 +173,9 @@ std::string tableOf(const std::string& name, Format format, bool& headerDue, Out
 
 int runTableProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.request != report::Request::run) return report::answerRequest(command.request, kProgramName, kHelp);
+    if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
-    Output output;
+    companion::BlockOutput output;
     bool headerDue = true;
     for (const std::string& name : command.reports) {
         const std::string failure = tableOf(name, command.format, headerDue, output);

@@ -19,10 +19,12 @@
 #include <span>
 #include <string_view>
 
+#include "companion/exit_status.h"
+
 namespace table {
 
-inline constexpr int kTableDone = 0;
-inline constexpr int kTableRefused = 2;
+inline constexpr int kTableDone = companion::kStatusDone;
+inline constexpr int kTableRefused = companion::kStatusRefused;
 
 inline constexpr std::string_view kUsage = "usage: solargeom-table [--format csv|json] REPORT...";
 

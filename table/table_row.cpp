@@ -1,7 +1,10 @@
 #include "table/table_row.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
+#include "companion/report_clock.h"
 #include "report/calendar.h"
 #include "report/sky_direction.h"
 
@@ -10,11 +13,17 @@ namespace {
 
 constexpr int kZenithOfHorizon = 90 * report::kHundredthsPerDegree;
 constexpr int kDecimalBase = 10;  // the two decimals are the tens and units of the hundredths
+// "-21474836.48": a sign, the whole degrees of any int count, the point and two decimals.
+constexpr std::size_t kLongestAngleText = 16;
+constexpr std::size_t kLongestWholeText = 12;  // "-2147483648"
 
 enum Column { kSite, kYear, kDay, kDate, kHour, kMinute, kClock, kZenith, kElevation, kAzimuth, kBearing };
 
 Cell number(std::optional<int> value) {
-    return {Kind::number, value ? std::optional<std::string>(std::to_string(*value)) : std::nullopt};
+    if (!value) return {Kind::number, std::nullopt};
+    std::array<char, kLongestWholeText> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), *value).ptr;
+    return {Kind::number, std::string(text.data(), static_cast<std::size_t>(end - text.data()))};
 }
 
 Cell angle(std::optional<report::Hundredths> value) {
@@ -44,14 +53,18 @@ void fillDay(const report::ReportHeading& heading, const report::ReportRow& row,
 }  // namespace
 
 std::string hundredthsText(report::Hundredths angle) {
+    // Built in one small buffer and made a string once: this runs for four
+    // columns of every row.
+    std::array<char, kLongestAngleText> text{};
+    char* at = text.data();
+    if (angle.count < 0) *at++ = '-';
     const int magnitude = std::abs(angle.count);
     const int fraction = magnitude % report::kHundredthsPerDegree;
-    std::string text = angle.count < 0 ? "-" : "";
-    text += std::to_string(magnitude / report::kHundredthsPerDegree);
-    text += '.';
-    text += static_cast<char>('0' + fraction / kDecimalBase);
-    text += static_cast<char>('0' + fraction % kDecimalBase);
-    return text;
+    at = std::to_chars(at, text.data() + text.size(), magnitude / report::kHundredthsPerDegree).ptr;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + fraction / kDecimalBase);
+    *at++ = static_cast<char>('0' + fraction % kDecimalBase);
+    return std::string(text.data(), static_cast<std::size_t>(at - text.data()));
 }
 
 TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row) {
@@ -60,16 +73,12 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
     fillDay(heading, row, cells);
     cells[kHour] = number(row.hour ? std::optional<int>(report::hourOfDay(*row.hour)) : std::nullopt);
     cells[kMinute] = number(row.minute);
-    cells[kClock] = text(heading.seasonWord + " TIME");
+    cells[kClock] = text(std::string(companion::clockHeadingText(heading.clock)));
     cells[kZenith] = angle(row.zenith);
     cells[kElevation] = angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
                                          : std::nullopt);
     cells[kAzimuth] = angle(row.azimuth);
-    std::optional<report::Hundredths> bearing;
-    if (row.azimuth && heading.latitude) {
-        bearing = report::trueBearing(*row.azimuth, report::azimuthConvention(heading.latitude).origin);
-    }
-    cells[kBearing] = angle(bearing);
+    cells[kBearing] = angle(report::reportBearing(heading.latitude, row.azimuth));
     return cells;
 }
 

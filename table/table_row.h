@@ -21,7 +21,11 @@
 // worked in hundredths of a degree, so they have the same 2 decimals and no
 // other digits. A value the report shows as asterisks, or one that rests on
 // it (the date when the year or the day is asterisks, the bearing when the
-// latitude is), has no value: an empty CSV field, a JSON null.
+// latitude is), has no value: an empty CSV field, a JSON null. So has the
+// bearing at a latitude shown as .00, which cannot tell from which pole the
+// azimuths count (report/sky_direction.h). An az of 360.00 (the sun within
+// 0.005 degrees of the origin, on its western side) is a bearing of 0.00
+// north of the equator and 180.00 south of it.
 
 #include <array>
 #include <optional>

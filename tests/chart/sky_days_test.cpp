@@ -28,7 +28,7 @@ report::ReportHeading sampleFarm(int day) {
     heading.longitude = report::Hundredths{-7500};
     heading.dayOfYear = day;
     heading.year = 1996;
-    heading.seasonWord = "WINTER";
+    heading.clock = companion::ReportClock::winter;
     return heading;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -66,10 +68,11 @@ std::vector<TableCase> tableCases() {
          "southern: bearing 180 - az within a turn"},
         {equator,
          {"  12    0   23.40     .00", "  25   15   95.50   60.00", "  -1   45  112.50  360.00"},
-         "Equator Post,1996,172,1996-06-20,12,0,SUMMER TIME,23.40,66.60,0.00,0.00\n"
-         "Equator Post,1996,173,1996-06-21,1,15,SUMMER TIME,95.50,-5.50,60.00,60.00\n"
-         "Equator Post,1996,171,1996-06-19,23,45,SUMMER TIME,112.50,-22.50,360.00,0.00\n",
-         "the equator counts from north; hours past midnight and before it fall on their own days"},
+         "Equator Post,1996,172,1996-06-20,12,0,SUMMER TIME,23.40,66.60,0.00,\n"
+         "Equator Post,1996,173,1996-06-21,1,15,SUMMER TIME,95.50,-5.50,60.00,\n"
+         "Equator Post,1996,171,1996-06-19,23,45,SUMMER TIME,112.50,-22.50,360.00,\n",
+         "latitude .00 cannot tell from which pole az counts: no bearing; hours past midnight and before it "
+         "fall on their own days"},
         {unknown,
          {"****    0   30.00  180.00", "  12   15********  140.00"},
          "\"Tom \"\"Big\"\" Farm, East\",,,,,0,SUMMER TIME,30.00,60.00,180.00,180.00\n"
@@ -190,6 +193,92 @@ TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
                                              ? "solargeom-table: standard output: No space left on device\n"
                                              : "solargeom-table: standard output: cannot write the table: No space left on "
                                                "device\n");
+    }
+}
+
+// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
+void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
+    writeFile(dir.file(report + ".dat"), data);
+    ProgramRun solargeom;
+    solargeom.program = SOLARGEOM_BINARY;
+    solargeom.workingDirectory = dir.path();
+    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
+    solargeom.arguments = {report + ".dat", report};
+    const ProgramOutcome outcome = runProgram(solargeom);
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+}
+
+// Well-formed UTF-8 by the table of well-formed byte sequences (Unicode,
+// table 3-7), worked here apart from the program's own decoder.
+bool wellFormedUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+        const unsigned lead = byte(0);
+        const auto in = [](unsigned b, unsigned low, unsigned high) { return b >= low && b <= high; };
+        std::size_t length = 0;
+        if (lead < 0x80) length = 1;
+        else if (in(lead, 0xC2, 0xDF) && in(byte(1), 0x80, 0xBF)) length = 2;
+        else if (lead == 0xE0 && in(byte(1), 0xA0, 0xBF) && in(byte(2), 0x80, 0xBF)) length = 3;
+        else if ((in(lead, 0xE1, 0xEC) || in(lead, 0xEE, 0xEF)) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF)) length = 3;
+        else if (lead == 0xED && in(byte(1), 0x80, 0x9F) && in(byte(2), 0x80, 0xBF)) length = 3;
+        else if (lead == 0xF0 && in(byte(1), 0x90, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
+        else if (in(lead, 0xF1, 0xF3) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
+        else if (lead == 0xF4 && in(byte(1), 0x80, 0x8F) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+// solargeom keeps 128 bytes of a name, so a two-byte character typed as the
+// 128th and 129th bytes is cut in half: the table gives U+FFFD for the lone
+// lead byte, in CSV as in JSON, and a Latin-1 byte is replaced the same way.
+TEST(TableProgram, ANameCutInHalfByTheReportIsWellFormedUtf8InBothForms) {
+    TempDir dir;
+    const std::string kept(127, 'a');
+    solargeomReport(dir, "1996 1 '" + kept + "\xC3\xA9' -5 40 -75 172 12 13 60\n", "cut.txt");
+    solargeomReport(dir, "1996 1 'Caf\xE9 \xE2\x80\xA8 Ost' -5 40 -75 172 12 13 60\n", "latin.txt");
+    ASSERT_NE(readFile(dir.file("cut.txt")).find(kept + "\xC3\r\n"), std::string::npos) << "the report keeps the lead byte alone";
+
+    const ProgramOutcome csv = tableProgram({"cut.txt", "latin.txt"}, dir.path());
+    ASSERT_TRUE(csv.exitedWith(0)) << csv.describe();
+    EXPECT_TRUE(wellFormedUtf8(csv.standardOutput));
+    const std::string rest = ",1996,172,1996-06-20,12,0,SUMMER TIME,21.05,68.95,137.26,137.26\n";
+    EXPECT_EQ(csv.standardOutput.substr(kHeader.size(), kept.size() + 3 + rest.size()), kept + "\xEF\xBF\xBD" + rest);
+    EXPECT_NE(csv.standardOutput.find("\nCaf\xEF\xBF\xBD \xE2\x80\xA8 Ost,1996,172,"), std::string::npos)
+        << "Latin-1 replaced; U+2028 is well-formed and kept in CSV";
+
+    const ProgramOutcome json = tableProgram({"--format", "json", "cut.txt", "latin.txt"}, dir.path());
+    ASSERT_TRUE(json.exitedWith(0)) << json.describe();
+    EXPECT_TRUE(wellFormedUtf8(json.standardOutput));
+    EXPECT_EQ(json.standardOutput.substr(0, 9 + kept.size() + 8), "{\"site\":\"" + kept + "\\ufffd\",");
+    EXPECT_NE(json.standardOutput.find("{\"site\":\"Caf\\ufffd \\u2028 Ost\","), std::string::npos)
+        << "U+2028 escaped in JSON, where a JavaScript reader would take it for a line end";
+}
+
+// Under a file-size limit a write past it fails with EFBIG (SIGXFSZ, which
+// would kill the program without a word, is ignored): the bytes up to the
+// limit are written, then one line and status 2.
+TEST(TableProgram, AFileSizeLimitIsOneLineAndStatusTwo) {
+    TempDir dir;
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 172 0 23 1\n", "day.txt");  // 1440 rows
+    constexpr long kLimit = 4096;
+    for (const std::string format : {"csv", "json"}) {
+        const ProgramOutcome whole = tableProgram({"--format", format, "day.txt"}, dir.path());
+        ASSERT_TRUE(whole.exitedWith(0));
+        ASSERT_GT(whole.standardOutput.size(), static_cast<std::size_t>(kLimit));
+        ProgramRun run;
+        run.program = SOLARGEOM_TABLE_BINARY;
+        run.workingDirectory = dir.path();
+        run.arguments = {"--format", format, "day.txt"};
+        run.outputFiles = {testsupport::OutputFile{1, dir.file("table." + format)}};
+        run.limits = {{RLIMIT_FSIZE, kLimit}};
+        const ProgramOutcome outcome = runProgram(run);
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << format << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardError, "solargeom-table: standard output: cannot write the table: File too large\n")
+            << format;
+        EXPECT_EQ(readFile(dir.file("table." + format)), whole.standardOutput.substr(0, kLimit))
+            << format << ": the bytes up to the limit, as a run without it writes them";
     }
 }
 

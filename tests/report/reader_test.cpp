@@ -26,7 +26,7 @@ TEST(ReportReader, ReadsTheHeadingAndTheRows) {
     EXPECT_EQ(heading.longitude, report::Hundredths{-7500});
     EXPECT_EQ(heading.dayOfYear, 172);
     EXPECT_EQ(heading.year, 1996);
-    EXPECT_EQ(heading.seasonWord, "SUMMER");
+    EXPECT_EQ(heading.clock, companion::ReportClock::summer);
     ASSERT_EQ(outcome.report.rows.size(), 2u);
     const report::ReportRow& second = outcome.report.rows[1];
     EXPECT_EQ(second.lineNumber, 6);
@@ -50,7 +50,7 @@ TEST(ReportReader, HeadingValuesShownAsAsterisksAreAbsent) {
     EXPECT_FALSE(outcome.report.heading.longitude);
     EXPECT_FALSE(outcome.report.heading.dayOfYear);
     EXPECT_FALSE(outcome.report.heading.year);
-    EXPECT_EQ(outcome.report.heading.seasonWord, "WINTER");
+    EXPECT_EQ(outcome.report.heading.clock, companion::ReportClock::winter);
     EXPECT_TRUE(outcome.report.rows.empty());  // no time steps: the heading alone is a report
 }
 

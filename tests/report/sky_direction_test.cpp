@@ -67,4 +67,31 @@ TEST(SkyDirection, ReportAzimuthsBecomeTrueBearings) {
     }
 }
 
+TEST(SkyDirection, NoBearingWhereTheHeadingCannotTellTheOrigin) {
+    using report::Hundredths;
+    const struct {
+        std::optional<Hundredths> latitude;
+        std::optional<Hundredths> az;
+        std::optional<int> bearing;
+        const char* why;
+    } cases[] = {
+        {Hundredths{4000}, Hundredths{13726}, 13726, "north"},
+        {Hundredths{-3387}, Hundredths{13726}, 4274, "south: 180 - 137.26"},
+        {Hundredths{1}, Hundredths{6587}, 6587, ".01 N"},
+        {Hundredths{-1}, Hundredths{11413}, 6587, ".01 S"},
+        {Hundredths{0}, Hundredths{6587}, std::nullopt, ".00: either side of the equator"},
+        {std::nullopt, Hundredths{6587}, std::nullopt, "asterisks: not even the sign"},
+        {Hundredths{4000}, std::nullopt, std::nullopt, "az shown as asterisks"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Hundredths> bearing = report::reportBearing(c.latitude, c.az);
+        EXPECT_EQ(bearing.has_value(), c.bearing.has_value()) << c.why;
+        if (bearing && c.bearing) {
+            EXPECT_EQ(bearing->count, *c.bearing) << c.why;
+        }
+        EXPECT_EQ(report::originTold(report::azimuthConvention(c.latitude)),
+                  c.latitude && c.latitude->count != 0) << c.why;
+    }
+}
+
 }  // namespace

@@ -1,16 +1,11 @@
-#include "report/command_line.h"
+#include "companion/command_line.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-namespace report {
-namespace {
+#include "companion/exit_status.h"
+#include "companion/standard_output.h"
 
-constexpr int kAnswered = 0;     // exit statuses
-constexpr int kNotAnswered = 2;
-
-}  // namespace
+namespace companion {
 
 ArgumentKind argumentKind(std::string_view argument) {
     if (argument == "--") return ArgumentKind::endOfOptions;
@@ -34,9 +29,9 @@ int answerRequest(Request request, std::string_view program, std::string_view he
     const std::string text =
         request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";
     const std::string failure = writeStandardOutput(text);
-    if (failure.empty()) return kAnswered;
+    if (failure.empty()) return kStatusDone;
     tellFailure(program, "standard output: " + failure);
-    return kNotAnswered;
+    return kStatusRefused;
 }
 
 void tellFailure(std::string_view program, std::string_view reason) {
@@ -47,11 +42,4 @@ void tellFailure(std::string_view program, std::string_view reason) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-std::string writeStandardOutput(std::string_view text) {
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (std::fflush(stdout) == 0 && written) return {};
-    return std::strerror(errno != 0 ? errno : EIO);
-}
-
-}  // namespace report
+}  // namespace companion

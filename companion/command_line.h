@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace report {
+namespace companion {
 
 enum class ArgumentKind { name, endOfOptions, help, version, option };
 
@@ -25,14 +25,12 @@ enum class Request { run, help, version };
 // the end of the command line's reading. False for any other argument.
 bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError);
 
-// Writes the help or "<program> <version>" on the standard output: status 0,
-// or 2 with the failure line when it cannot be written.
+// Writes the help or "<program> <version>" on the standard output:
+// kStatusDone, or kStatusRefused with the failure line when it cannot be
+// written (exit_status.h).
 int answerRequest(Request request, std::string_view program, std::string_view help);
 
 // "<program>: <reason>" and a line end, on the standard error.
 void tellFailure(std::string_view program, std::string_view reason);
 
-// The whole text on the standard output: empty when written, else the system's reason.
-std::string writeStandardOutput(std::string_view text);
-
-}  // namespace report
+}  // namespace companion

@@ -1,0 +1,74 @@
+// The companions' shared layer: the command line's kinds of argument, the
+// report's clock and the counting of characters.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "companion/code_points.h"
+#include "companion/command_line.h"
+#include "companion/report_clock.h"
+
+namespace {
+
+using companion::ArgumentKind;
+
+TEST(CompanionCommandLine, EachArgumentIsOfItsKind) {
+    struct Case {
+        std::string_view argument;
+        ArgumentKind kind;
+    };
+    const Case cases[] = {
+        {"report.txt", ArgumentKind::name},   {"-", ArgumentKind::name},          // a lone "-" is a name
+        {"--", ArgumentKind::endOfOptions},   {"--help", ArgumentKind::help},
+        {"--version", ArgumentKind::version}, {"-o", ArgumentKind::option},
+        {"--helpme", ArgumentKind::option},   {"--format=csv", ArgumentKind::option},
+        {"", ArgumentKind::name},
+    };
+    for (const Case& c : cases) EXPECT_EQ(companion::argumentKind(c.argument), c.kind) << c.argument;
+}
+
+TEST(CompanionCommandLine, AnUnknownOptionEndsTheCommandWithItsName) {
+    companion::Request request = companion::Request::run;
+    std::string usageError;
+    EXPECT_FALSE(companion::endsTheCommand(ArgumentKind::name, "a.txt", request, usageError));
+    EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::option, "-x", request, usageError));
+    EXPECT_EQ(usageError, "unknown option \"-x\"");
+    EXPECT_EQ(request, companion::Request::run);
+    EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::version, "--version", request, usageError));
+    EXPECT_EQ(request, companion::Request::version);
+}
+
+TEST(CompanionReportClock, TheHeadingWordsAndTheEnumAgree) {
+    using companion::ReportClock;
+    EXPECT_EQ(companion::clockOfWord("SUMMER"), ReportClock::summer);
+    EXPECT_EQ(companion::clockOfWord("WINTER"), ReportClock::winter);
+    for (const std::string_view other : {"summer", "SUMMER TIME", "", "WINTER "}) {
+        EXPECT_FALSE(companion::clockOfWord(other).has_value()) << other;
+    }
+    EXPECT_EQ(companion::clockHeadingText(ReportClock::summer), "SUMMER TIME");
+    EXPECT_EQ(companion::clockHeadingText(ReportClock::winter), "WINTER TIME");
+    EXPECT_EQ(companion::clockName(ReportClock::summer), "summer time");
+    EXPECT_EQ(companion::clockName(ReportClock::winter), "winter time");
+    // Clocks sort as their words do, so what is ordered by clock keeps the order it had by word.
+    EXPECT_LT(ReportClock::summer, ReportClock::winter);
+}
+
+TEST(CompanionCodePoints, CharactersAreCountedNotBytes) {
+    struct Case {
+        std::string_view text;
+        std::size_t characters;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"Sample Farm", 11},
+        {"40.00\xC2\xB0 N", 8},                 // the degree sign is two bytes, one character
+        {"\xE2\x82\xAC", 1},                    // a three-byte character
+        {"\xF0\x9F\x8C\x9E sun", 5},            // a four-byte character
+        {"caf\xE9", 4},                         // a Latin-1 byte, not UTF-8, counts as one
+    };
+    for (const Case& c : cases) EXPECT_EQ(companion::codePointCount(c.text), c.characters) << c.text;
+    EXPECT_EQ(companion::kDegreeSign, "\xC2\xB0");
+}
+
+}  // namespace
