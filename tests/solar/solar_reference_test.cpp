@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "tests/solar/active_run.h"
 #include "tests/solar/solar_reference.h"
@@ -84,7 +85,8 @@ TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo)
 
 // Ordinary sites on every continent and both hemispheres, the equator's
 // neighbours and the polar circles; years before and after 1980, leap and
-// not, centuries, a fraction of a year; the whole day, on both clocks.
+// not, centuries, a fraction of a year; the days at a year's end and the
+// leap day; the whole day and hours past it, on both clocks.
 TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant)
 {
     if (FLT_EVAL_METHOD != 0) GTEST_SKIP() << "doubles are evaluated in wider precision here";
@@ -95,13 +97,21 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant)
         {-41.29, -174.78, -12}, {1.35, -103.82, -8}, {-0.5, 78.5, 5},        {23.44, -90.1, -6},
         {66.6, -25.7, -2},    {-66.6, 110.5, 7},     {35.5, 97.25, 6},       {-12.05, 77.04, 5},
     };
-    const double years[] = {1900, 1950.25, 1979, 1980, 1983, 1996, 2000, 2024, 2037.5, 2100};
+    // Years on each side of 1980, a multiple of 4 from it on each side, the
+    // year after one, and fractions of a year on each side.
+    const double years[] = {1900, 1950.25, 1975, 1976, 1979, 1980, 1981, 1983, 1996, 2000, 2024, 2037.5, 2100};
+    // Every 11th day, and the days on each side of the leap day and a year's end.
+    std::vector<double> days{2, 59, 60, 61, 365, 366, 172.5};
+    for (double day = 1; day <= 366; day += 11) days.push_back(day);
+    // Through the day, and clock hours before and past it, which are not reduced.
+    std::vector<double> hours{-1, 24, 25.5};
+    for (double hour = 0; hour < 24; hour += 1.75) hours.push_back(hour);
     long compared = 0;
     long differing = 0;
     const solartest::RunOutcome outcome = outcomeOf([&] {
         for (const double year : years) {
-            for (double day = 1; day <= 366; day += 11) {
-                for (double hour = 0; hour < 24; hour += 1.75) {
+            for (const double day : days) {
+                for (const double hour : hours) {
                     for (const auto& site : sites) {
                         const double minute = static_cast<double>(compared % 60);
                         const double summer = static_cast<double>(compared % 2);
@@ -128,7 +138,7 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant)
         }
     });
     EXPECT_FALSE(outcome.ended) << outcome.errors;
-    EXPECT_GT(compared, 50000);
+    EXPECT_GT(compared, 100000);
     EXPECT_EQ(differing, 0) << "of " << compared;
 }
 
