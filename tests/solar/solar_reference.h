@@ -51,7 +51,7 @@ struct Position {
     double azimuth, elevation, sinDeclination;
 };
 
-// Steps 1 to 21 of the method; each line is one step.
+// The method's steps in their order and grouping; each line is one step.
 inline Position position(const Instant& in) {
     const double dy = in.year - 1980.0;
     const std::int32_t leaps = static_cast<std::int32_t>(dy / 4.0);
