@@ -4,11 +4,13 @@
 // come to nothing and are the file's end, while followed by other bytes they
 // are ordinary characters, as is a mark anywhere else in a chunk. So a mark
 // that ends the file is not read, one inside a value is part of it, and one
-// on a line after the tenth value is never read.
+// on a line after the tenth value is never read. And the console's end of
+// input, typed or reached, at every read of both dialogues.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/in_process_run.h"
 #include "tests/support/sample_site.h"
@@ -126,6 +128,44 @@ TEST(EndMarks, AFileThatEndsInMarksBeforeTheTenthValueIsTheEndOfInput) {
         fake.keyboardInput = "2\nsite.dat\nreport.txt\n";
         EXPECT_EQ(runProgram(fake), 1) << file.size() << " bytes";
         EXPECT_EQ(fake.errors, ioReport(failures::kEndOfInput, testsupport::kRead, "site.dat")) << file.size();
+    }
+}
+
+// The end of console input at every read of both dialogues: Ctrl-Z typed
+// before Enter at a terminal, whatever else the line holds, and redirected
+// input that runs out. Either ends the run at that read with F6501 on the
+// console, before any report file is named.
+TEST(EndMarks, TheEndOfConsoleInputAtEveryReadIsTheEndOfInput) {
+    const std::vector<std::vector<std::string>> dialogues = {
+        {"1", "1996", "1", "Sample Farm", "-5", "40", "-75", "172", "12", "12", "30", "report.txt"},
+        {"2", "site.dat", "report.txt"},
+    };
+    for (const std::vector<std::string>& answers : dialogues) {
+        for (std::size_t read = 0; read < answers.size(); ++read) {
+            std::string before;
+            for (std::size_t i = 0; i < read; ++i) before += answers[i] + "\n";
+            const struct {
+                bool terminal;
+                std::string keyboard;
+                const char* how;
+            } ends[] = {
+                {true, before + "\x1a\r\n" + answers[read] + "\n", "Ctrl-Z typed alone"},
+                {true, before + answers[read] + "\x1a\r\n" + answers[read] + "\n", "Ctrl-Z after the answer"},
+                {false, before, "redirected input that ends"},
+            };
+            for (const auto& end : ends) {
+                const std::string why = std::string(end.how) + " at read " + std::to_string(read + 1) + " of " +
+                                        (answers.size() > 3 ? "console" : "file") + " entry";
+                FakeOs fake;
+                fake.keyboardIsTerminal = end.terminal;
+                fake.screenIsTerminal = end.terminal;
+                fake.addFile("site.dat", testsupport::kSampleData);
+                fake.keyboardInput = end.keyboard;
+                EXPECT_EQ(runProgram(fake), 1) << why;
+                EXPECT_EQ(fake.errors, ioReport(failures::kEndOfInput, testsupport::kRead, "CON")) << why;
+                EXPECT_EQ(fake.file("report.txt"), nullptr) << why;
+            }
+        }
     }
 }
 
