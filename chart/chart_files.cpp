@@ -53,6 +53,20 @@ std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string&
     return nullptr;
 }
 
+// A chart that replaces an older one keeps the older one's read, write and
+// execute bits, as a file written in place would: a chart its owner made
+// private stays private. A new chart has what every new file has, 0666 less
+// the umask. Done before any byte is written; should the system refuse, the
+// chart keeps that new file's mode.
+void keepPermissionsOf(const std::filesystem::path& target, const std::string& temporary) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const std::filesystem::file_status old = std::filesystem::status(target, error);
+    if (error || !std::filesystem::is_regular_file(old)) return;
+    const perms kept = old.permissions() & (perms::owner_all | perms::group_all | perms::others_all);
+    std::filesystem::permissions(temporary, kept, error);
+}
+
 FileOutcome writeAll(std::FILE* file, std::string_view bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
@@ -69,6 +83,7 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     std::FILE* file = openTemporaryBeside(std::filesystem::path(target), temporary, openError);
     if (file == nullptr) return {systemReason(openError != 0 ? openError : EEXIST)};
     guardTemporaryFile(temporary.c_str());
+    keepPermissionsOf(std::filesystem::path(target), temporary);
     FileOutcome outcome = writeAll(file, bytes);
     errno = 0;
     if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);

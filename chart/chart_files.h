@@ -6,7 +6,8 @@
 // is renamed over the target only once every byte is written and the file
 // is closed. On any failure the temporary file is removed and an existing
 // target is left as it was; so it is when the program is stopped by a
-// signal meanwhile (interrupt_cleanup.h).
+// signal meanwhile (interrupt_cleanup.h). A new chart is made with mode 0666
+// less the umask; one that replaces an older chart keeps its permissions.
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chart/svg_document.h"
 #include "chart/xml_text.h"
@@ -47,6 +48,19 @@ TEST(XmlText, EscapesSpecialsAndReplacesWhatXmlCannotHold) {
         {"\xEF\xBF\xBE", kReplacement, "U+FFFE is no character"},
     };
     for (const EscapeCase& c : cases) EXPECT_EQ(chart::xmlText(c.input), c.expected) << c.why;
+}
+
+// Every control character, NUL to U+001F (the last before the blank), and
+// DEL: XML 1.0 holds tab, LF, CR and DEL, and no other of them.
+TEST(XmlText, EveryControlCharacterIsKeptOrReplacedAsXmlAllows) {
+    std::vector<int> codes;
+    for (int code = 0; code < 0x20; ++code) codes.push_back(code);
+    codes.push_back(0x7F);
+    for (const int code : codes) {
+        const std::string c(1, static_cast<char>(code));
+        const bool allowed = code == '\t' || code == '\n' || code == '\r' || code == 0x7F;
+        EXPECT_EQ(chart::xmlText("a" + c + "b"), "a" + (allowed ? c : kReplacement) + "b") << "character " << code;
+    }
 }
 
 TEST(XmlText, EveryByteValueGivesALegalDocumentThatReadsBackTheSameText) {

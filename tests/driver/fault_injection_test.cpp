@@ -1,9 +1,11 @@
 // Faults of the operating system injected into whole runs on the fake: a full
-// disk at every buffer of the report file and inside one, a write refused at
-// every buffer, writes taken in small pieces, too few handles and a data file
-// that opens for writing only. Every fault ends the run with its one report
-// and status 1, and the report file keeps exactly the bytes the system took
-// before the fault: nothing else is lost and nothing is written twice.
+// disk at every buffer of the report file and inside one (said, or only a
+// write of which no byte is taken), a screen that takes nothing, a write
+// refused at every buffer, writes taken in small pieces, too few handles and
+// a data file that opens for writing only. Every fault ends the run with its
+// one report and status 1, and the report file keeps exactly the bytes the
+// system took before the fault: nothing else is lost and nothing is written
+// twice.
 //
 // The rule the expected files come from: the report reaches the disk only as
 // whole 1024-byte buffers, each written when the next byte finds it full, and
@@ -157,17 +159,47 @@ TEST(FaultInjection, AFullDiskAtEveryBufferKeepsExactlyWhatWasTaken) {
     cases.push_back({kDayReportBytes, "exactly room enough: the run ends normally"});
     cases.push_back({kDayReportBytes + 1, "room to spare"});
 
-    for (const int chunk : {0, 100}) {
-        for (const Case& c : cases) {
-            const std::string why = std::string(c.why) + " (" + std::to_string(c.diskBytes) + " bytes free, " +
-                                    (chunk == 0 ? "whole writes" : "writes of 100 bytes") + ")";
-            FakeOs fake;
-            prepareDayRun(fake);
-            fake.diskBytesLeft = c.diskBytes;
-            fake.writeChunkLimit = chunk;
-            const int status = runProgram(fake);
-            expectOutcome(fake, status, expectedFault(c.diskBytes, failures::kWriteNoSpace), why);
+    // A full disk is F6422 whether the system says so or only takes no byte.
+    for (const bool silently : {false, true}) {
+        for (const int chunk : {0, 100}) {
+            for (const Case& c : cases) {
+                const std::string why = std::string(c.why) + " (" + std::to_string(c.diskBytes) + " bytes free, " +
+                                        (chunk == 0 ? "whole writes" : "writes of 100 bytes") +
+                                        (silently ? ", no byte taken and no error" : ", disk full") + ")";
+                FakeOs fake;
+                prepareDayRun(fake);
+                fake.diskBytesLeft = c.diskBytes;
+                fake.diskFullSilently = silently;
+                fake.writeChunkLimit = chunk;
+                const int status = runProgram(fake);
+                expectOutcome(fake, status, expectedFault(c.diskBytes, failures::kWriteNoSpace), why);
+            }
         }
+    }
+}
+
+// The dialogue's records reach the screen at their record ends; a screen
+// that takes no byte of one, and reports nothing, is F6422 on the console's
+// write, and the dialogue stops there: no report file is named or made.
+TEST(FaultInjection, AScreenThatTakesNothingIsF6422OnTheConsole) {
+    const std::string& clean = cleanDayRun().screen;
+    const struct {
+        std::int64_t screenBytes;
+        const char* why;
+    } cases[] = {
+        {0, "the menu's first record"},
+        {5, "the menu's first record, taken in part"},
+        {static_cast<std::int64_t>(clean.find("Year in full")), "a line of the data file's description"},
+        {static_cast<std::int64_t>(clean.find("Name of output file")) + 3, "the report file's prompt, in part"},
+    };
+    for (const auto& c : cases) {
+        FakeOs fake;
+        prepareDayRun(fake);
+        fake.screenBytesLeft = c.screenBytes;
+        EXPECT_EQ(runProgram(fake), testsupport::kIoFailureStatus) << c.why;
+        EXPECT_EQ(fake.errors, ioReport(failures::kWriteNoSpace, testsupport::kWrite, "CON")) << c.why;
+        EXPECT_EQ(fake.screen, clean.substr(0, static_cast<std::size_t>(c.screenBytes))) << c.why;
+        EXPECT_EQ(fake.file(kReportName), nullptr) << c.why;
     }
 }
 

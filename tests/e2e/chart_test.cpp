@@ -281,6 +281,59 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
     }
 }
 
+// A site is its name, its latitude and its longitude, each as the heading
+// writes it: a change in any one of them, a hundredth of a degree, a sign,
+// asterisks for a value or a letter's case, makes another site, which one
+// chart does not show; another day, year or clock of the same site does not.
+TEST(ChartProgram, EveryFieldOfASitesIdentityMakesAnotherSite) {
+    const std::string good = readFile(kSampleDay);
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        std::string from, to;
+        bool anotherSite;
+        const char* why;
+    } cases[] = {
+        {"Sample Farm", "Sample farm", true, "the name, by a letter's case"},
+        {"Sample Farm ", "Sample Farms", true, "the name, by a letter at its end"},
+        {"Sample Farm", " Sample Far", true, "the name, by a leading blank"},
+        {"lat= 40.00", "lat= 40.01", true, "the latitude, by a hundredth"},
+        {"lat= 40.00", "lat=-40.00", true, "the latitude, by its sign"},
+        {"lat= 40.00", "lat=******", true, "the latitude, unknown"},
+        {"long=-75.00", "long=-75.01", true, "the longitude, by a hundredth"},
+        {"long=-75.00", "long= 75.00", true, "the longitude, by its sign: east for west"},
+        {"long=-75.00", "long=******", true, "the longitude, unknown"},
+        {"DOY=172", "DOY=173", false, "another day"},
+        {"Year=1996", "Year=1997", false, "another year"},
+        {"SUMMER TIME", "WINTER TIME", false, "another clock"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("good.txt"), good);
+        writeFile(dir.file("other.txt"), changed(c.from, c.to));
+        for (const bool otherFirst : {false, true}) {
+            const std::vector<std::string> reports =
+                otherFirst ? std::vector<std::string>{"other.txt", "good.txt"} : std::vector<std::string>{"good.txt", "other.txt"};
+            const std::string why = std::string(c.why) + (otherFirst ? ", named first" : ", named second");
+            const ProgramOutcome outcome = chartProgram({"-o", "chart.svg", reports[0], reports[1]}, dir.path());
+            if (c.anotherSite) {
+                EXPECT_TRUE(outcome.exitedWith(kRefused)) << why << ": " << outcome.describe();
+                const std::string start =
+                    "solargeom-chart: " + reports[1] + ": is of another site than " + reports[0] + " (";
+                EXPECT_EQ(outcome.standardError.substr(0, start.size()), start) << why;
+                EXPECT_TRUE(outcome.standardError.ends_with("): a chart shows one site\n")) << why;
+                EXPECT_FALSE(testsupport::fileExists(dir.file("chart.svg"))) << why;
+            } else {
+                EXPECT_TRUE(outcome.exitedWith(0)) << why << ": " << outcome.standardError;
+                EXPECT_TRUE(testsupport::fileExists(dir.file("chart.svg"))) << why;
+            }
+        }
+    }
+}
+
 // --- Several days on one chart -------------------------------------------
 
 const std::string kExamples = SOLARGEOM_EXAMPLES;

@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -209,6 +211,52 @@ TEST(PipesAndFifos, ADataFifoFedInPiecesGivesTheReportOfTheSameBytesFromAFile) {
     TempDir dir;
     runWithDataFifo(dir, kSampleData, everyByte(kSampleData));
     EXPECT_EQ(readFile(dir.file("report.txt")), kSampleReport);
+}
+
+// The companions read a report as the system gives it: from a FIFO whose
+// writer pauses, each piece a read of its own, cut inside the heading, at
+// a line's CR before its LF and inside a row, or one byte at a time. The
+// table and the chart must be those of the same bytes from a file.
+TEST(PipesAndFifos, AReportFifoFedInPiecesGivesTheTableAndChartOfTheFile) {
+    const std::string report = example("sample_farm.txt");
+    const std::string day = example("sample_farm_day.txt");
+    const struct {
+        const std::string& bytes;
+        std::vector<std::size_t> cuts;
+        const char* why;
+    } cases[] = {
+        {report, {after(report, "Solar geo")}, "inside the heading's first line"},
+        {report, {after(report, "Year=1996\r")}, "between a line's CR and its LF"},
+        {report, {after(report, "  12    0   21"), after(report, "17.86 ")}, "inside two rows"},
+        {report, everyByte(report), "one byte at a time"},
+        {day, {after(day, "DOY="), after(day, "  12    0"), day.size() - 3}, "the whole day, cut thrice"},
+    };
+    const std::pair<const char*, std::vector<std::string>> programs[] = {
+        {SOLARGEOM_TABLE_BINARY, {"report.fifo"}},
+        {SOLARGEOM_TABLE_BINARY, {"--format", "json", "report.fifo"}},
+        {SOLARGEOM_CHART_BINARY, {"report.fifo"}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [program, arguments] : programs) {
+            SCOPED_TRACE(std::string(c.why) + ", " + program);
+            TempDir dir;
+            writeFile(dir.file("report.fifo"), c.bytes);
+            ProgramRun fromFile;
+            fromFile.program = program;
+            fromFile.arguments = arguments;
+            fromFile.workingDirectory = dir.path();
+            const ProgramOutcome expected = runProgram(fromFile);
+            ASSERT_TRUE(expected.exitedWith(0)) << expected.standardError;
+            std::remove(dir.file("report.fifo").c_str());
+            ASSERT_EQ(::mkfifo(dir.file("report.fifo").c_str(), 0600), 0);
+            ProgramRun fromFifo = fromFile;
+            fromFifo.whileRunning = [&](int) { writeInPieces(dir.file("report.fifo"), c.bytes, c.cuts); };
+            const ProgramOutcome got = runProgram(fromFifo);
+            EXPECT_TRUE(got.exitedWith(0)) << got.describe() << got.standardError;
+            EXPECT_EQ(got.standardError, "");
+            EXPECT_TRUE(got.standardOutput == expected.standardOutput) << "the output differs from the file's";
+        }
+    }
 }
 
 // Random cuts of each sample data file, each piece a read of its own: the

@@ -114,6 +114,114 @@ TEST(TableProgram, JsonLinesGiveOneObjectARowWithNullsForAsterisks) {
               "\"azimuth\":140.00,\"bearing\":140.00}\n");
 }
 
+// Several reports in one run, in each form: CSV has one header line, before
+// the first report's rows, and none between reports; JSON Lines has none.
+TEST(TableProgram, SeveralReportsGiveOneTableInEachForm) {
+    TempDir dir;
+    const std::vector<TableCase> cases = tableCases();
+    writeFile(dir.file("sample.txt"), readFile(kSample));
+    writeFile(dir.file("harbour.txt"), reportText(cases[1].heading, cases[1].rows));
+    const std::string sampleCsv = cases[0].csv;
+    const std::string harbourCsv = cases[1].csv;
+    // The rows of each as JSON, worked from their CSV lines above.
+    const std::string sampleJson =
+        "{\"site\":\"Sample Farm\",\"year\":1996,\"day_of_year\":172,\"date\":\"1996-06-20\",\"hour\":12,"
+        "\"minute\":0,\"clock\":\"SUMMER TIME\",\"zenith\":21.05,\"elevation\":68.95,\"azimuth\":137.26,"
+        "\"bearing\":137.26}\n"
+        "{\"site\":\"Sample Farm\",\"year\":1996,\"day_of_year\":172,\"date\":\"1996-06-20\",\"hour\":12,"
+        "\"minute\":30,\"clock\":\"SUMMER TIME\",\"zenith\":17.86,\"elevation\":72.14,\"azimuth\":155.68,"
+        "\"bearing\":155.68}\n";
+    std::string harbourJson;
+    for (const char* step : {"\"hour\":10,\"minute\":0,\"clock\":\"WINTER TIME\",\"zenith\":60.00,\"elevation\":30.00,"
+                             "\"azimuth\":150.00,\"bearing\":30.00}\n",
+                             "\"hour\":12,\"minute\":0,\"clock\":\"WINTER TIME\",\"zenith\":57.00,\"elevation\":33.00,"
+                             "\"azimuth\":180.00,\"bearing\":0.00}\n",
+                             "\"hour\":14,\"minute\":0,\"clock\":\"WINTER TIME\",\"zenith\":60.00,\"elevation\":30.00,"
+                             "\"azimuth\":210.00,\"bearing\":330.00}\n"}) {
+        harbourJson += std::string("{\"site\":\"Harbour Station\",\"year\":1996,\"day_of_year\":172,"
+                                   "\"date\":\"1996-06-20\",") + step;
+    }
+    const struct {
+        std::vector<std::string> arguments;
+        std::string output;
+        const char* why;
+    } runs[] = {
+        {{"sample.txt", "harbour.txt"}, kHeader + sampleCsv + harbourCsv, "CSV: one header for two reports"},
+        {{"harbour.txt", "sample.txt", "harbour.txt"}, kHeader + harbourCsv + sampleCsv + harbourCsv,
+         "CSV: three reports, one named twice, in the order named"},
+        {{"--format", "csv", "sample.txt", "harbour.txt"}, kHeader + sampleCsv + harbourCsv, "CSV asked for by name"},
+        {{"--format", "json", "sample.txt", "harbour.txt"}, sampleJson + harbourJson, "JSON Lines: no header at all"},
+        {{"harbour.txt", "--format", "json", "sample.txt", "harbour.txt"}, harbourJson + sampleJson + harbourJson,
+         "JSON Lines: the option among the names"},
+    };
+    for (const auto& run : runs) {
+        const ProgramOutcome outcome = tableProgram(run.arguments, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(0)) << run.why << ": " << outcome.standardError;
+        EXPECT_EQ(outcome.standardOutput, run.output) << run.why;
+    }
+}
+
+// A step's own day, in the year, day, date and hour columns together, at
+// each boundary of the calendar in both directions: a month's end, a year's
+// end of 366 and of 365 days, the leap day, a century's leap year, the last
+// year ISO 8601 can write. Every date is counted by hand from month lengths.
+TEST(TableProgram, AStepsOwnDayCrossesEveryBoundaryOfTheCalendarInEachForm) {
+    const struct {
+        const char* year;  // the heading's, I4
+        const char* day;   // I3
+        int hour;
+        const char* columns;  // year,day_of_year,date,hour
+        const char* why;
+    } cases[] = {
+        {"1996", " 31", 24, "1996,32,1996-02-01,0", "past a month's end"},
+        {"1996", " 32", -1, "1996,31,1996-01-31,23", "back over a month's start"},
+        {"1996", " 59", 24, "1996,60,1996-02-29,0", "onto a leap day"},
+        {"1996", " 59", 48, "1996,61,1996-03-01,0", "past it"},
+        {"1996", " 61", -1, "1996,60,1996-02-29,23", "back onto it"},
+        {"1997", " 59", 24, "1997,60,1997-03-01,0", "a common year has none"},
+        {"1997", " 60", -1, "1997,59,1997-02-28,23", "back into February of a common year"},
+        {"2000", " 59", 24, "2000,60,2000-02-29,0", "2000 is a leap year"},
+        {"1996", "366", 23, "1996,366,1996-12-31,23", "the last hour of a leap year"},
+        {"1996", "366", 24, "1997,1,1997-01-01,0", "past a year of 366 days: the year column moves on"},
+        {"1996", "366", 47, "1997,1,1997-01-01,23", "the last hour of that next day"},
+        {"1996", "366", 48, "1997,2,1997-01-02,0", "two days on"},
+        {"1997", "365", 24, "1998,1,1998-01-01,0", "past a year of 365 days"},
+        {"1997", "  1", -1, "1996,366,1996-12-31,23", "back into a leap year: the year column moves back"},
+        {"1997", "  1", -25, "1996,365,1996-12-30,23", "two days back"},
+        {"1998", "  1", -1, "1997,365,1997-12-31,23", "back into a common year"},
+        {"1996", "367", 0, "1997,1,1997-01-01,0", "a heading's day past its year's end"},
+        {"9999", "365", 24, "10000,1,,0", "the year after 9999: no ISO 8601 date, in neither form"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        HeadingText heading;
+        heading.year = c.year;
+        heading.day = c.day;
+        const std::string hour = std::to_string(c.hour);
+        writeFile(dir.file("report.txt"),
+                  reportText(heading, {std::string(4 - hour.size(), ' ') + hour + "    0   30.00  180.00"}));
+        const ProgramOutcome csv = tableProgram({"report.txt"}, dir.path());
+        EXPECT_EQ(csv.standardOutput,
+                  kHeader + "Sample Farm," + c.columns + ",0,SUMMER TIME,30.00,60.00,180.00,180.00\n")
+            << c.why;
+        // The same four columns as JSON members: numbers, the date a string or null.
+        std::string columns = c.columns;
+        std::vector<std::string> parts;
+        for (std::size_t at = 0;; at = columns.find(',', at) + 1) {
+            parts.push_back(columns.substr(at, columns.find(',', at) - at));
+            if (columns.find(',', at) == std::string::npos) break;
+        }
+        ASSERT_EQ(parts.size(), 4u);
+        const std::string date = parts[2].empty() ? "null" : "\"" + parts[2] + "\"";
+        const ProgramOutcome json = tableProgram({"--format", "json", "report.txt"}, dir.path());
+        EXPECT_EQ(json.standardOutput, "{\"site\":\"Sample Farm\",\"year\":" + parts[0] + ",\"day_of_year\":" +
+                                           parts[1] + ",\"date\":" + date + ",\"hour\":" + parts[3] +
+                                           ",\"minute\":0,\"clock\":\"SUMMER TIME\",\"zenith\":30.00,"
+                                           "\"elevation\":60.00,\"azimuth\":180.00,\"bearing\":180.00}\n")
+            << c.why;
+    }
+}
+
 TEST(TableProgram, APipeReadsAsTheSameFileDoes) {
     const ProgramOutcome fromFile = tableProgram({kSample});
     const ProgramOutcome fromPipe = tableProgram({"/dev/stdin"}, {}, readFile(kSample));

@@ -120,6 +120,10 @@ textio::TransferResult FakeOs::write(Handle handle, std::span<const char> bytes)
     if (handle == textio::kScreenHandle) stream = &screen;
     if (handle == textio::kErrorHandle) stream = &errors;
     if (handle == textio::kPrinterHandle) stream = &printer;
+    if (stream == &screen && screenBytesLeft >= 0) {
+        count = std::min(count, static_cast<std::size_t>(screenBytesLeft));
+        screenBytesLeft -= static_cast<std::int64_t>(count);
+    }
     if (stream) {
         stream->append(bytes.data(), count);
         return {static_cast<std::int64_t>(count), OsError::none};
@@ -137,7 +141,7 @@ textio::TransferResult FakeOs::write(Handle handle, std::span<const char> bytes)
         return {static_cast<std::int64_t>(count), OsError::none};
     }
     if (diskBytesLeft >= 0) {
-        if (diskBytesLeft == 0 && count > 0) return {0, OsError::diskFull};
+        if (diskBytesLeft == 0 && count > 0) return {0, diskFullSilently ? OsError::none : OsError::diskFull};
         count = std::min(count, static_cast<std::size_t>(diskBytesLeft));
         diskBytesLeft -= static_cast<std::int64_t>(count);
     }

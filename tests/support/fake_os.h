@@ -69,6 +69,13 @@ public:
 
     // Disk space: bytes still free for all files together (-1: unlimited).
     std::int64_t diskBytesLeft = -1;
+    // How a full disk answers a write: with the error (false), or by taking
+    // no byte and reporting nothing (true), as a system may.
+    bool diskFullSilently = false;
+    // Bytes the screen still takes (-1: unlimited); from then on every write
+    // to it takes none and reports nothing, as a full disk under a
+    // redirected standard output may answer.
+    std::int64_t screenBytesLeft = -1;
     // At most this many bytes taken per write call (0: no limit).
     int writeChunkLimit = 0;
     // Handles that may be open at once, beyond the standard ones.

@@ -67,6 +67,76 @@ TEST(TableFormat, EveryNameIsOneCsvFieldAndOneValidJsonString) {
     }
 }
 
+// A JSON string read back by the grammar's own rules (RFC 8259): the text it
+// stands for, or "invalid" when a character below U+0020 stands in it raw,
+// an escape is not one of the grammar's, or the quotes are missing.
+std::string decodedJsonString(const std::string& json) {
+    const std::string invalid = "invalid";
+    if (json.size() < 2 || json.front() != '"' || json.back() != '"') return invalid;
+    std::string text;
+    for (std::size_t at = 1; at + 1 < json.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(json[at]);
+        if (c < 0x20 || c == '"') return invalid;
+        if (c != '\\') {
+            text += static_cast<char>(c);
+            continue;
+        }
+        if (++at + 1 >= json.size()) return invalid;
+        const std::string simple = "\"\\/bfnrt";
+        const std::string meant = "\"\\/\b\f\n\r\t";
+        if (const std::size_t which = simple.find(json[at]); which != std::string::npos) {
+            text += meant[which];
+        } else if (json[at] == 'u' && at + 4 < json.size() - 1) {
+            const unsigned code = static_cast<unsigned>(std::stoul(json.substr(at + 1, 4), nullptr, 16));
+            if (code >= 0x80) return invalid;  // only ASCII is asked of this reader
+            text += static_cast<char>(code);
+            at += 4;
+        } else {
+            return invalid;
+        }
+    }
+    return text;
+}
+
+// The first field of a CSV line read back by RFC 4180: unquoted, it runs to
+// the first comma and may hold no comma, double quote, CR or LF; quoted, it
+// runs to the lone closing quote, each doubled quote standing for one.
+std::string firstCsvField(const std::string& line) {
+    if (line.empty() || line.front() != '"') {
+        const std::string field = line.substr(0, line.find(','));
+        return field.find_first_of("\"\r\n") == std::string::npos ? field : "invalid";
+    }
+    std::string field;
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        if (line[at] != '"') {
+            field += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+            field += '"';
+            ++at;
+        } else {
+            return line.compare(at + 1, 1, ",") == 0 ? field : "invalid";
+        }
+    }
+    return "invalid";
+}
+
+// Every ASCII character, each control character (NUL to U+001F, the last
+// before the blank) and DEL among them, alone, between letters and at each
+// end of a name: the JSON string reads back as the name with no control
+// character raw in it, and the CSV field reads back as the name.
+TEST(TableFormat, EveryAsciiCharacterReadsBackFromBothForms) {
+    for (int code = 0; code < 0x80; ++code) {
+        const char c = static_cast<char>(code);
+        for (const std::string& name : {std::string(1, c), "a" + std::string(1, c) + "b", std::string(1, c) + "z",
+                                        "z" + std::string(1, c)}) {
+            EXPECT_EQ(decodedJsonString(jsonSiteOf(name)), name) << "character " << code;
+            EXPECT_EQ(firstCsvField(csvOf(name)), name) << "character " << code;
+        }
+    }
+    EXPECT_EQ(decodedJsonString("\"a\x1f\""), "invalid") << "the reader refuses U+001F raw";
+    EXPECT_EQ(firstCsvField("a\"b,"), "invalid") << "and an unquoted double quote";
+}
+
 TEST(TableFormat, AnglesKeepTheirTwoDecimals) {
     const struct {
         int hundredths;
