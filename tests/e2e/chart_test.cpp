@@ -285,6 +285,8 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
 // writes it: a change in any one of them, a hundredth of a degree, a sign,
 // asterisks for a value or a letter's case, makes another site, which one
 // chart does not show; another day, year or clock of the same site does not.
+// A latitude of asterisks is refused before the site is compared: such a
+// heading cannot tell from which pole its azimuths count.
 TEST(ChartProgram, EveryFieldOfASitesIdentityMakesAnotherSite) {
     const std::string good = readFile(kSampleDay);
     const auto changed = [&](const std::string& from, const std::string& to) {
@@ -292,23 +294,24 @@ TEST(ChartProgram, EveryFieldOfASitesIdentityMakesAnotherSite) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    enum SiteOutcome { anotherSite, drawn, noBearing };
     const struct {
         std::string from, to;
-        bool anotherSite;
+        SiteOutcome outcome;
         const char* why;
     } cases[] = {
-        {"Sample Farm", "Sample farm", true, "the name, by a letter's case"},
-        {"Sample Farm ", "Sample Farms", true, "the name, by a letter at its end"},
-        {"Sample Farm", " Sample Far", true, "the name, by a leading blank"},
-        {"lat= 40.00", "lat= 40.01", true, "the latitude, by a hundredth"},
-        {"lat= 40.00", "lat=-40.00", true, "the latitude, by its sign"},
-        {"lat= 40.00", "lat=******", true, "the latitude, unknown"},
-        {"long=-75.00", "long=-75.01", true, "the longitude, by a hundredth"},
-        {"long=-75.00", "long= 75.00", true, "the longitude, by its sign: east for west"},
-        {"long=-75.00", "long=******", true, "the longitude, unknown"},
-        {"DOY=172", "DOY=173", false, "another day"},
-        {"Year=1996", "Year=1997", false, "another year"},
-        {"SUMMER TIME", "WINTER TIME", false, "another clock"},
+        {"Sample Farm", "Sample farm", anotherSite, "the name, by a letter's case"},
+        {"Sample Farm ", "Sample Farms", anotherSite, "the name, by a letter at its end"},
+        {"Sample Farm", " Sample Far", anotherSite, "the name, by a leading blank"},
+        {"lat= 40.00", "lat= 40.01", anotherSite, "the latitude, by a hundredth"},
+        {"lat= 40.00", "lat=-40.00", anotherSite, "the latitude, by its sign"},
+        {"lat= 40.00", "lat=******", noBearing, "the latitude, unknown"},
+        {"long=-75.00", "long=-75.01", anotherSite, "the longitude, by a hundredth"},
+        {"long=-75.00", "long= 75.00", anotherSite, "the longitude, by its sign: east for west"},
+        {"long=-75.00", "long=******", anotherSite, "the longitude, unknown"},
+        {"DOY=172", "DOY=173", drawn, "another day"},
+        {"Year=1996", "Year=1997", drawn, "another year"},
+        {"SUMMER TIME", "WINTER TIME", drawn, "another clock"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -319,7 +322,14 @@ TEST(ChartProgram, EveryFieldOfASitesIdentityMakesAnotherSite) {
                 otherFirst ? std::vector<std::string>{"other.txt", "good.txt"} : std::vector<std::string>{"good.txt", "other.txt"};
             const std::string why = std::string(c.why) + (otherFirst ? ", named first" : ", named second");
             const ProgramOutcome outcome = chartProgram({"-o", "chart.svg", reports[0], reports[1]}, dir.path());
-            if (c.anotherSite) {
+            if (c.outcome == noBearing) {
+                EXPECT_TRUE(outcome.exitedWith(kRefused)) << why << ": " << outcome.describe();
+                EXPECT_EQ(outcome.standardError,
+                          "solargeom-chart: other.txt: the heading's latitude shown as asterisks cannot tell whether "
+                          "the azimuths count from north or from south: no bearing can be drawn\n")
+                    << why;
+                EXPECT_FALSE(testsupport::fileExists(dir.file("chart.svg"))) << why;
+            } else if (c.outcome == anotherSite) {
                 EXPECT_TRUE(outcome.exitedWith(kRefused)) << why << ": " << outcome.describe();
                 const std::string start =
                     "solargeom-chart: " + reports[1] + ": is of another site than " + reports[0] + " (";
