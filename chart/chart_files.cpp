@@ -100,8 +100,8 @@ private:
 };
 
 // Opened for writing only, never created nor truncated, and written straight to.
-FileOutcome writeStraight(const std::string& target, std::string_view bytes) {
-    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+FileOutcome writeStraight(const std::string& target, bool append, std::string_view bytes) {
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : 0));
     if (descriptor < 0) return {systemReason(errno)};
     const BrokenPipeHeard heard;
     markWritingStraight();
@@ -129,7 +129,7 @@ FileOutcome writeChart(const std::string& named, std::string_view bytes) {
     const ChartTarget target = findChartTarget(named);
     switch (target.kind) {
         case TargetKind::straight:
-            return writeStraight(target.path, bytes);
+            return writeStraight(target.path, target.appendToFile, bytes);
         case TargetKind::refused:
             return {target.failure};
         case TargetKind::replaceable:

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMostLinksFollowed = 40;          // as the system's own limit on one path
 constexpr std::size_t kLongestLinkText = 4096;  // PATH_MAX on Linux
+constexpr const char* kProcessTable = "/proc";   // where the system shows each process's descriptors
 
 ChartTarget refusedTarget(int error) {
     ChartTarget target;
@@ -20,11 +21,19 @@ ChartTarget refusedTarget(int error) {
     return target;
 }
 
-ChartTarget straightTarget(const std::string& named) {
+ChartTarget straightTarget(const std::string& named, bool regularFile = false) {
     ChartTarget target;
     target.kind = TargetKind::straight;
     target.path = named;
+    target.appendToFile = regularFile;
     return target;
+}
+
+// Whether a link is one of the process table's own (/proc/self/fd/1, which
+// /dev/stdout leads to): it stands for an open descriptor, whatever its text.
+bool descriptorLink(const struct stat& link) {
+    struct stat table {};
+    return ::stat(kProcessTable, &table) == 0 && link.st_dev == table.st_dev;
 }
 
 // The text of the link at `path`, read against the link's own folder.
@@ -63,13 +72,14 @@ ChartTarget findChartTarget(const std::string& named) {
         struct stat here {};
         if (::lstat(path.c_str(), &here) != 0) {
             if (errno != ENOENT) return refusedTarget(errno);
-            if (exists) return straightTarget(named);  // a link only the system can read
-            break;                                      // nothing there: a new file
+            if (exists) return straightTarget(named, true);  // a link only the system can read
+            break;                                           // nothing there: a new file
         }
         if (!S_ISLNK(here.st_mode)) {
-            if (!exists || !sameNode(here, seen)) return straightTarget(named);
+            if (!exists || !sameNode(here, seen)) return straightTarget(named, exists);
             break;
         }
+        if (exists && descriptorLink(here)) return straightTarget(named, true);
         if (followed == kMostLinksFollowed) return refusedTarget(ELOOP);
         int error = 0;
         const std::optional<std::string> next = linkTarget(path, error);

@@ -15,8 +15,10 @@
 //     a file system.
 //
 // A link the system resolves itself (a descriptor's link under /proc, as
-// /dev/stdout is) counts as "anything else" when its text does not lead to
-// the same file: then only the system knows what it stands for.
+// /dev/stdout is) stands for the open descriptor: it is written straight to,
+// at the end of a regular file (so `>> log` keeps what the log held). So is
+// any link whose text does not lead to the file the system finds: then only
+// the system knows what it stands for.
 
 #include <sys/stat.h>
 
@@ -35,6 +37,7 @@ struct ChartTarget {
     TargetKind kind = TargetKind::refused;
     std::string path;                      // where to write: the links' final target, or the name given
     std::optional<struct stat> existing;   // the regular file being replaced, when there is one
+    bool appendToFile = false;             // straight to a regular file: at its end
     std::string failure;
 };
 

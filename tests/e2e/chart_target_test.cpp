@@ -314,6 +314,25 @@ TEST(ChartTarget, ALinkToTheStandardOutputsDescriptorGetsTheChartAsDevStdoutDoes
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"stdout"});
 }
 
+// Through the descriptor's link to a regular file the standard output was
+// opened on for appending (`>> log`), the chart is added at the log's end,
+// in the same file: not replacing it, not writing over what it held.
+TEST(ChartTarget, ALinkToAStandardOutputOpenedForAppendingAddsTheChartAtItsEnd) {
+    TempDir dir;
+    std::filesystem::create_symlink("/proc/self/fd/1", dir.file("stdout"));
+    writeFile(dir.file("log.txt"), "before\n");
+    const ino_t before = statusOf(dir.file("log.txt")).st_ino;
+    ProgramRun run;
+    run.program = "/bin/bash";
+    run.workingDirectory = dir.path();
+    run.arguments = {"-c", "exec \"$0\" -o stdout \"$1\" >> log.txt", SOLARGEOM_CHART_BINARY, kSampleDay};
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    EXPECT_TRUE(readFile(dir.file("log.txt")) == "before\n" + sampleChart());
+    EXPECT_EQ(statusOf(dir.file("log.txt")).st_ino, before);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"log.txt", "stdout"}));
+}
+
 // Private nodes in the test's own folder, with the numbers of the null and
 // the full device, and a block device with numbers of local use (no driver):
 // the character devices are written to and stay nodes; the block device is
