@@ -72,6 +72,9 @@ fuzz:
 	mkdir -p $(BUILD)/fuzz/dialogue_corpus
 	./$(BUILD)/fuzz/tests/fuzz_dialogue/dialogue_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  -dict=tests/fuzz_dialogue/dialogue.dict $(BUILD)/fuzz/dialogue_corpus tests/fuzz_dialogue/corpus
+	mkdir -p $(BUILD)/fuzz/companion_corpus
+	./$(BUILD)/fuzz/tests/fuzz_companions/companion_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(BUILD)/fuzz/companion_corpus tests/fuzz_companions/corpus
 
 # Everything that is installed is built first: the install step builds nothing.
 install:

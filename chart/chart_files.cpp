@@ -1,7 +1,13 @@
 #include "chart/chart_files.h"
 
+#include "chart/chart_target.h"
 #include "chart/interrupt_cleanup.h"
 #include "companion/standard_output.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -20,6 +26,10 @@ constexpr int kTemporaryNameTries = 100;   // fresh names tried before giving up
 constexpr std::string_view kTemporaryInfix = ".partial-";
 constexpr int kHexadecimal = 16;
 constexpr std::size_t kSuffixDigits = 16;  // room for any unsigned int in hexadecimal
+// The bits of an old chart that the new one keeps: read, write and execute
+// for its owner, group and others. Set-user-ID, set-group-ID and sticky are
+// not carried over to a file that may now have another owner.
+constexpr mode_t kKeptModeBits = S_IRWXU | S_IRWXG | S_IRWXO;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -53,18 +63,16 @@ std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string&
     return nullptr;
 }
 
-// A chart that replaces an older one keeps the older one's read, write and
-// execute bits, as a file written in place would: a chart its owner made
-// private stays private. A new chart has what every new file has, 0666 less
-// the umask. Done before any byte is written; should the system refuse, the
-// chart keeps that new file's mode.
-void keepPermissionsOf(const std::filesystem::path& target, const std::string& temporary) {
-    using std::filesystem::perms;
-    std::error_code error;
-    const std::filesystem::file_status old = std::filesystem::status(target, error);
-    if (error || !std::filesystem::is_regular_file(old)) return;
-    const perms kept = old.permissions() & (perms::owner_all | perms::group_all | perms::others_all);
-    std::filesystem::permissions(temporary, kept, error);
+// The new chart takes the old one's owner and group (the owner only for a
+// process that may give files away, the group only where the system lets
+// this user choose it) and its permission bits. The bits come last: a change
+// of owner may clear some of them.
+void keepOwnerGroupAndMode(std::FILE* file, const struct stat& old) {
+    const int descriptor = ::fileno(file);
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    }
+    [[maybe_unused]] const int mode = ::fchmod(descriptor, old.st_mode & kKeptModeBits);
 }
 
 FileOutcome writeAll(std::FILE* file, std::string_view bytes) {
@@ -75,15 +83,72 @@ FileOutcome writeAll(std::FILE* file, std::string_view bytes) {
     return {};
 }
 
+// SIGPIPE ignored while it lives, so that a FIFO whose reader has gone
+// fails the write with "Broken pipe" instead of ending the program unheard.
+class BrokenPipeHeard {
+public:
+    BrokenPipeHeard() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~BrokenPipeHeard() { sigaction(SIGPIPE, &previous_, nullptr); }
+    BrokenPipeHeard(const BrokenPipeHeard&) = delete;
+    BrokenPipeHeard& operator=(const BrokenPipeHeard&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// Opened for writing only, never created nor truncated, and written straight to.
+FileOutcome writeStraight(const std::string& target, bool append, std::string_view bytes) {
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : 0));
+    if (descriptor < 0) return {systemReason(errno)};
+    const BrokenPipeHeard heard;
+    markWritingStraight();
+    FileOutcome outcome;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            outcome.failure = systemReason(written < 0 ? errno : EIO);
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(descriptor) != 0 && outcome.ok() && errno != EINTR) outcome.failure = systemReason(errno);
+    return outcome;
+}
+
+// An existing file that this user may not write is left alone, as a shell's
+// redirection would leave it, even where its folder would allow a rename.
+bool writable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
 }  // namespace
 
+FileOutcome writeChart(const std::string& named, std::string_view bytes) {
+    const ChartTarget target = findChartTarget(named);
+    switch (target.kind) {
+        case TargetKind::straight:
+            return writeStraight(target.path, target.appendToFile, bytes);
+        case TargetKind::refused:
+            return {target.failure};
+        case TargetKind::replaceable:
+            break;
+    }
+    if (target.existing && !writable(target.path)) return {systemReason(errno)};
+    return replaceFile(target.path, bytes);
+}
+
 FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::string temporary;
     int openError = 0;
     std::FILE* file = openTemporaryBeside(std::filesystem::path(target), temporary, openError);
     if (file == nullptr) return {systemReason(openError != 0 ? openError : EEXIST)};
     guardTemporaryFile(temporary.c_str());
-    keepPermissionsOf(std::filesystem::path(target), temporary);
+    if (replacing) keepOwnerGroupAndMode(file, old);
     FileOutcome outcome = writeAll(file, bytes);
     errno = 0;
     if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);

@@ -6,8 +6,10 @@
 // is renamed over the target only once every byte is written and the file
 // is closed. On any failure the temporary file is removed and an existing
 // target is left as it was; so it is when the program is stopped by a
-// signal meanwhile (interrupt_cleanup.h). A new chart is made with mode 0666
-// less the umask; one that replaces an older chart keeps its permissions.
+// signal meanwhile (interrupt_cleanup.h).
+//
+// What counts as the target, and what is written straight to instead (a
+// FIFO, a device), is chart_target.h's.
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,12 @@ struct FileOutcome {
     bool ok() const { return failure.empty(); }
 };
 
+// The chart to the path the user named, as chart_target.h says.
+FileOutcome writeChart(const std::string& named, std::string_view bytes);
+
+// `target` (nothing or a regular file) replaced by a file of `bytes`, with
+// the old file's permission bits, owner and group as far as the system
+// allows; a new file has 0666 less the umask.
 FileOutcome replaceFile(const std::string& target, std::string_view bytes);
 
 FileOutcome writeStandardOutput(std::string_view bytes);

@@ -186,7 +186,7 @@ int runChartProgram(std::span<const std::string_view> arguments) {
     if (const std::string failure = readReports(command.reports, chart); !failure.empty()) return refuse(failure);
 
     const std::string svg = drawSunPathChart(chart);
-    const FileOutcome outcome = command.chart ? replaceFile(*command.chart, svg) : writeStandardOutput(svg);
+    const FileOutcome outcome = command.chart ? writeChart(*command.chart, svg) : writeStandardOutput(svg);
     if (!outcome.ok()) {
         const std::string target = command.chart ? *command.chart : "standard output";
         return refuse(aboutFile(target, "cannot write the chart: " + outcome.failure));

@@ -18,6 +18,8 @@ constexpr std::array kStoppingSignals{SIGINT, SIGTERM, SIGHUP};
 char temporaryPath[kLongestPath] = {};
 // Set once the chart has replaced the target.
 volatile sig_atomic_t chartInPlace = 0;
+// Set while the chart is written straight to a FIFO or a device.
+volatile sig_atomic_t writingStraight = 0;
 
 std::string_view signalName(int signal) {
     switch (signal) {
@@ -43,7 +45,7 @@ extern "C" void stopCleanly(int signal) {
         if (temporaryPath[0] != '\0') ::unlink(temporaryPath);
         writeError("solargeom-chart: stopped by ");
         writeError(signalName(signal));
-        writeError(": no chart written\n");
+        writeError(writingStraight != 0 ? ": the chart is cut short\n" : ": no chart written\n");
     }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -89,6 +91,8 @@ void releaseTemporaryFile() {
     const StoppingSignalsHeld held;
     temporaryPath[0] = '\0';
 }
+
+void markWritingStraight() { writingStraight = 1; }
 
 void markChartInPlace() {
     temporaryPath[0] = '\0';

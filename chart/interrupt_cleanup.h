@@ -13,7 +13,9 @@
 //
 // Once the finished chart has been renamed over the target, a stop removes
 // nothing and says nothing: the chart is in place, and the process just ends
-// by the signal.
+// by the signal. A chart written straight to a FIFO or a device (no
+// temporary file: chart_target.h) that is stopped once it is open says
+// "the chart is cut short", since its reader may have part of it.
 //
 // The handler can only use what a signal handler may: the temporary file's
 // name is kept in a fixed buffer, set while the file exists, and a flag says
@@ -45,6 +47,9 @@ public:
 private:
     sigset_t previous_{};
 };
+
+// The chart goes straight to its target from now on.
+void markWritingStraight();
 
 // The temporary file has become the chart (call with the signals held).
 void markChartInPlace();

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "chart/chart_files.h"
+#include "chart/chart_target.h"
 #include "chart/interrupt_cleanup.h"
 #include "tests/support/process_runner.h"
 
@@ -88,3 +92,44 @@ TEST(ChartFilesDeathTest, AStopRemovesTheUnfinishedChartOnlyAndSaysSoOnlyThen) {
 }
 
 }  // namespace
+
+// What stands at a chart's name decides how it is written; none of these
+// is written here, only looked at.
+TEST(ChartTarget, EachKindOfNodeIsReplacedWrittenStraightToOrRefused) {
+    TempDir dir;
+    writeFile(dir.file("old.svg"), "old chart");
+    std::filesystem::create_directory(dir.file("folder"));
+    std::filesystem::create_symlink("folder/../old.svg", dir.file("up.svg"));
+    std::filesystem::create_symlink("loop.svg", dir.file("loop.svg"));
+    ASSERT_EQ(::mkfifo(dir.file("chart.fifo").c_str(), 0600), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string pipeByNumber = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+    const struct {
+        std::string named;
+        chart::TargetKind kind;
+        std::string path;  // where the chart would go
+        std::string failure;
+        const char* why;
+    } cases[] = {
+        {dir.file("old.svg"), chart::TargetKind::replaceable, dir.file("old.svg"), "", "a regular file"},
+        {dir.file("new.svg"), chart::TargetKind::replaceable, dir.file("new.svg"), "", "nothing there yet"},
+        {dir.file("up.svg"), chart::TargetKind::replaceable, dir.file("folder/../old.svg"), "",
+         "a relative link, read from its own folder"},
+        {dir.file("chart.fifo"), chart::TargetKind::straight, dir.file("chart.fifo"), "", "a FIFO"},
+        {"/dev/null", chart::TargetKind::straight, "/dev/null", "", "a character device"},
+        {dir.file("folder"), chart::TargetKind::straight, dir.file("folder"), "", "a folder: its open says why not"},
+        {pipeByNumber, chart::TargetKind::straight, pipeByNumber, "", "a pipe by its descriptor's link, whose text is no path"},
+        {dir.file("loop.svg"), chart::TargetKind::refused, "", "Too many levels of symbolic links", "a link to itself"},
+        {dir.file("old.svg/x"), chart::TargetKind::refused, "", "Not a directory", "a file as a folder"},
+    };
+    for (const auto& c : cases) {
+        const chart::ChartTarget target = chart::findChartTarget(c.named);
+        EXPECT_EQ(target.kind, c.kind) << c.why;
+        EXPECT_EQ(target.path, c.path) << c.why;
+        EXPECT_EQ(target.failure, c.failure) << c.why;
+        EXPECT_EQ(target.existing.has_value(), c.named == dir.file("old.svg") || c.named == dir.file("up.svg")) << c.why;
+    }
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+}

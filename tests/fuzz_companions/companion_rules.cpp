@@ -1,0 +1,547 @@
+#include "tests/fuzz_companions/companion_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "chart/sky_days.h"
+#include "chart/sun_path_chart.h"
+#include "report/byte_source.h"
+#include "report/reader.h"
+#include "table/table_format.h"
+#include "table/table_row.h"
+#include "tests/chart/chart_reading.h"
+
+namespace companionfuzz {
+namespace {
+
+constexpr std::int64_t kFirstRowLine = 5;  // after the four heading lines
+constexpr int kLowestHour = -999;          // I4
+constexpr int kHighestHour = 9999;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHalfTurn = 18000;  // hundredths of a degree
+constexpr int kWholeTurn = 36000;
+constexpr int kRightAngle = 9000;
+constexpr int kHoursPerDay = 24;
+constexpr int kMonths = 12;
+constexpr std::size_t kChunkSizes = 7;  // a few bytes at a time: 1 to 7
+constexpr double kDrawingSlack = 0.01;  // the chart's coordinates are rounded to 2 decimals
+
+constexpr std::array kTextColumns{std::string_view("site"), std::string_view("date"), std::string_view("clock")};
+
+// Thrown by a rule that does not hold; caught once, as the verdict's problem.
+struct Broken {
+    std::string what;
+};
+
+void require(bool holds, const std::string& what) {
+    if (!holds) throw Broken{what};
+}
+
+// Hands out the text a few bytes at a time, as a pipe might.
+class ChunkedSource final : public report::ByteSource {
+public:
+    ChunkedSource(std::string_view text, std::size_t chunk) : text_(text), chunk_(chunk) {}
+    long read(char* into, std::size_t most) override {
+        const std::size_t count = std::min({most, chunk_, text_.size()});
+        std::copy_n(text_.data(), count, into);
+        text_.remove_prefix(count);
+        return static_cast<long>(count);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t chunk_;
+};
+
+struct Reading {
+    bool headingRead = false;
+    report::ReportHeading heading;
+    std::vector<report::ReportRow> rows;
+    std::string failure;
+};
+
+Reading readAll(report::ByteSource& source) {
+    Reading reading;
+    report::ReportReader reader(source);
+    reading.headingRead = reader.readHeading();
+    if (reading.headingRead) {
+        reading.heading = reader.heading();
+        report::ReportRow row;
+        while (reader.nextRow(row)) reading.rows.push_back(row);
+    }
+    reading.failure = reader.failure();
+    return reading;
+}
+
+bool sameHeading(const report::ReportHeading& a, const report::ReportHeading& b) {
+    return a.siteName == b.siteName && a.latitude == b.latitude && a.longitude == b.longitude &&
+           a.dayOfYear == b.dayOfYear && a.year == b.year && a.clock == b.clock;
+}
+
+bool sameRows(const std::vector<report::ReportRow>& a, const std::vector<report::ReportRow>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const report::ReportRow& x, const report::ReportRow& y) {
+        return x.lineNumber == y.lineNumber && x.hour == y.hour && x.minute == y.minute && x.zenith == y.zenith &&
+               x.azimuth == y.azimuth;
+    });
+}
+
+std::string outcomeOf(const std::string& failure) {
+    if (failure.empty()) return "read";
+    if (failure.starts_with("not a solargeom report")) return "not-a-report";
+    if (failure.starts_with("truncated heading")) return "truncated-heading";
+    if (failure.starts_with("line ") && failure.size() > 5 && failure[5] >= '1' && failure[5] <= '9') return "bad-line";
+    return {};
+}
+
+template <typename T>
+bool within(const std::optional<T>& value, int lowest, int highest) {
+    if (!value) return true;
+    int v = 0;
+    if constexpr (std::is_same_v<T, report::Hundredths>) {
+        v = value->count;
+    } else {
+        v = *value;
+    }
+    return v >= lowest && v <= highest;
+}
+
+std::string checkReader(std::string_view bytes, Reading& whole) {
+    report::TextSource source(bytes);
+    whole = readAll(source);
+    const std::string outcome = outcomeOf(whole.failure);
+    require(!outcome.empty(), "a failure the reader does not table: " + whole.failure);
+    require(whole.failure.find_first_of("\r\n") == std::string::npos, "a failure of more than one line");
+    require(whole.headingRead || !whole.failure.empty(), "a heading refused without a reason");
+
+    ChunkedSource chunked(bytes, 1 + bytes.size() % kChunkSizes);
+    const Reading pieces = readAll(chunked);
+    require(pieces.failure == whole.failure, "another failure when the bytes come a few at a time: " + pieces.failure);
+    require(pieces.headingRead == whole.headingRead && sameHeading(pieces.heading, whole.heading),
+            "another heading when the bytes come a few at a time");
+    require(sameRows(pieces.rows, whole.rows), "other rows when the bytes come a few at a time");
+
+    const report::ReportOutcome atOnce = report::readReport(bytes);
+    require(atOnce.failure == whole.failure, "the whole-report reader fails otherwise: " + atOnce.failure);
+    if (atOnce.ok()) {
+        require(sameHeading(atOnce.report.heading, whole.heading), "the whole-report reader reads another heading");
+        require(sameRows(atOnce.report.rows, whole.rows), "the whole-report reader reads other rows");
+    } else {
+        require(atOnce.report.rows.empty(), "rows kept from a report that failed");
+    }
+
+    if (whole.headingRead) {
+        // (The clock is an enum of the two clocks: the reader refuses any other word.)
+        require(whole.heading.siteName.empty() || whole.heading.siteName.back() != ' ', "a name kept with its trailing blank");
+    }
+    for (std::size_t i = 0; i < whole.rows.size(); ++i) {
+        const report::ReportRow& row = whole.rows[i];
+        require(row.lineNumber == kFirstRowLine + static_cast<std::int64_t>(i), "rows not numbered one a line");
+        require(within(row.hour, kLowestHour, kHighestHour), "an hour out of its field's range");
+        require(within(row.minute, 0, kMinutesPerHour - 1), "a minute out of 0 to 59");
+        require(within(row.zenith, 0, kHalfTurn), "a zenith angle out of 0 to 180");
+        require(within(row.azimuth, 0, kWholeTurn), "an azimuth out of 0 to 360");
+    }
+    return outcome;
+}
+
+// ---- text rules, worked out here apart from the product's own code ----
+
+// Well-formed UTF-8: no stray continuation, no overlong form, no surrogate, nothing past U+10FFFF.
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        unsigned lowest = 0;
+        unsigned code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            more = 1, lowest = 0x80, code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2, lowest = 0x800, code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3, lowest = 0x10000, code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size()) return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+void appendUtf8(unsigned code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// RFC 4180 records with LF line ends; every record ends with its LF.
+std::vector<std::vector<std::string>> csvRecords(std::string_view text) {
+    std::vector<std::vector<std::string>> records;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::vector<std::string> record;
+        for (bool more = true; more;) {
+            std::string field;
+            if (at < text.size() && text[at] == '"') {
+                ++at;
+                for (;;) {
+                    require(at < text.size(), "a CSV quoted field without its closing quote");
+                    if (text[at] == '"') {
+                        if (at + 1 < text.size() && text[at + 1] == '"') {
+                            field += '"';
+                            at += 2;
+                            continue;
+                        }
+                        ++at;
+                        break;
+                    }
+                    field += text[at++];
+                }
+            } else {
+                while (at < text.size() && text[at] != ',' && text[at] != '\n') {
+                    require(text[at] != '"' && text[at] != '\r', "a CSV field holding a quote or CR without quotes");
+                    field += text[at++];
+                }
+            }
+            require(at < text.size(), "a CSV record without its line end");
+            require(text[at] == ',' || text[at] == '\n', "a CSV quoted field followed by more than a separator");
+            more = text[at] == ',';
+            ++at;
+            record.push_back(std::move(field));
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// One JSON value of ours: a string, a number or null, as its decoded text
+// (a number's own characters); `isString` says which.
+struct JsonValue {
+    std::optional<std::string> text;  // absent for null
+    bool isString = false;
+};
+
+class JsonLine {
+public:
+    explicit JsonLine(std::string_view text) : text_(text) {}
+
+    std::vector<std::pair<std::string, JsonValue>> object() {
+        std::vector<std::pair<std::string, JsonValue>> members;
+        expect('{');
+        if (peek() == '}') {
+            ++at_;
+        } else {
+            for (;;) {
+                std::string key = string();
+                expect(':');
+                members.emplace_back(std::move(key), value());
+                if (peek() == ',') {
+                    ++at_;
+                    continue;
+                }
+                expect('}');
+                break;
+            }
+        }
+        require(at_ == text_.size(), "a JSON line with more after its object");
+        return members;
+    }
+
+private:
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    void expect(char c) {
+        require(peek() == c && at_ < text_.size(), std::string("a JSON line wanting '") + c + "'");
+        ++at_;
+    }
+    unsigned hex4() {
+        unsigned code = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = peek();
+            require(std::isxdigit(static_cast<unsigned char>(c)) != 0, "a JSON \\u escape without four hex digits");
+            code = code * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+            ++at_;
+        }
+        return code;
+    }
+    std::string string() {
+        expect('"');
+        std::string out;
+        std::size_t rawStart = at_;
+        for (;;) {
+            require(at_ < text_.size(), "a JSON string without its closing quote");
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') break;
+            require(c >= 0x20, "a control character unescaped in a JSON string");
+            if (c != '\\') {
+                out += static_cast<char>(c);
+                ++at_;
+                continue;
+            }
+            ++at_;
+            const char e = peek();
+            ++at_;
+            switch (e) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    unsigned code = hex4();
+                    if (code >= 0xD800 && code <= 0xDBFF) {
+                        expect('\\');
+                        expect('u');
+                        const unsigned low = hex4();
+                        require(low >= 0xDC00 && low <= 0xDFFF, "a JSON high surrogate without its low one");
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    } else {
+                        require(code < 0xDC00 || code > 0xDFFF, "a lone JSON low surrogate");
+                    }
+                    appendUtf8(code, out);
+                    break;
+                }
+                default: require(false, "an unknown JSON escape");
+            }
+        }
+        require(validUtf8(text_.substr(rawStart, at_ - rawStart)), "a JSON string that is not UTF-8");
+        ++at_;
+        return out;
+    }
+    std::string number() {
+        const std::size_t start = at_;
+        auto digits = [&] {
+            const std::size_t from = at_;
+            while (std::isdigit(static_cast<unsigned char>(peek())) != 0) ++at_;
+            return at_ - from;
+        };
+        if (peek() == '-') ++at_;
+        const std::size_t first = at_;
+        const std::size_t whole = digits();
+        require(whole > 0 && (whole == 1 || text_[first] != '0'), "a JSON number without digits or with a leading 0");
+        if (peek() == '.') {
+            ++at_;
+            require(digits() > 0, "a JSON number without digits after its point");
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '+' || peek() == '-') ++at_;
+            require(digits() > 0, "a JSON exponent without digits");
+        }
+        return std::string(text_.substr(start, at_ - start));
+    }
+    JsonValue value() {
+        if (peek() == '"') return {string(), true};
+        if (text_.substr(at_).starts_with("null")) {
+            at_ += 4;
+            return {std::nullopt, false};
+        }
+        return {number(), false};
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// "-12.34" as -1234 hundredths; absent when not written so.
+std::optional<int> hundredthsOf(const std::string& text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point == at || text.size() != point + 3) return std::nullopt;
+    int count = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return std::nullopt;
+        count = count * 10 + (text[i] - '0');
+    }
+    return at == 1 ? -count : count;
+}
+
+std::optional<int> wholeOf(const std::string& text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    if (at == text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return at == 1 ? -value : value;
+}
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    constexpr std::array<int, kMonths> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leapYear(year) ? 1 : 0);
+}
+
+std::size_t columnNamed(std::string_view name) {
+    return static_cast<std::size_t>(std::find(table::kColumns.begin(), table::kColumns.end(), name) -
+                                    table::kColumns.begin());
+}
+
+// The rules on one row's values, as the table wrote them (absent: empty / null).
+void checkValues(const std::vector<std::optional<std::string>>& values) {
+    const auto& zenith = values[columnNamed("zenith")];
+    const auto& elevation = values[columnNamed("elevation")];
+    require(zenith.has_value() == elevation.has_value(), "an elevation without its zenith angle or the reverse");
+    if (zenith) {
+        const auto z = hundredthsOf(*zenith);
+        const auto e = hundredthsOf(*elevation);
+        require(z && e && *z + *e == kRightAngle, "an elevation that is not 90 less the zenith angle: " + *elevation);
+    }
+    if (const auto& hour = values[columnNamed("hour")]) {
+        const auto h = wholeOf(*hour);
+        require(h && *h >= 0 && *h < kHoursPerDay, "an hour of the day out of 0 to 23: " + *hour);
+    }
+    if (const auto& date = values[columnNamed("date")]) {
+        // YYYY-MM-DD, the year as written (a year of the report is 4 digits at most)
+        const std::size_t dash = date->rfind('-', date->size() - 4);
+        require(date->size() >= 10 && dash != std::string::npos && (*date)[date->size() - 3] == '-',
+                "a date not written YYYY-MM-DD: " + *date);
+        const auto year = wholeOf(date->substr(0, dash));
+        const auto month = wholeOf(date->substr(dash + 1, 2));
+        const auto day = wholeOf(date->substr(date->size() - 2));
+        require(year && month && day && *month >= 1 && *month <= kMonths && *day >= 1 &&
+                    *day <= daysInMonth(*year, *month),
+                "a date that is no calendar day: " + *date);
+        int ordinal = *day;
+        for (int m = 1; m < *month; ++m) ordinal += daysInMonth(*year, m);
+        const auto& yearColumn = values[columnNamed("year")];
+        const auto& dayColumn = values[columnNamed("day_of_year")];
+        require(yearColumn && wholeOf(*yearColumn) == year, "a year that is not the date's");
+        require(dayColumn && wholeOf(*dayColumn) == ordinal, "a day of the year that is not the date's");
+    }
+}
+
+void checkTable(const Reading& reading) {
+    std::vector<table::TableRow> rows;
+    for (const report::ReportRow& row : reading.rows) rows.push_back(table::tableRow(reading.heading, row));
+
+    std::string csv = table::headerLine(table::Format::csv);
+    for (const table::TableRow& row : rows) table::appendRowLine(table::Format::csv, row, csv);
+    const auto records = csvRecords(csv);
+    require(records.size() == rows.size() + 1, "a CSV table of another number of records than rows and header");
+    require(std::equal(records[0].begin(), records[0].end(), table::kColumns.begin(), table::kColumns.end()),
+            "a CSV header that is not the column names");
+
+    std::string json = table::headerLine(table::Format::json);
+    require(json.empty(), "a JSON Lines table with a header line");
+    for (const table::TableRow& row : rows) table::appendRowLine(table::Format::json, row, json);
+    std::vector<std::string_view> jsonLines;
+    for (std::size_t at = 0; at < json.size();) {
+        const std::size_t end = json.find('\n', at);
+        require(end != std::string::npos, "a JSON line without its line end");
+        jsonLines.push_back(std::string_view(json).substr(at, end - at));
+        at = end + 1;
+    }
+    require(jsonLines.size() == rows.size(), "another number of JSON lines than rows");
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string>& record = records[r + 1];
+        require(record.size() == table::kColumns.size(), "a CSV record of another number of fields than columns");
+        const auto members = JsonLine(jsonLines[r]).object();
+        require(members.size() == table::kColumns.size(), "a JSON object of another number of members than columns");
+        std::vector<std::optional<std::string>> values;
+        for (std::size_t c = 0; c < table::kColumns.size(); ++c) {
+            const std::string_view column = table::kColumns[c];
+            const JsonValue& member = members[c].second;
+            require(members[c].first == column, "a JSON member out of the columns' order: " + members[c].first);
+            const bool text = std::find(kTextColumns.begin(), kTextColumns.end(), column) != kTextColumns.end();
+            require(!member.text || member.isString == text, "a JSON " + std::string(column) + " of the wrong type");
+            const std::optional<std::string>& cell = rows[r][c].value;
+            if (cell && validUtf8(*cell)) {
+                require(record[c] == *cell, "a CSV field that does not read back as its value: " + std::string(column));
+                require(member.text == cell, "a JSON value that does not read back as its value: " + std::string(column));
+            }
+            if (!cell) {
+                require(record[c].empty(), "a CSV field written for no value: " + std::string(column));
+                require(!member.text, "a JSON value written for no value: " + std::string(column));
+            }
+            if (!text) {
+                require(record[c] == member.text.value_or(""), "CSV and JSON disagree on " + std::string(column));
+            }
+            values.push_back(member.text);
+        }
+        checkValues(values);
+    }
+}
+
+void checkChart(const Reading& reading) {
+    chart::DayCollector collector(chart::chartFrame());
+    collector.beginReport(reading.heading);
+    for (const report::ReportRow& row : reading.rows) {
+        if (!collector.add(row)) return;  // more days than a chart holds: the program refuses, nothing drawn
+    }
+    collector.finish();
+    chart::ChartDays days;
+    days.heading = reading.heading;
+    days.days = collector.days();
+    days.counts = collector.counts();
+    const std::string svg = chart::drawSunPathChart(days);
+
+    charttest::ChartReading drawn;
+    try {
+        drawn = charttest::readChart(svg);
+    } catch (const std::exception& error) {
+        require(false, std::string("a chart that does not read back: ") + error.what());
+    }
+    require(drawn.horizonRadius > 0, "a chart without its horizon");
+    require(static_cast<std::int64_t>(drawn.sunPoints.size()) == days.counts.aboveHorizon,
+            "another number of sun points than steps above the horizon");
+    for (const charttest::Spot& point : drawn.sunPoints) {
+        const double distance = std::hypot(point.x - drawn.centre.x, point.y - drawn.centre.y);
+        require(distance <= drawn.horizonRadius + kDrawingSlack, "a sun point drawn outside the horizon");
+    }
+}
+
+}  // namespace
+
+Verdict checkCompanions(std::string_view bytes) {
+    Verdict verdict;
+    try {
+        Reading reading;
+        verdict.outcome = checkReader(bytes, reading);
+        if (verdict.outcome == "read") {
+            checkTable(reading);
+            checkChart(reading);
+        }
+    } catch (const Broken& broken) {
+        verdict.problem = broken.what;
+    }
+    return verdict;
+}
+
+}  // namespace companionfuzz

@@ -1,0 +1,41 @@
+#pragma once
+// What the companions must do with any bytes given as a report, checked from
+// the outside: the report reader, the table in both forms and the chart,
+// each driven from the same bytes in memory (no file is read or written).
+// Shared by the fuzz target and by a test that replays the seed corpus
+// under `make test`.
+//
+// The rules:
+//   - the reader ends in one of its tabled outcomes: the whole report read,
+//     "not a solargeom report", "truncated heading" or "line N ..." (never
+//     "cannot read it", which needs a failing file), as one line of text;
+//     the same outcome, heading and rows whether the bytes come at once or
+//     a few at a time, and from the whole-report reader as from the row
+//     reader; every row's fields are within the ranges a report can hold,
+//     and rows are numbered from line 5 on, one a line;
+//   - for a report that reads, the CSV table read back by the RFC 4180
+//     rules is one header of the eleven column names and one record of
+//     eleven fields a row; every JSON line is one valid JSON object of those
+//     eleven members in their order, texts as strings and the rest numbers
+//     or null; both give back every value that is valid UTF-8 as it was; the
+//     elevation is 90 less the zenith angle to the hundredth; an hour is 0
+//     to 23; a date is a real calendar day whose year and day of the year are
+//     the row's;
+//   - the chart of a report that reads (and holds no more days than a chart
+//     can) is well-formed XML in UTF-8 with one horizon, one sun point for
+//     every step above the horizon, each inside the horizon.
+
+#include <string>
+#include <string_view>
+
+namespace companionfuzz {
+
+struct Verdict {
+    // How the reader ended: "read", "not-a-report", "truncated-heading" or "bad-line".
+    std::string outcome;
+    std::string problem;  // the first rule broken; empty when every rule holds
+};
+
+Verdict checkCompanions(std::string_view bytes);
+
+}  // namespace companionfuzz
