@@ -14,6 +14,14 @@ include(GNUInstallDirs)
 
 set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
 
+# Folders 0755 and files 0644 (programs 0755) whatever the builder's umask.
+# The files' modes are install()'s defaults; the folders are made beforehand
+# by cmake/InstallFolders.cmake (install() would make them with the umask
+# taken off), so this rule comes before every other.
+set(folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}/docs ${CMAKE_INSTALL_DOCDIR}/examples)
+install(CODE "set(SOLARGEOM_INSTALL_FOLDERS \"${folders}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallFolders.cmake)
+
 find_program(SOLARGEOM_GZIP gzip REQUIRED)
 
 # A copy of `source` at `staged`, compressed the way Debian wants: best
@@ -106,10 +114,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
-# Control files 0644 and folders 0755, whatever the builder's umask.
+# Control files 0644 whatever the builder's umask; the packaged folders are
+# made 0755 by the install itself (cmake/InstallFolders.cmake).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)
