@@ -8,13 +8,17 @@
 #   - installed under umask 077, every folder is 0755, every program in bin
 #     0755 and every other file 0644, as a package must have them.
 # Run by CTest: cmake -DBUILD=... -DSTAGE=... -DVERSION=... -DGZIP=... -P installed_tree.cmake
+# Without BUILD, STAGE is a tree installed already (the Debian package
+# unpacked by dpkg-deb -x, in CI), checked as it is.
 
-file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND sh -c "umask 077 && exec \"$0\" --install \"$1\" --prefix \"$2\""
-                        ${CMAKE_COMMAND} ${BUILD} ${STAGE}/usr
-                RESULT_VARIABLE installed OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${installed}")
+if(DEFINED BUILD)
+  file(REMOVE_RECURSE ${STAGE})
+  execute_process(COMMAND sh -c "umask 077 && exec \"$0\" --install \"$1\" --prefix \"$2\""
+                          ${CMAKE_COMMAND} ${BUILD} ${STAGE}/usr
+                  RESULT_VARIABLE installed OUTPUT_QUIET)
+  if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${installed}")
+  endif()
 endif()
 
 set(failures "")
@@ -89,7 +93,7 @@ foreach(entry IN LISTS entries)
     continue()
   endif()
   if(NOT mode STREQUAL wanted)
-    list(APPEND failures "usr/${path} has mode ${mode}, not ${wanted}, when installed under umask 077")
+    list(APPEND failures "usr/${path} has mode ${mode}, not ${wanted}")
   endif()
 endforeach()
 
