@@ -21,7 +21,8 @@ help:
 	@echo "make test        build and run every test"
 	@echo "make test-clang  build with clang++ and run every test"
 	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
-	@echo "make bench       build and run the benchmarks"
+	@echo "make bench       build and run the benchmarks; fails when one misses its goal"
+	@echo "                 (BENCH_ONCE=1: one short pass, no timing goal judged)"
 	@echo "make fuzz        build the fuzz targets with clang (and run them briefly)"
 	@echo "make install     install the programs, manual pages, documents and examples"
 	@echo "                 under PREFIX (now $(PREFIX)), staged under DESTDIR if set"
@@ -52,15 +53,22 @@ sanitize:
 	$(CMAKE) --build $(BUILD)/sanitize -j $(JOBS)
 	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# `make bench BENCH_ONCE=1`: one short pass of everything, the figures printed
+# and no timing goal judged, so that a busy machine (CI) checks that the
+# benchmarks run without failing on their goals.
+BENCH_ONCE ?=
+BENCH_SCRIPT_FLAGS := $(if $(BENCH_ONCE),--once)
+BENCH_PROGRAM_FLAGS := $(if $(BENCH_ONCE),--benchmark_min_time=0.01)
+
 bench:
 	$(CONFIGURE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
 	$(CMAKE) --build $(BUILD)/bench -j $(JOBS)
-	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" $(BENCH_PROGRAM_FLAGS); done
 	# Every script runs even when one misses its goal; make fails at the end.
 	# OLD_TABLE=path/to/an/earlier/solargeom-table adds the side-by-side run.
 	missed=0; \
 	for script in end_to_end start_up companions; do \
-	  bench/$$script.sh $(BUILD)/bench $$([ $$script = companions ] && echo "$(OLD_TABLE)") || missed=1; \
+	  bench/$$script.sh $(BENCH_SCRIPT_FLAGS) $(BUILD)/bench $$([ $$script = companions ] && echo "$(OLD_TABLE)") || missed=1; \
 	done; \
 	exit $$missed
 

@@ -3,7 +3,7 @@
 # (hours 0 to 16666, one row a minute) against a report of one day, to show
 # that their memory does not grow with the report's length.
 #
-# usage: bench/companions.sh BUILD_DIR [OLD_TABLE]      (a Release build)
+# usage: bench/companions.sh [--once] BUILD_DIR [OLD_TABLE]      (a Release build)
 # solargeom-table writes every row; solargeom-chart reads the report a row at
 # a time and refuses it, with status 2, at the first row past the days a
 # chart holds; it is also timed on the largest report it draws (31 days of
@@ -17,11 +17,22 @@
 # machine's speed falls on both alike; it prints the median of the pairs'
 # ratios (old time / new time, CPU seconds) and exits 1 when either is below
 # speed_up.
+#
+# With --once every command is measured once instead of best of three and
+# no goal is judged, neither memory nor speed (a check that the benchmark runs
+# and prints its figures, for CI, where one measure of a busy machine must not
+# fail it); a wrong row count or output that differs still fails.
 set -euo pipefail
-build=${1:?usage: companions.sh BUILD_DIR [OLD_TABLE]}
+tries=3
+if [[ ${1:-} == --once ]]; then
+  tries=1
+  shift
+fi
+build=${1:?usage: companions.sh [--once] BUILD_DIR [OLD_TABLE]}
+once=$((tries == 1))
 old_table=${2:-}
 speed_up=1.20   # the least ratio, old over new, that the side-by-side run accepts
-pairs=9         # timed pairs of each form, after one pair not counted
+pairs=$((once ? 1 : 9))  # timed pairs of each form, after one pair not counted
 solargeom="$build/driver/solargeom"
 table="$build/table/solargeom-table"
 chart="$build/chart/solargeom-chart"
@@ -36,10 +47,10 @@ report million 0 16666
 report day 0 23
 report month 0 743
 
-# Seconds and peak resident kilobytes of the command (best of three).
+# Seconds and peak resident kilobytes of the command (best of the tries).
 measure() {
-  local best_time="" best_memory=""
-  for _ in 1 2 3; do
+  local best_time="" best_memory="" try
+  for ((try = 0; try < tries; try++)); do
     /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" > /dev/null 2> "$work/stderr.txt" || true
     read -r seconds kilobytes < <(tail -n 1 "$work/time.txt")
     if [[ -z $best_time ]] || awk "BEGIN{exit !($seconds < $best_time)}"; then best_time=$seconds; fi
@@ -60,7 +71,7 @@ read -r _ chart_day_memory < <(measure "$chart" -o "$work/day.svg" "$work/day.tx
 missed=0
 awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v jm="$json_memory" \
     -v dm="$day_memory" -v ht="$chart_time" -v hm="$chart_memory" -v mt="$month_time" -v mm="$month_memory" \
-    -v hd="$chart_day_memory" -v says="$chart_says" 'BEGIN {
+    -v hd="$chart_day_memory" -v says="$chart_says" -v once="$once" 'BEGIN {
   printf "report rows:                          %d\n", rows
   printf "solargeom-table, CSV, all rows:       %.2f s, %d KiB peak\n", ct, cm
   printf "solargeom-table, JSON Lines:          %.2f s, %d KiB peak\n", jt, jm
@@ -68,7 +79,9 @@ awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v 
   printf "solargeom-chart, all rows:            %.2f s, %d KiB peak (%s)\n", ht, hm, says
   printf "solargeom-chart, 31 days (44640 rows): %.2f s, %d KiB peak\n", mt, mm
   printf "solargeom-chart, one day (1440 rows): %d KiB peak\n", hd
-  exit (rows != 1000020 || cm > 1.10 * dm || jm > 1.10 * dm)
+  printf "table memory, all rows against one day: CSV %.3f, JSON Lines %.3f (goal at most 1.10%s)\n",
+         cm / dm, jm / dm, once ? ", not judged with --once" : ""
+  exit (rows != 1000020 || (!once && (cm > 1.10 * dm || jm > 1.10 * dm)))
 }' || missed=1
 
 # CPU seconds (user + system) of one run of the command, its output to FILE.
@@ -102,7 +115,8 @@ if [[ -n $old_table ]]; then
     ratio=$(side_by_side "$form")
     printf "solargeom-table, %-4s old/new CPU:    %.2f x (median of %d interleaved pairs, output the same bytes)\n" \
       "$form" "$ratio" "$pairs"
-    awk -v r="$ratio" -v least="$speed_up" 'BEGIN { exit !(r >= least) }' || missed=1
+    [[ $ratio != 0 ]] || missed=1
+    ((once)) || awk -v r="$ratio" -v least="$speed_up" 'BEGIN { exit !(r >= least) }' || missed=1
   done
 fi
 exit "${missed:-0}"

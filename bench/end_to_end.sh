@@ -9,13 +9,24 @@
 # baseline), each run starts from no such file, and the two take turns, so a
 # drift of the machine's speed touches both alike.
 #
-# usage: bench/end_to_end.sh BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 5 runs)
+# usage: bench/end_to_end.sh [--once] BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 5 runs)
 # Goals: time at most 0.95 times the baseline's, on the median of the ratios
 # of the pairs; peak memory within 10% of the one-row run's. Prints min and
-# median of every figure; exits 1 when a goal is missed.
+# median of every figure; exits 1 when a goal is missed. With --once: one
+# pair and no goal judged (a check that the benchmark runs and prints its
+# figures, for CI, where a busy machine must not fail it); a wrong row count
+# still fails.
 set -euo pipefail
-build=${1:?usage: end_to_end.sh BUILD_DIR [RUNS]}
+once=0
+if [[ ${1:-} == --once ]]; then
+  once=1
+  shift
+fi
+build=${1:?usage: end_to_end.sh [--once] BUILD_DIR [RUNS]}
 runs=${2:-5}
+if ((once)); then
+  runs=1
+fi
 program="$build/driver/solargeom"
 baseline="$build/bench/baseline_rows"
 work=$(mktemp -d)
@@ -64,7 +75,7 @@ read -r small_min _ < <(statistic 4)
 read -r rows_min _ < <(statistic 5)
 read -r base_rows_min _ < <(statistic 6)
 
-awk -v runs="$runs" -v rows="$rows_min" -v base_rows="$base_rows_min" \
+awk -v runs="$runs" -v once="$once" -v rows="$rows_min" -v base_rows="$base_rows_min" \
     -v ours_min="$ours_min" -v ours_median="$ours_median" -v base_min="$base_min" -v base_median="$base_median" \
     -v ratio_min="$ratio_min" -v ratio_median="$ratio_median" -v big="$big_min" -v small="$small_min" 'BEGIN {
   growth = small > 0 ? big / small : 0
@@ -72,9 +83,10 @@ awk -v runs="$runs" -v rows="$rows_min" -v base_rows="$base_rows_min" \
   printf "rows written:            %d (baseline %d)\n", rows, base_rows
   printf "solargeom:               min %.3f s, median %.3f s\n", ours_min, ours_median
   printf "baseline:                min %.3f s, median %.3f s\n", base_min, base_median
-  printf "time ratio of the pairs: min %.3f, median %.3f (goal: median at most 0.95)\n", ratio_min, ratio_median
+  printf "time ratio of the pairs: min %.3f, median %.3f (goal: median at most 0.95%s)\n", ratio_min, ratio_median,
+         once ? ", not judged with --once" : ""
   printf "peak memory, %d rows: %d KiB\n", rows, big
   printf "peak memory, 1 row:      %d KiB\n", small
-  printf "memory ratio:            %.3f (goal at most 1.10)\n", growth
-  exit (rows != 1000020 || base_rows != 1000020 || ratio_median > 0.95 || growth > 1.10)
+  printf "memory ratio:            %.3f (goal at most 1.10%s)\n", growth, once ? ", not judged with --once" : ""
+  exit (rows != 1000020 || base_rows != 1000020 || (!once && (ratio_median > 0.95 || growth > 1.10)))
 }'

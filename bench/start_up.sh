@@ -15,16 +15,33 @@
 #
 # Beside them, in the same turns, the floor (bench/system_call_floor.cpp):
 # a program making the same system calls and nothing else, linked as the
-# release programs are. Its ratio to /bin/true is the machine's price for
-# the work any such run must do (on one ext4 machine: 1.26 of the minima),
-# so the goal can be out of reach where that price is high.
+# release programs are. The goal is set against the floor, measured in the
+# same run: what solargeom adds to the work any such run must do. /bin/true
+# is shown beside both, as the machine's cost of a bare start; the floor's
+# ratio to it (1.09 to 1.28 of the minima on one ext4 machine) is the
+# machine's price for those system calls, which no program can go below.
 #
-# usage: bench/start_up.sh BUILD_DIR [BATCHES]   (a Release build; 5 batches)
-# Goal: at most 1.3 times /bin/true's cost a run. Exits 1 when it is missed.
+# usage: bench/start_up.sh [--once] BUILD_DIR [BATCHES]   (a Release build; 5 batches)
+# Goal: at most 1.2 times the floor's cost a run, on the median over the
+# turns of each turn's ratio (its solargeom batch to its floor batch, run
+# one after the other: on a busy machine the minima of the two kinds come
+# from different moments, the turns' ratios less so). Exits 1 when it is
+# missed. With --once: one batch of 100 runs of each, the figures
+# printed and the goal not judged (a check that the benchmark runs, for CI,
+# where a busy machine must not fail it); a wrong report still fails.
 set -euo pipefail
-build=${1:?usage: start_up.sh BUILD_DIR [BATCHES]}
+once=0
+if [[ ${1:-} == --once ]]; then
+  once=1
+  shift
+fi
+build=${1:?usage: start_up.sh [--once] BUILD_DIR [BATCHES]}
 batches=${2:-5}
 runs=500
+if ((once)); then
+  batches=1
+  runs=100
+fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 program="$build/driver/solargeom"
 floor="$build/bench/system_call_floor"
@@ -64,8 +81,8 @@ cmp -s "$work/check.txt" "$here/examples/sample_farm_day.txt" || { echo "the rep
 : > "$work/floor.txt"
 for ((b = 0; b < batches; b++)); do
   batch solargeom >> "$work/ours.txt"
-  batch true >> "$work/true.txt"
   batch floor >> "$work/floor.txt"
+  batch true >> "$work/true.txt"
 done
 
 # Min and median of a file of numbers, one a line.
@@ -76,14 +93,21 @@ statistic() {
 read -r ours_min ours_median < <(statistic "$work/ours.txt")
 read -r true_min true_median < <(statistic "$work/true.txt")
 read -r floor_min floor_median < <(statistic "$work/floor.txt")
+# The ratio of each turn's solargeom batch to its floor batch, run one
+# after the other, so that both meet the machine in the same state.
+paste "$work/ours.txt" "$work/floor.txt" | awk '{ printf "%.6f\n", $1 / $2 }' > "$work/turns.txt"
+read -r turn_min turn_median < <(statistic "$work/turns.txt")
 
-awk -v runs="$runs" -v batches="$batches" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" \
-    -v fm="$floor_min" -v fd="$floor_median" 'BEGIN {
+awk -v runs="$runs" -v batches="$batches" -v once="$once" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" \
+    -v fm="$floor_min" -v fd="$floor_median" -v rm="$turn_min" -v rd="$turn_median" -v goal=1.2 'BEGIN {
   printf "batches of %d runs:      %d each\n", runs, batches
   printf "solargeom, a run:        min %.3f ms, median %.3f ms\n", om * 1000 / runs, od * 1000 / runs
   printf "/bin/true, a run:        min %.3f ms, median %.3f ms\n", tm * 1000 / runs, td * 1000 / runs
   printf "floor, a run:            min %.3f ms, median %.3f ms (the same system calls, nothing else)\n", fm * 1000 / runs, fd * 1000 / runs
   printf "floor against /bin/true: of the minima %.2f, of the medians %.2f\n", fm / tm, fd / td
-  printf "ratio:                   of the minima %.2f, of the medians %.2f (goal: minima at most 1.30)\n", om / tm, od / td
-  exit (om / tm > 1.3)
+  printf "solargeom against /bin/true: of the minima %.2f, of the medians %.2f\n", om / tm, od / td
+  printf "ratio to the floor:      of the minima %.2f, of the medians %.2f\n", om / fm, od / fd
+  printf "ratio to the floor, of the turns: min %.2f, median %.2f (goal: median at most %.2f%s)\n",
+         rm, rd, goal, once ? ", not judged with --once" : ""
+  exit (!once && rd > goal)
 }'

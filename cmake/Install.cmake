@@ -3,9 +3,10 @@
 # `make install` puts the programs in bin, their manual pages (with the
 # project's version, compressed) in man1, and in the documentation folder the
 # README with the documents it links (under docs/, as in the source tree), the
-# sample data files with the reports they give, the licence as a Debian
-# copyright file and the changelog, all under CMAKE_INSTALL_PREFIX and DESTDIR.
-# `make package` builds the same layout into a .deb with CPack.
+# sample data files with the reports they give, the licence (debian/copyright)
+# and the changelog (debian/changelog), all under CMAKE_INSTALL_PREFIX and
+# DESTDIR. `make package` builds the same layout into a .deb with CPack; the
+# source package in debian/ builds it with debhelper (dpkg-buildpackage).
 #
 # A new companion program is one more name in SOLARGEOM_PROGRAMS and its page
 # docs/<name>.1; nothing else here changes.
@@ -13,6 +14,14 @@
 include(GNUInstallDirs)
 
 set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
+
+# Folders 0755 and files 0644 (programs 0755) whatever the builder's umask.
+# The files' modes are install()'s defaults; the folders are made beforehand
+# by cmake/InstallFolders.cmake (install() would make them with the umask
+# taken off), so this rule comes before every other.
+set(folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}/docs ${CMAKE_INSTALL_DOCDIR}/examples)
+install(CODE "set(SOLARGEOM_INSTALL_FOLDERS \"${folders}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallFolders.cmake)
 
 find_program(SOLARGEOM_GZIP gzip REQUIRED)
 
@@ -55,9 +64,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(FILES ${SOLARGEOM_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
-# The licence in Debian's machine-readable copyright format: LICENSE's
-# permission notice as the licence paragraph, each line indented by one blank
-# and an empty line written " .".
+# The licence, debian/copyright in Debian's machine-readable format, whose
+# licence paragraph must be LICENSE's permission notice: each line indented by
+# one blank and an empty line written " .".
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 string(FIND "${licence}" "Copyright (c) 2026 The solargeom authors\n\n" copyright_at)
 string(FIND "${licence}" "Permission is hereby granted" notice_at)
@@ -68,16 +77,23 @@ string(SUBSTRING "${licence}" ${notice_at} -1 notice)
 string(STRIP "${notice}" notice)
 string(REPLACE "\n\n" "\n.\n" notice "${notice}")
 string(REPLACE "\n" "\n " notice "${notice}")
-set(SOLARGEOM_LICENSE_PARAGRAPH " ${notice}")
-configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-# The changelog, whose newest entry must name the version being built.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest_entry LIMIT_COUNT 1)
-if(NOT newest_entry MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog has no entry for version ${PROJECT_VERSION} at its top: ${newest_entry}")
+file(READ ${PROJECT_SOURCE_DIR}/debian/copyright debian_copyright)
+string(FIND "${debian_copyright}" "\nCopyright: 2026 The solargeom authors\n" debian_copyright_at)
+string(FIND "${debian_copyright}" "\nLicense: Expat\n ${notice}\n" debian_notice_at)
+if(debian_copyright_at EQUAL -1 OR debian_notice_at EQUAL -1)
+  message(FATAL_ERROR "debian/copyright does not hold LICENSE's copyright line and permission notice")
 endif()
-solargeom_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/packaging/changelog FALSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+                                                              ${PROJECT_SOURCE_DIR}/debian/copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog (debian/changelog, also the Debian package's), whose newest
+# entry must name the version being built.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog has no entry for version ${PROJECT_VERSION} at its top: ${newest_entry}")
+endif()
+solargeom_compressed(${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog FALSE)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 get_property(compressed GLOBAL PROPERTY SOLARGEOM_COMPRESSED)
@@ -106,10 +122,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
-# Control files 0644 and folders 0755, whatever the builder's umask.
+# Control files 0644 whatever the builder's umask; the packaged folders are
+# made 0755 by the install itself (cmake/InstallFolders.cmake).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -4,14 +4,21 @@
 #   - the licence (copyright) and the compressed changelog are there;
 #   - every relative link of every installed Markdown document (the README's
 #     links to docs/, the documents' links to their pictures) reaches a file
-#     that is installed.
+#     that is installed;
+#   - installed under umask 077, every folder is 0755, every program in bin
+#     0755 and every other file 0644, as a package must have them.
 # Run by CTest: cmake -DBUILD=... -DSTAGE=... -DVERSION=... -DGZIP=... -P installed_tree.cmake
+# Without BUILD, STAGE is a tree installed already (the Debian package
+# unpacked by dpkg-deb -x, in CI), checked as it is.
 
-file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/usr
-                RESULT_VARIABLE installed OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${installed}")
+if(DEFINED BUILD)
+  file(REMOVE_RECURSE ${STAGE})
+  execute_process(COMMAND sh -c "umask 077 && exec \"$0\" --install \"$1\" --prefix \"$2\""
+                          ${CMAKE_COMMAND} ${BUILD} ${STAGE}/usr
+                  RESULT_VARIABLE installed OUTPUT_QUIET)
+  if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${installed}")
+  endif()
 endif()
 
 set(failures "")
@@ -61,6 +68,33 @@ foreach(document IN LISTS documents)
       list(APPEND failures "${shown} links ${target}, which is not installed")
     endif()
   endforeach()
+endforeach()
+
+# Every entry's mode, as "mode type path" lines (find -printf: %m octal, %y f/d/l).
+execute_process(COMMAND find ${STAGE}/usr -mindepth 1 -printf "%m %y %P\n"
+                OUTPUT_VARIABLE entries RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+  list(APPEND failures "find could not list ${STAGE}/usr")
+endif()
+string(REGEX MATCHALL "[^\n]+" entries "${entries}")
+foreach(entry IN LISTS entries)
+  string(REGEX MATCH "^([0-7]+) (.) (.*)$" parsed "${entry}")
+  set(mode ${CMAKE_MATCH_1})
+  set(type ${CMAKE_MATCH_2})
+  set(path ${CMAKE_MATCH_3})
+  if(type STREQUAL "d")
+    set(wanted 755)
+  elseif(type STREQUAL "f" AND path MATCHES "^bin/")
+    set(wanted 755)
+  elseif(type STREQUAL "f")
+    set(wanted 644)
+  else()
+    list(APPEND failures "usr/${path} is neither a folder nor a regular file (${type})")
+    continue()
+  endif()
+  if(NOT mode STREQUAL wanted)
+    list(APPEND failures "usr/${path} has mode ${mode}, not ${wanted}")
+  endif()
 endforeach()
 
 if(failures)
