@@ -44,12 +44,18 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
 
 // "Stop - Program terminated." on the standard output, then exitRun(0).
 [[noreturn]] void stopRun(RunState& run);
-// Closes every unit, then ends the process with `status`.
+// The orderly exit, the one way out of the process: closes every unit, then
+// reports the first failure that the closing met, if any (the status then
+// becomes kIoFailure), closes what is left quietly, and ends the process.
+// The run ends once: entered a second time, it stops the process at once.
 [[noreturn]] void exitRun(RunState& run, int status);
 
 // Reports the failure `number` of the current statement and connection, with
 // the text of its cause.
 [[noreturn]] void reportIoFailure(RunState& run, int number, failure::Cause cause = failure::Cause::usual);
+[[noreturn]] inline void reportIoFailure(RunState& run, failure::IoFailure failed) {
+    reportIoFailure(run, failed.number, failed.cause);
+}
 // Returns, doing nothing, for underflow and partial loss; else reports and ends the run.
 void reportMathFunctionFailure(std::string_view function, MathFailureKind kind);
 [[noreturn]] void reportFloatingPointFault(FloatingPointFault fault);

@@ -66,8 +66,6 @@ struct UnitConnection {
     // from, the buffer. 64-bit, so reports beyond 4 GiB stay correct.
     std::int64_t filePosition = 0;
 
-    int lastError = 0;
-
     // Line state shared by reading, writing and the ends of a run:
     bool linePending = false;   // last operation was output; on a console its line is not ended
     bool controlDone = false;   // carriage control of the current record already applied

@@ -144,23 +144,43 @@ void connectFile(RunState& run, UnitConnection& connection, std::string_view nam
     connection.regularFile = identity.kind == FileKind::regular;
 }
 
-void writeLineEnd(RunState& run, UnitConnection& connection) {
+failure::IoFailure writeLineEnd(RunState& run, UnitConnection& connection) {
     connection.buffer[0] = '\r';
     connection.buffer[1] = '\n';
     connection.position = 2;
-    writeOutBuffer(run, connection);
+    return flushBuffer(run, connection);
+}
+
+// A failure the closing meets, kept if the run's ending still reports it.
+failure::IoFailure toReport(const RunState& run, const UnitConnection& connection, failure::IoFailure failed) {
+    return failed && run.ending.reportsCloseFailure(connection.recordKind) ? failed : failure::IoFailure{};
 }
 
 // Ends what a connection owes before it goes: buffered records reach the
-// file, and a console line left pending is ended.
-void finishConnection(RunState& run, UnitConnection& connection) {
+// file, and a console line left pending is ended. Each step is taken even
+// when one before it failed unseen; the first failure to report is returned
+// at once, the current statement still naming it.
+failure::IoFailure finishConnection(RunState& run, UnitConnection& connection) {
     beginStatement(run, Statement::close, &connection);
-    if (!connection.linePending || connection.consoleAlias) return;
-    // Cleared first: should a write below fail, the closing that follows the
-    // report must not owe this line again.
+    if (!connection.linePending || connection.consoleAlias) return {};
     connection.linePending = false;
-    if (connection.position > 0) writeOutBuffer(run, connection);
-    if (connection.recordKind == RecordKind::console) writeLineEnd(run, connection);
+    if (connection.position > 0) {
+        if (const failure::IoFailure failed = toReport(run, connection, flushBuffer(run, connection))) return failed;
+    }
+    if (connection.recordKind == RecordKind::console) return toReport(run, connection, writeLineEnd(run, connection));
+    return {};
+}
+
+// Closes the unit of a slot and frees the slot; stops at a failure to report.
+failure::IoFailure closeSlot(RunState& run, UnitSlot& slot) {
+    if (const failure::IoFailure failed = finishConnection(run, slot.connection)) return failed;
+    if (slot.connection.handle >= kFirstOpenedHandle) {
+        if (const failure::IoFailure failed = toReport(run, slot.connection, closeHandle(run, slot.connection))) {
+            return failed;
+        }
+    }
+    slot.unit = kFreeSlot;
+    return {};
 }
 
 }  // namespace
@@ -205,16 +225,15 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
 void closeUnit(RunState& run, int unit) {
     UnitSlot* slot = slotOf(run, unit);
     if (slot == nullptr) return;
-    finishConnection(run, slot->connection);
-    if (slot->connection.handle >= kFirstOpenedHandle) closeHandle(run, slot->connection);
-    slot->unit = kFreeSlot;
+    if (const failure::IoFailure failed = closeSlot(run, *slot)) reportIoFailure(run, failed);
 }
 
-void closeAllUnits(RunState& run) {
+failure::IoFailure closeAllUnits(RunState& run) {
     for (UnitSlot& slot : run.unitTable) {
-        if (slot.unit != kFreeSlot) closeUnit(run, slot.unit);
+        if (slot.unit == kFreeSlot) continue;
+        if (const failure::IoFailure failed = closeSlot(run, slot)) return failed;
     }
-    finishConnection(run, consoleFor(run, Direction::write));
+    return finishConnection(run, consoleFor(run, Direction::write));
 }
 
 }  // namespace textio

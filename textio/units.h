@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "textio/failure_numbers.h"
 #include "textio/run_state.h"
 
 namespace textio {
@@ -37,9 +38,13 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
 // whole; a name too long to use comes back tooLong().
 ConnectionName askFileName(RunState& run, int unit);
 
-// Writes out what the unit's connection holds and disconnects it.
+// Writes out what the unit's connection holds and disconnects it; a failure
+// to do so is reported as the close statement's.
 void closeUnit(RunState& run, int unit);
-// Closes every numbered unit in slot order, then the console output connection.
-void closeAllUnits(RunState& run);
+// Closes every numbered unit in slot order, then the console output
+// connection, as the run's ending asks (run_ending.h): the first failure it
+// is to report stops it and is returned, unreported, with the current
+// statement naming its connection. Called again, it goes on from there.
+failure::IoFailure closeAllUnits(RunState& run);
 
 }  // namespace textio
