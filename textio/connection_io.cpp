@@ -39,26 +39,20 @@ OsError writeAll(OsServices& os, Handle handle, std::string_view bytes) {
     return OsError::none;
 }
 
-// Where a console connection's output goes: the shared terminal connection
-// reads on the keyboard handle but writes on the screen.
-Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
-    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
-}
-
 }  // namespace
 
 failure::IoFailure flushBuffer(RunState& run, UnitConnection& connection) {
     if (connection.recordKind == RecordKind::formattedSequential && !connection.writtenSinceOpen) {
         // What the file held beyond this point belongs to an older report.
         connection.writtenSinceOpen = true;
-        const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
+        const OsError cutError = run.os.cut(connection.outputHandle, connection.filePosition);
         if (cutError != OsError::none) return lostBuffer(connection, cutError);
     }
     int taken = 0;
     while (taken < connection.position) {
         const std::span<const char> rest(connection.buffer.data() + taken,
                                          static_cast<std::size_t>(connection.position - taken));
-        const TransferResult result = run.os.write(connection.handle, rest);
+        const TransferResult result = run.os.write(connection.outputHandle, rest);
         if (result.error != OsError::none || result.count <= 0) return lostBuffer(connection, result.error);
         taken += static_cast<int>(result.count);
         connection.filePosition += result.count;
@@ -79,7 +73,7 @@ void writeStraight(RunState& run, Handle handle, std::string_view bytes) {
 
 failure::IoFailure closeHandle(RunState& run, UnitConnection& connection) {
     const OsError error = run.os.close(connection.handle);
-    connection.handle = -1;
+    connection.handle = connection.outputHandle = -1;
     if (error != OsError::none && connection.writtenSinceOpen) return lostBuffer(connection, error);
     return {};
 }
@@ -87,10 +81,7 @@ failure::IoFailure closeHandle(RunState& run, UnitConnection& connection) {
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes) { (void)writeAll(os, handle, bytes); }
 
 void beginConsoleRead(RunState& run, UnitConnection& connection) {
-    if (connection.linePending && !connection.controlDone) {
-        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
-    }
-    connection.controlDone = false;
+    if (connection.line.endBeforeRead()) writeDirect(run.os, connection.outputHandle, kConsoleLineEnd);
 }
 
 }  // namespace textio

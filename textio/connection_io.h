@@ -34,9 +34,9 @@ void writeStraight(RunState& run, Handle handle, std::string_view bytes);
 // handle afterwards.
 [[nodiscard]] failure::IoFailure closeHandle(RunState& run, UnitConnection& connection);
 
-// Called when a read statement begins on a console-type connection: ends a
-// pending output line with CR LF unless carriage control has already been
-// applied to it, then clears controlDone. The line's records are the
+// Called when a read statement begins on the console a terminal shares: ends
+// a pending output line with CR LF unless carriage control has already been
+// applied to it (ConsoleLine::endBeforeRead). The line's records are the
 // writer's (record_output.h); the reader only asks for their end.
 void beginConsoleRead(RunState& run, UnitConnection& connection);
 

@@ -128,7 +128,7 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
 void stopRun(RunState& run) {
     UnitConnection& console = run.consoleForWrite();
     beginStatement(run, Statement::write, &console);
-    if (console.linePending) writeStraight(run, kScreenHandle, kLineEnd);
+    if (console.line.pending()) writeStraight(run, kScreenHandle, kLineEnd);
     writeStraight(run, kScreenHandle, kStopMessage);
     exitRun(run, exit_status::kNormal);
 }

@@ -10,11 +10,10 @@ namespace textio {
 namespace {
 
 UnitConnection& consoleFor(RunState& run, Direction direction) {
-    if (!run.consoleShared) return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
-    // One connection serves the terminal both ways; its handle follows the statement.
-    run.consoleInput.handle = direction == Direction::read ? kKeyboardHandle : kScreenHandle;
-    return run.consoleInput;
+    return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
 }
+
+void attachHandle(UnitConnection& connection, Handle handle) { connection.handle = connection.outputHandle = handle; }
 
 UnitSlot* slotOf(RunState& run, int unit) {
     for (UnitSlot& slot : run.unitTable) {
@@ -115,8 +114,8 @@ void resetConnection(UnitConnection& connection, std::string_view name, RecordKi
 void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& device) {
     switch (device.kind) {
         case DeviceKind::console: connection.consoleAlias = true; return;
-        case DeviceKind::printer: connection.handle = kPrinterHandle; return;
-        case DeviceKind::errorOutput: connection.handle = kErrorHandle; return;
+        case DeviceKind::printer: attachHandle(connection, kPrinterHandle); return;
+        case DeviceKind::errorOutput: attachHandle(connection, kErrorHandle); return;
         case DeviceKind::nullDevice:
         case DeviceKind::serialPort:
         case DeviceKind::none: break;
@@ -124,7 +123,7 @@ void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& 
     AccessMode mode = AccessMode::readWrite;
     const OpenResult result = openExisting(run, device.osName, mode);
     if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));
-    connection.handle = result.handle;
+    attachHandle(connection, result.handle);
     connection.mode = mode;
     connection.inputIsTerminal = run.os.isTerminal(result.handle);
 }
@@ -139,7 +138,7 @@ void connectFile(RunState& run, UnitConnection& connection, std::string_view nam
         run.os.close(result.handle);
         reportIoFailure(run, failure::kAlreadyConnected);
     }
-    connection.handle = result.handle;
+    attachHandle(connection, result.handle);
     connection.mode = mode;
     connection.regularFile = identity.kind == FileKind::regular;
 }
@@ -159,16 +158,20 @@ failure::IoFailure toReport(const RunState& run, const UnitConnection& connectio
 // Ends what a connection owes before it goes: buffered records reach the
 // file, and a console line left pending is ended. Each step is taken even
 // when one before it failed unseen; the first failure to report is returned
-// at once, the current statement still naming it.
+// at once, the current statement still naming it. What was owed is owed no
+// more either way, so a closing that goes on after the report skips it.
 failure::IoFailure finishConnection(RunState& run, UnitConnection& connection) {
     beginStatement(run, Statement::close, &connection);
-    if (!connection.linePending || connection.consoleAlias) return {};
-    connection.linePending = false;
+    if (connection.consoleAlias) return {};
+    if (connection.recordKind == RecordKind::formattedSequential) {
+        if (!connection.outputBuffered) return {};
+        return toReport(run, connection, flushBuffer(run, connection));
+    }
+    if (!connection.line.endAtClose()) return {};
     if (connection.position > 0) {
         if (const failure::IoFailure failed = toReport(run, connection, flushBuffer(run, connection))) return failed;
     }
-    if (connection.recordKind == RecordKind::console) return toReport(run, connection, writeLineEnd(run, connection));
-    return {};
+    return toReport(run, connection, writeLineEnd(run, connection));
 }
 
 // Closes the unit of a slot and frees the slot; stops at a failure to report.

@@ -34,7 +34,6 @@ void bufferRecord(RunState& run, int unit, std::string_view record) {
     textio::UnitConnection& connection = *textio::findUnit(run, unit, Direction::write);
     textio::beginStatement(run, textio::Statement::write, &connection);
     for (char c : record) connection.buffer[static_cast<std::size_t>(connection.position++)] = c;
-    connection.linePending = true;
     connection.outputBuffered = true;
 }
 
@@ -237,15 +236,18 @@ TEST_F(UnitsTest, DevicesWithFixedHandlesNeedNoOpen) {
     EXPECT_EQ(fake.file("err.log"), nullptr) << "a device name creates no file";
 }
 
-TEST_F(UnitsTest, TerminalConsoleSharesOneConnectionAndSwitchesItsHandle) {
+TEST_F(UnitsTest, TerminalConsoleSharesOneConnectionWithFixedHandles) {
     fake.keyboardIsTerminal = true;
     fake.screenIsTerminal = true;
     RunState run(fake);
-    textio::UnitConnection* reading = textio::findUnit(run, textio::kConsoleUnit, Direction::read);
-    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
     textio::UnitConnection* writing = textio::findUnit(run, textio::kConsoleUnit, Direction::write);
+    textio::UnitConnection* reading = textio::findUnit(run, textio::kConsoleUnit, Direction::read);
     EXPECT_EQ(writing, reading);
-    EXPECT_EQ(writing->handle, textio::kScreenHandle);
+    // Reads on the keyboard, writes on the screen, whichever lookup came last.
+    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
+    EXPECT_EQ(reading->outputHandle, textio::kScreenHandle);
+    textio::findUnit(run, textio::kConsoleUnit, Direction::write);
+    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
 }
 
 TEST_F(UnitsTest, RedirectedConsoleHasTwoConnections) {
@@ -344,7 +346,7 @@ TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
     textio::beginStatement(run, textio::Statement::write, &screen);
     screen.buffer[0] = 'x';
     screen.position = 1;
-    screen.linePending = true;
+    screen.line.recordWritten();
     EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, screen); }), 1);
     EXPECT_EQ(os.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "CON"));
     EXPECT_EQ(os.contentsOf("report.txt"), " heading\r\n");
@@ -367,7 +369,7 @@ TEST_F(UnitsTest, ReportRecordsLostWhileClosingAfterAReportAreReportedToo) {
 
 TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
     RunState run(fake);  // redirected console: two connections
-    run.consoleForWrite().linePending = true;
+    run.consoleForWrite().line.recordWritten();
     EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 0);
     EXPECT_EQ(fake.screen, "\r\nStop - Program terminated.\r\n\r\n");
     EXPECT_EQ(fake.errors, "");
