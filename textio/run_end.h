@@ -33,7 +33,7 @@ enum class MathFailureKind { domain = 1, singularity = 2, overflow = 3, underflo
 enum class FloatingPointFault { invalid = 1, divideByZero = 3, overflow = 4 };
 
 // The run that reports from deep numerics (which keep their plain
-// twelve-argument interface) go through. Set by main or by a test.
+// twelve-argument interface) go through. Set by an ActiveRun (active_run.h).
 void setActiveRun(RunState* run);
 RunState* activeRun();
 
@@ -61,7 +61,8 @@ void reportMathFunctionFailure(std::string_view function, MathFailureKind kind);
 [[noreturn]] void reportFloatingPointFault(FloatingPointFault fault);
 [[noreturn]] void reportRuntimeFault(RunState& run);
 
-// Clears the floating-point exception flags; done when the run starts.
+// Sets the rounding to nearest and clears the floating-point exception
+// flags; done when the run starts (ActiveRun).
 void clearFloatingPointFaults();
 // Reports a pending invalid operation, division by zero or overflow, if any.
 // Underflow and inexact results never report.

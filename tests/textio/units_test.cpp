@@ -13,6 +13,7 @@
 #include "textio/connection_io.h"
 #include "textio/device_names.h"
 #include "tests/support/failure_table.h"
+#include "textio/active_run.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
 
@@ -319,14 +320,13 @@ TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
     fake.addFile("report.txt");
     fake.diskBytesLeft = 0;
     RunState run(fake);
-    textio::setActiveRun(&run);
+    const textio::ActiveRun active(run);
     textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " last rows\r\n");
     EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
     EXPECT_EQ(fake.screen, "Stop - Program terminated.\r\n");
     EXPECT_EQ(fake.errors, ioReport(failure::kWriteNoSpace, ": CLOSE(", "report.txt"));
     EXPECT_EQ(fake.openHandles(), 0);
-    textio::setActiveRun(nullptr);
 }
 
 TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
