@@ -1,6 +1,6 @@
 #include "driver/run_driver.h"
 
-#include "driver/report.h"
+#include "driver/report_writer.h"
 #include "driver/site_parameters.h"
 #include "driver/solar_reports.h"
 #include "driver/time_steps.h"

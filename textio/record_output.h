@@ -48,11 +48,8 @@ public:
     // Ends the current record (the owed blanks are dropped) and begins the next.
     void endRecord();
 
-    // place(chars), then endRecord(): a whole record, as a table row is.
+    // place(chars), then endRecord(): a whole record, as a row of fields is.
     void placeRecord(std::string_view chars);
-
-    // Characters placed in the current record.
-    int column() const { return column_; }
 
 private:
     // The common case, a field that fits the buffer's room: no write-out.
