@@ -94,12 +94,17 @@ OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus statu
 }
 
 // A unit written must not be the file or pipe that the dialogue comes from or
-// goes to (`solargeom day.dat both.txt > both.txt`): the closing message would
-// land among its rows, or the report overwrite the answers. A device (a
-// terminal, /dev/null) is shared by nature and may be named.
+// goes to, or that the failure reports go to (`solargeom day.dat both.txt >
+// both.txt`, or `2> both.txt`): the closing message would land among its
+// rows, the report overwrite the answers, or a failure report be overwritten
+// by the report it ended. A device (a terminal, /dev/null) is shared by
+// nature and may be named.
 bool isStandardStreamFile(RunState& run, const FileIdentity& identity) {
     if (!identity.known || identity.kind == FileKind::device) return false;
-    return run.os.identity(kKeyboardHandle) == identity || run.os.identity(kScreenHandle) == identity;
+    for (const Handle standard : {kKeyboardHandle, kScreenHandle, kErrorHandle}) {
+        if (run.os.identity(standard) == identity) return true;
+    }
+    return false;
 }
 
 void resetConnection(UnitConnection& connection, std::string_view name, RecordKind kind) {

@@ -30,7 +30,8 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction);
 // before anything is opened or made. A blank name is askFileName's. `use` is
 // the way the program uses the unit: a name that is not a regular file (a
 // FIFO, a pipe, a device by its path) is opened that way only, and a unit
-// written may not be the file or pipe of the standard input or output (F6413).
+// written may not be the file or pipe of the standard input, output or error
+// (F6413).
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use);
 
 // A non-empty file name, blanks trimmed: the next unused command-line
