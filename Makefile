@@ -13,7 +13,7 @@ CONFIGURE  := $(CMAKE) $(GENERATOR) -DSOLARGEOM_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: run build test test-clang sanitize proof bench fuzz install package clean help
+.PHONY: run build test test-clang sanitize proof format-check format bench fuzz install package clean help
 
 help:
 	@echo "make run         build the program (Release) and start it"
@@ -22,6 +22,8 @@ help:
 	@echo "make test-clang  build with clang++ and run every test"
 	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
 	@echo "make proof       prove the short road of 32-bit F fields on every real (some 30 CPU-minutes)"
+	@echo "make format-check  check the code's layout against .clang-format (clang-format 14)"
+	@echo "make format      lay the code out as .clang-format says"
 	@echo "make bench       build and run the benchmarks"
 	@echo "make fuzz        build the fuzz targets with clang (and run them briefly)"
 	@echo "make install     install the programs, manual pages, documents and examples"
@@ -60,6 +62,13 @@ proof:
 	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS) --target float_fixed_proof
 	./$(BUILD)/test/tools/float_fixed_proof $(JOBS)
+
+# The code's layout, as .clang-format describes it.
+format-check:
+	tools/check_format.sh
+
+format:
+	tools/check_format.sh --fix
 
 bench:
 	$(CONFIGURE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_BENCH=ON
