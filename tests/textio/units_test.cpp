@@ -367,6 +367,27 @@ TEST_F(UnitsTest, ReportRecordsLostWhileClosingAfterAReportAreReportedToo) {
     EXPECT_EQ(fake.openHandles(), 0);
 }
 
+TEST_F(UnitsTest, AFailureWhileClosingIsReportedOnceAndTheUnitsLeftAreClosedQuietly) {
+    // Two reports whose last buffers both find the disk full: the first is
+    // reported, as the close it is; the second is lost without a report of its
+    // own; and the closing goes on to end the console's pending line.
+    fake.addFile("a.txt");
+    fake.addFile("b.txt");
+    fake.diskBytesLeft = 0;
+    RunState run(fake);
+    textio::openUnit(run, 55, "a.txt", OpenStatus::unknown, textio::Direction::write);
+    textio::openUnit(run, 56, "b.txt", OpenStatus::unknown, textio::Direction::write);
+    bufferRecord(run, 55, " rows of a\r\n");
+    bufferRecord(run, 56, " rows of b\r\n");
+    run.consoleForWrite().line.recordWritten();
+    EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
+    EXPECT_EQ(fake.errors, ioReport(failure::kWriteNoSpace, ": CLOSE(", "a.txt"));
+    EXPECT_EQ(fake.screen, "\r\nStop - Program terminated.\r\n\r\n");
+    EXPECT_EQ(fake.contentsOf("a.txt"), "");
+    EXPECT_EQ(fake.contentsOf("b.txt"), "");
+    EXPECT_EQ(fake.openHandles(), 0);
+}
+
 TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
     RunState run(fake);  // redirected console: two connections
     run.consoleForWrite().line.recordWritten();
