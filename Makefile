@@ -13,7 +13,7 @@ CONFIGURE  := $(CMAKE) $(GENERATOR) -DSOLARGEOM_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: run build test test-clang sanitize bench fuzz install package clean help
+.PHONY: run build test test-clang sanitize proof format-check format bench fuzz install package clean help
 
 help:
 	@echo "make run         build the program (Release) and start it"
@@ -21,6 +21,9 @@ help:
 	@echo "make test        build and run every test"
 	@echo "make test-clang  build with clang++ and run every test"
 	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
+	@echo "make proof       prove the short road of 32-bit F fields on every real (some 30 CPU-minutes)"
+	@echo "make format-check  check the code's layout against .clang-format (clang-format 14)"
+	@echo "make format      lay the code out as .clang-format says"
 	@echo "make bench       build and run the benchmarks; fails when one misses its goal"
 	@echo "                 (BENCH_ONCE=1: one short pass, no timing goal judged)"
 	@echo "make fuzz        build the fuzz targets with clang (and run them briefly)"
@@ -40,18 +43,33 @@ run: build
 test:
 	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) -LE proof
 
 # The same tests built by clang++, which must build the product too.
 test-clang:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/clang -j $(JOBS)
-	cd $(BUILD)/clang && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/clang && ctest --output-on-failure -j $(JOBS) -LE proof
 
 sanitize:
 	$(CONFIGURE) -S . -B $(BUILD)/sanitize -DCMAKE_BUILD_TYPE=Debug -DSOLARGEOM_TESTS=ON -DSOLARGEOM_SANITIZE=ON
 	$(CMAKE) --build $(BUILD)/sanitize -j $(JOBS)
-	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE proof
+
+# The whole proof of the short road to the F text of a 32-bit real, on every
+# finite real at every count of decimals it serves; CI runs a part of it
+# (ctest -L proof, tools/CMakeLists.txt).
+proof:
+	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	$(CMAKE) --build $(BUILD)/test -j $(JOBS) --target float_fixed_proof
+	./$(BUILD)/test/tools/float_fixed_proof $(JOBS)
+
+# The code's layout, as .clang-format describes it.
+format-check:
+	tools/check_format.sh
+
+format:
+	tools/check_format.sh --fix
 
 # `make bench BENCH_ONCE=1`: one short pass of everything, the figures printed
 # and no timing goal judged, so that a busy machine (CI) checks that the

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "driver/report.h"
+#include "driver/report_writer.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 #include "textio/field_writer.h"

@@ -13,9 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bare_solar_position.h"
+#include "driver/solar_reports.h"
 #include "solar/solar_position.h"
+#include "textio/active_run.h"
 #include "textio/posix_services.h"
-#include "textio/run_end.h"
 #include "textio/run_state.h"
 
 namespace {
@@ -36,12 +37,8 @@ const char* const kProgramName[] = {"bench_solar_position"};
 struct ActiveRun {
     textio::PosixServices os{1, kProgramName};
     textio::RunState run{os};
-    ActiveRun()
-    {
-        textio::setActiveRun(&run);
-        textio::clearFloatingPointFaults();
-    }
-    ~ActiveRun() { textio::setActiveRun(nullptr); }
+    textio::ActiveRun active{run};
+    ActiveRun() { driver::connectSolarReports(); }
 };
 
 using Method = void (*)(const double&, const double&, const double&, const double&, const double&, const double&,

@@ -37,9 +37,9 @@ Box widened(const Box& box, double by) { return {box.left - by, box.top - by, bo
 
 }  // namespace
 
-Box textBox(ChartPoint at, std::string_view text, double fontSize, Anchor anchor) {
+Box textBox(ChartPoint at, std::string_view text, double fontSize) {
     const double width = textWidth(text) * fontSize;
-    const double left = anchor == Anchor::start ? at.x : anchor == Anchor::middle ? at.x - width / 2.0 : at.x - width;
+    const double left = at.x - width / 2.0;
     const double half = kTextHeight * fontSize / 2.0;
     return {left, at.y - half, left + width, at.y + half};
 }

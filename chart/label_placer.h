@@ -33,11 +33,9 @@ inline constexpr double kWideWidth = 1.1;         // em: W, M (a bold W is 1.1 e
 inline constexpr double kTextHeight = 1.0;        // em, centred on the label's point
 inline constexpr double kLabelPadding = 1.0;      // drawing units kept clear round every label
 
-enum class Anchor { start, middle, end };
-
-// The box of `text` at `fontSize` whose anchor point (per `anchor`, as SVG
-// text-anchor) is `at`, vertically centred there.
-Box textBox(ChartPoint at, std::string_view text, double fontSize, Anchor anchor = Anchor::middle);
+// The box of `text` at `fontSize` centred on `at` (SVG text-anchor middle,
+// vertically centred there).
+Box textBox(ChartPoint at, std::string_view text, double fontSize);
 
 class LabelPlacer {
 public:

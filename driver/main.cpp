@@ -2,14 +2,13 @@
 // and the run itself. Every end of the process goes through the run end.
 
 #include "driver/run_driver.h"
+#include "textio/active_run.h"
 #include "textio/posix_services.h"
-#include "textio/run_end.h"
 
 int main(int argc, char** argv) {
     textio::PosixServices services(argc, argv);
     // Static: the unit table with its buffers is some 25 KB, and lives for the run.
     static textio::RunState run(services);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
+    const textio::ActiveRun active(run);
     driver::RunDriver(run);
 }

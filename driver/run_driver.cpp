@@ -1,7 +1,8 @@
 #include "driver/run_driver.h"
 
-#include "driver/report.h"
+#include "driver/report_writer.h"
 #include "driver/site_parameters.h"
+#include "driver/solar_reports.h"
 #include "driver/time_steps.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
@@ -33,6 +34,7 @@ void openReport(textio::RunState& run, textio::ConnectionName& outputFileName) {
 }  // namespace
 
 void RunDriver(textio::RunState& run) {
+    connectSolarReports();
     SiteParameters site;
     textio::ConnectionName inputFileName;
     textio::ConnectionName outputFileName;

@@ -42,7 +42,6 @@ struct SiteParameters {
 };
 
 // The words the heading uses for the clock: index 0 winter, index 1 summer.
-inline constexpr std::size_t kSeasonWordChars = 6;
 inline constexpr std::array<std::string_view, 2> seasonWords{"WINTER", "SUMMER"};
 
 // The season word for a summer-time flag: the flag truncated toward zero

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "driver/report.h"
+#include "driver/report_writer.h"
 #include "solar/solar_position.h"
 #include "textio/run_end.h"
 

@@ -67,21 +67,6 @@ LineReader::Got LineReader::next(std::string_view& line) {
     return Got::line;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find(kLineFeed, start);
-        if (end == std::string_view::npos) {
-            lines.push_back(withoutCarriageReturn(bytes.substr(start)));  // a last line without LF
-            break;
-        }
-        lines.push_back(withoutCarriageReturn(bytes.substr(start, end - start)));
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string quoted(std::string_view line) {
     std::string text = "\"";
     const std::size_t shown = line.size() > kQuotedCharacters ? kQuotedCharacters : line.size();

@@ -53,9 +53,6 @@ private:
     static constexpr std::size_t kBufferBytes = 65536;
 };
 
-// Views into `bytes`, first line first, without their line ends.
-std::vector<std::string_view> splitLines(std::string_view bytes);
-
 // `line` between double quotes, fit for one line of a message: bytes that are
 // not printable ASCII become "?", and a long line is cut to its first
 // kQuotedCharacters characters followed by "...".

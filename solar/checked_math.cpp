@@ -5,14 +5,12 @@
 namespace solar::detail {
 namespace {
 
-using textio::MathFailureKind;
-
 // A NaN argument is the mark of an invalid operation before it. Whether the
 // range test on it raised the invalid flag depends on the comparison the
 // compiler chose, so it is reported here as the invalid operation it is.
 void reportNaN(double x)
 {
-    if (std::isnan(x)) textio::reportFloatingPointFault(textio::FloatingPointFault::invalid);
+    if (std::isnan(x)) failureReports().invalidOperation();
 }
 
 // Reports the loss of precision a sine or cosine of `x` meets: total loss
@@ -21,12 +19,7 @@ void reportLostPrecision(std::string_view function, double x)
 {
     reportPendingFault();
     reportNaN(x);
-    const double magnitude = std::fabs(x);
-    if (magnitude >= kTotalLossArgument) {
-        textio::reportMathFunctionFailure(function, MathFailureKind::totalLoss);
-    } else if (magnitude >= kPartialLossArgument) {
-        textio::reportMathFunctionFailure(function, MathFailureKind::partialLoss);
-    }
+    if (std::fabs(x) >= kTotalLossArgument) failureReports().mathFunctionFailure(function, MathFailure::totalLoss);
 }
 
 }  // namespace
@@ -49,7 +42,7 @@ double asinOutsideDomain(double x)
 {
     reportPendingFault();
     reportNaN(x);
-    if (std::fabs(x) > kLargestSine) textio::reportMathFunctionFailure("asin", MathFailureKind::domain);
+    if (std::fabs(x) > kLargestSine) failureReports().mathFunctionFailure("asin", MathFailure::domain);
     return std::asin(x);
 }
 
@@ -58,7 +51,7 @@ double atan2AtOrigin(double y, double x)
     reportPendingFault();
     reportNaN(y);
     reportNaN(x);
-    if (y == 0.0 && x == 0.0) textio::reportMathFunctionFailure("atan2", MathFailureKind::domain);
+    if (y == 0.0 && x == 0.0) failureReports().mathFunctionFailure("atan2", MathFailure::domain);
     return std::atan2(y, x);
 }
 

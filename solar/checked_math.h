@@ -16,14 +16,16 @@
 //   checkedAsin    |x| > 1                        "asin: DOMAIN error", the run ends
 //   checkedAtan2   y and x both zero (any sign)   "atan2: DOMAIN error", the run ends
 //
-// A NaN argument is reported as the invalid operation that made it. The
-// common case costs one comparison beside the library call;
-// the rare paths, with the flag test, are out of line.
+// A NaN argument is reported as the invalid operation that made it. Reports
+// go through solar's own failure interface (failure_reports.h). The common
+// case costs one comparison beside the library call for each function but
+// the two-argument arc tangent, whose test of its two arguments for zero and
+// for NaN takes up to four; the rare paths, with the flag test, are out of
+// line.
 
-#include <cfenv>
 #include <cmath>
 
-#include "textio/run_end.h"
+#include "solar/failure_reports.h"
 
 namespace solar {
 
@@ -34,17 +36,6 @@ inline constexpr double kTotalLossArgument = 0x1p31;
 inline constexpr double kPartialLossArgument = 0x1p27;
 // The largest magnitude an arc sine accepts.
 inline constexpr double kLargestSine = 1.0;
-
-// The flags that the run reports as floating-point faults; underflow and
-// inexact results are not among them.
-inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
-// Reports a pending fault. The flags are read here, inline, and the report
-// is called only when one is raised.
-inline void reportPendingFault()
-{
-    if (std::fetestexcept(kFaultFlags) != 0) [[unlikely]] textio::checkFloatingPointFaults();
-}
 
 namespace detail {
 double sinOfLargeArgument(double x);

@@ -48,9 +48,10 @@
 //    elevation of +-90 (the arc sine's argument is held to [-1, 1]) and, if
 //    the cosine of the elevation comes out zero, an azimuth of 0 or 180.
 //    No latitude, day or clock time of a real site ends the run.
-// 6. Failures end the run through the active run's failure reports
-//    (textio/run_end.h), which must be set: a sine or cosine of 2^31 radians
-//    or more, reached by years more than about 1.7e8 from 1980, gives
+// 6. Failures end the run through solar's own failure reports
+//    (solar/failure_reports.h), which must be connected (the program
+//    connects them to the run's): a sine or cosine of 2^31 radians or more,
+//    reached by years more than about 1.7e8 from 1980, gives
 //    "sin: TLOSS error"; an overflow, such as the day count of a year of
 //    1e306, gives "floating-point error: overflow". The floating-point
 //    fault flags are tested on the rare path of a math function call (an

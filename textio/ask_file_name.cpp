@@ -16,7 +16,7 @@ constexpr std::string_view kQuestionEnd = "? ";
 // redirected the next record then starts on a line of its own, and at a
 // terminal the reply's read clears the mark as any console read does.
 void endPendingLine(RunState& run) {
-    if (findUnit(run, kConsoleUnit, Direction::write)->linePending) writeDirect(run.os, kScreenHandle, "\r\n");
+    if (run.consoleForWrite().line.pending()) writeDirect(run.os, kScreenHandle, "\r\n");
 }
 
 void askAtConsole(RunState& run, int unit) {

@@ -13,24 +13,18 @@ constexpr std::string_view kConsoleLineEnd = "\r\n";
 // F6422 when the system took nothing for want of space or because the file
 // reached the size limit of the process, F6421 for a refusal and for anything
 // else it reports.
-int writeFailureNumber(OsError error) {
+failure::IoFailure writeFailure(OsError error) {
     const bool noRoom = error == OsError::diskFull || error == OsError::fileTooLarge || error == OsError::none;
-    return noRoom ? failure::kWriteNoSpace : failure::kWriteAccessDenied;
+    return {noRoom ? failure::kWriteNoSpace : failure::kWriteAccessDenied,
+            error == OsError::fileTooLarge ? failure::Cause::fileTooLarge : failure::Cause::usual};
 }
 
-failure::Cause writeFailureCause(OsError error) {
-    return error == OsError::fileTooLarge ? failure::Cause::fileTooLarge : failure::Cause::usual;
-}
-
-// The bytes of a buffer whose writing failed are lost: the buffer is emptied
-// before the report, so that the closing of units does not try them again.
-// While the units are closed after a report, see RunState.
-void failWrite(RunState& run, UnitConnection& connection, OsError error) {
+// The bytes of a buffer whose writing failed are lost: the buffer is emptied,
+// so that nothing tries them again.
+failure::IoFailure lostBuffer(UnitConnection& connection, OsError error) {
     connection.position = 0;
     connection.outputBuffered = false;
-    if (run.closingQuietly) return;
-    if (run.closingAfterReport && connection.recordKind == RecordKind::console) return;
-    reportIoFailure(run, writeFailureNumber(error), writeFailureCause(error));
+    return writeFailure(error);
 }
 
 // Every byte of `bytes`, in as many writes as the system wants; the error
@@ -45,52 +39,49 @@ OsError writeAll(OsServices& os, Handle handle, std::string_view bytes) {
     return OsError::none;
 }
 
-// Where a console connection's output goes: the shared terminal connection
-// reads on the keyboard handle but writes on the screen.
-Handle outputHandleOf(const RunState& run, const UnitConnection& connection) {
-    return run.consoleShared && &connection == &run.consoleInput ? kScreenHandle : connection.handle;
-}
-
 }  // namespace
 
-void writeOutBuffer(RunState& run, UnitConnection& connection) {
+failure::IoFailure flushBuffer(RunState& run, UnitConnection& connection) {
     if (connection.recordKind == RecordKind::formattedSequential && !connection.writtenSinceOpen) {
         // What the file held beyond this point belongs to an older report.
         connection.writtenSinceOpen = true;
-        const OsError cutError = run.os.cut(connection.handle, connection.filePosition);
-        if (cutError != OsError::none) return failWrite(run, connection, cutError);
+        const OsError cutError = run.os.cut(connection.outputHandle, connection.filePosition);
+        if (cutError != OsError::none) return lostBuffer(connection, cutError);
     }
     int taken = 0;
     while (taken < connection.position) {
         const std::span<const char> rest(connection.buffer.data() + taken,
                                          static_cast<std::size_t>(connection.position - taken));
-        const TransferResult result = run.os.write(connection.handle, rest);
-        if (result.error != OsError::none || result.count <= 0) return failWrite(run, connection, result.error);
+        const TransferResult result = run.os.write(connection.outputHandle, rest);
+        if (result.error != OsError::none || result.count <= 0) return lostBuffer(connection, result.error);
         taken += static_cast<int>(result.count);
         connection.filePosition += result.count;
     }
     connection.position = 0;
     connection.outputBuffered = false;
+    return {};
+}
+
+void writeOutBuffer(RunState& run, UnitConnection& connection) {
+    if (const failure::IoFailure failed = flushBuffer(run, connection)) reportIoFailure(run, failed);
 }
 
 void writeStraight(RunState& run, Handle handle, std::string_view bytes) {
     const OsError error = writeAll(run.os, handle, bytes);
-    if (error != OsError::none) reportIoFailure(run, writeFailureNumber(error), writeFailureCause(error));
+    if (error != OsError::none) reportIoFailure(run, writeFailure(error));
 }
 
-void closeHandle(RunState& run, UnitConnection& connection) {
+failure::IoFailure closeHandle(RunState& run, UnitConnection& connection) {
     const OsError error = run.os.close(connection.handle);
-    connection.handle = -1;
-    if (error != OsError::none && connection.writtenSinceOpen) failWrite(run, connection, error);
+    connection.handle = connection.outputHandle = -1;
+    if (error != OsError::none && connection.writtenSinceOpen) return lostBuffer(connection, error);
+    return {};
 }
 
 void writeDirect(OsServices& os, Handle handle, std::string_view bytes) { (void)writeAll(os, handle, bytes); }
 
 void beginConsoleRead(RunState& run, UnitConnection& connection) {
-    if (connection.linePending && !connection.controlDone) {
-        writeDirect(run.os, outputHandleOf(run, connection), kConsoleLineEnd);
-    }
-    connection.controlDone = false;
+    if (connection.line.endBeforeRead()) writeDirect(run.os, connection.outputHandle, kConsoleLineEnd);
 }
 
 }  // namespace textio

@@ -38,6 +38,15 @@ inline constexpr int kWriteNoSpace = 6422;
 // file grown to the size limit of the process (ulimit -f) when so told.
 enum class Cause { usual, fileTooLarge };
 
+// A failure met and not yet reported: its number (none when 0) and cause.
+// The closing of units returns one instead of reporting it, so that the run
+// end reports it once.
+struct IoFailure {
+    int number = 0;
+    Cause cause = Cause::usual;
+    explicit operator bool() const { return number != 0; }
+};
+
 // The text a report shows for `number` and its cause; empty for a number we
 // do not know.
 std::string_view failureText(int number, Cause cause = Cause::usual);

@@ -43,19 +43,9 @@
 
 #include "textio/decimal_digits.h"
 #include "textio/decimal_form.h"
+#include "textio/field_scratch.h"
 
 namespace textio {
-
-// No field text is longer. A fixed-point text of 260 digits or more counts as
-// too long for any field, and so does one that would not fit here (only a
-// layout with 258 decimals or more can ask for one): its field is asterisks.
-inline constexpr int kScratchCharacters = 260;
-
-// Left uninitialised on purpose: every text is written before it is read, and
-// a statement makes one of these per call.
-struct FieldScratch {
-    std::array<char, kScratchCharacters> chars;
-};
 
 // Significant digits a fixed-point field keeps of a real of each size.
 inline constexpr int kReal32Digits = 7;
@@ -77,7 +67,7 @@ std::string_view integerText(std::int32_t value, FieldScratch& scratch);
 // The same text ending just before `end`, with room for the longest (11
 // characters) before it; returns where it begins.
 inline constexpr int kIntegerLongestText = 11;
-// Inline: every report row takes it twice.
+// Inline: a row of fields takes it for each of its I fields.
 inline char* integerTextBefore(std::int32_t value, char* end) {
     const std::int64_t signedValue = value;
     char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);

@@ -124,9 +124,6 @@ int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int l
     return served == valueCount ? width : -1;
 }
 
-// The decimals of the report's angle fields (F8.2), the F fields most often edited.
-constexpr int kRowAngleDecimals = 2;
-
 // A row is edited right to left, each field's text ending where the field
 // ends; a text too long for its field runs into the fields on its left, not
 // yet edited, or into this much room before the row.
@@ -159,10 +156,7 @@ void putFieldBefore(char* end, int width, const EditItem& item, const OutputValu
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
         start = integerTextBefore(value.integer, end);
     } else if (item.kind == EditItem::Kind::fixed && value.kind == OutputValue::Kind::real32) {
-        // The report's angles have two decimals: that count gets a copy of
-        // the short road of its own, with the count known to the compiler.
-        start = item.decimals == kRowAngleDecimals ? floatFixedTextBefore(value.real32, kRowAngleDecimals, end)
-                                                   : floatFixedTextBefore(value.real32, item.decimals, end);
+        start = floatFixedTextBefore(value.real32, item.decimals, end);
     }
     char* const fieldStart = end - width;
     if (start != nullptr) {

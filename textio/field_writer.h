@@ -83,7 +83,7 @@ void writeFormatted(RunState& run, int unit, std::span<const EditItem> items,
                     std::span<const OutputValue> values);
 // The same record as writeFormatted(run, unit, items, values) when `items`
 // are fields only (Iw and rFw.d, no literals or record breaks) and serve
-// `values` exactly, as a table row's layout does: the fields are edited
+// `values` exactly, as the layout of a row of fields does: the fields are edited
 // side by side and the whole row is placed in one step. Any other layout is
 // handed to writeFormatted.
 void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values);

@@ -1,6 +1,6 @@
 #pragma once
-// The short road to the Fw.d text of a 32-bit real, which every report row
-// takes twice: the float's exact binary value m x 2^-k scaled by 10^d in
+// The short road to the Fw.d text of a 32-bit real, which a row of fields
+// takes for each of its F fields: the float's exact binary value m x 2^-k scaled by 10^d in
 // integer arithmetic, rounded once, half away from zero, and written with d
 // decimals. It gives the very text of the general road (field_edit.h), which
 // rounds twice (the exact value to 16 digits half up, then D to the field's
@@ -43,7 +43,7 @@
 #include <string_view>
 
 #include "textio/decimal_digits.h"
-#include "textio/field_edit.h"
+#include "textio/field_scratch.h"
 
 namespace textio {
 
@@ -80,15 +80,17 @@ inline constexpr int kNearHalfBits = 30;
 inline constexpr std::array<std::uint64_t, kFloatFixedMostDecimals + 1> kPowersOfTen{
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
-// |value| x 10^d rounded half up; nothing when the general road must decide.
-inline std::optional<std::uint64_t> roundedScaled(std::uint32_t bits, int decimals) {
+// |value| x 10^Decimals rounded half up; nothing when the general road must
+// decide.
+template <int Decimals>
+inline std::optional<std::uint64_t> roundedScaled(std::uint32_t bits) {
     const int biased = static_cast<int>((bits >> kFractionBits) & kExponentMask);
     if (biased == static_cast<int>(kExponentMask)) return std::nullopt;  // infinity or NaN
     std::uint64_t mantissa = bits & kFractionMask;
     if (biased != 0) mantissa |= std::uint64_t{1} << kFractionBits;
     const int twos = (biased == 0 ? kSubnormalExponent : biased) - kExponentOfUnitMantissa;
 
-    const std::uint64_t scaled = mantissa * kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const std::uint64_t scaled = mantissa * kPowersOfTen[Decimals];
     if (twos > 0) return std::nullopt;  // 2^24 or more: beyond the bound at any d
     if (twos == 0) {
         // 2^23 to 2^24, a whole number.
@@ -107,25 +109,44 @@ inline std::optional<std::uint64_t> roundedScaled(std::uint32_t bits, int decima
     return whole;
 }
 
-}  // namespace float_fixed_detail
-
-// The same text ending just before `end`, with room for the longest before
-// it; returns where it begins, or null when this road does not serve.
-// Inline: every report row takes it twice.
-inline char* floatFixedTextBefore(float value, int decimals, char* end) {
-    if (decimals < 0 || decimals > kFloatFixedMostDecimals) return nullptr;
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    const std::optional<std::uint64_t> rounded = float_fixed_detail::roundedScaled(bits, decimals);
+// The text for one count of decimals, known to the compiler.
+template <int Decimals>
+inline char* textBefore(std::uint32_t bits, char* end) {
+    const std::optional<std::uint64_t> rounded = roundedScaled<Decimals>(bits);
     if (!rounded) return nullptr;
 
     // Right to left: the decimals, the point, the digits before it (a lone 0
     // only when there are no decimals), the minus.
     std::uint64_t whole = *rounded;
-    char* start = lastDigitsBefore(whole, decimals, end);
+    char* start = lastDigitsBefore(whole, Decimals, end);
     *--start = '.';
-    if (whole != 0 || decimals == 0) start = digitsBefore(whole, start);
-    if ((bits & float_fixed_detail::kSignBit) != 0 && *rounded != 0) *--start = '-';
+    if (whole != 0 || Decimals == 0) start = digitsBefore(whole, start);
+    if ((bits & kSignBit) != 0 && *rounded != 0) *--start = '-';
     return start;
+}
+
+}  // namespace float_fixed_detail
+
+// The same text ending just before `end`, with room for the longest before
+// it; returns where it begins, or null when this road does not serve. Every
+// count of decimals it serves has a copy of its own, in which the count is a
+// constant. Always inline: every row of fields that has an F field takes it,
+// and a call would cost the row a fifth of its time.
+[[gnu::always_inline]] inline char* floatFixedTextBefore(float value, int decimals, char* end) {
+    using float_fixed_detail::textBefore;
+    static_assert(kFloatFixedMostDecimals == 7, "one case below for each count of decimals served");
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    switch (decimals) {
+        case 0: return textBefore<0>(bits, end);
+        case 1: return textBefore<1>(bits, end);
+        case 2: return textBefore<2>(bits, end);
+        case 3: return textBefore<3>(bits, end);
+        case 4: return textBefore<4>(bits, end);
+        case 5: return textBefore<5>(bits, end);
+        case 6: return textBefore<6>(bits, end);
+        case 7: return textBefore<7>(bits, end);
+        default: return nullptr;
+    }
 }
 
 }  // namespace textio

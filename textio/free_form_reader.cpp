@@ -31,12 +31,19 @@ UnitConnection& beginRead(RunState& run, int unit) {
     if (run.consoleShared && connection == &run.consoleInput) {
         // The answer is typed on the line below the prompt; the buffer held
         // that prompt, so the read starts with a freshly typed line.
-        if (connection->linePending) beginConsoleRead(run, *connection);
+        if (connection->line.pending()) beginConsoleRead(run, *connection);
         emptyBuffer(*connection);
-    } else if (connection->linePending) {
-        // Last written: what it holds goes out before reading starts.
-        if (connection->outputBuffered) writeOutBuffer(run, *connection);
-        connection->linePending = false;
+    } else if (connection->recordKind == RecordKind::console) {
+        // A device written before: its line is left open, and what its
+        // buffer holds goes out before reading starts.
+        if (connection->line.pending()) {
+            if (connection->outputBuffered) writeOutBuffer(run, *connection);
+            connection->line.leftForRead();
+            emptyBuffer(*connection);
+        }
+    } else if (connection->outputBuffered) {
+        // A file last written: its records go out before reading starts.
+        writeOutBuffer(run, *connection);
         emptyBuffer(*connection);
     }
     return *connection;

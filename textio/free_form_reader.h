@@ -28,43 +28,12 @@
 // terminal whatever a statement leaves of its typed line is thrown away, so
 // every console read at a terminal waits for a new line.
 
-#include <cstdint>
 #include <span>
 
+#include "textio/input_item.h"
 #include "textio/run_state.h"
 
 namespace textio {
-
-// One variable of a read statement's list. `place` points at the first of
-// `count` elements stored one after the other; a text element is `length`
-// characters.
-struct InputItem {
-    enum class Kind { int32, real32, real64, text };
-
-    Kind kind = Kind::int32;
-    void* place = nullptr;
-    int length = 0;
-    int count = 1;
-
-    static InputItem integer(std::int32_t& value) { return {Kind::int32, &value, 0, 1}; }
-    static InputItem real32(float& value) { return {Kind::real32, &value, 0, 1}; }
-    static InputItem real64(double& value) { return {Kind::real64, &value, 0, 1}; }
-    static InputItem text(std::span<char> field) {
-        return {Kind::text, field.data(), static_cast<int>(field.size()), 1};
-    }
-
-    static InputItem integers(std::span<std::int32_t> values) {
-        return {Kind::int32, values.data(), 0, static_cast<int>(values.size())};
-    }
-    static InputItem reals32(std::span<float> values) {
-        return {Kind::real32, values.data(), 0, static_cast<int>(values.size())};
-    }
-    static InputItem reals64(std::span<double> values) {
-        return {Kind::real64, values.data(), 0, static_cast<int>(values.size())};
-    }
-    // `count` texts of `length` characters each, one after the other from `first`.
-    static InputItem texts(char* first, int length, int count) { return {Kind::text, first, length, count}; }
-};
 
 // One free-form read statement on `unit` (kConsoleUnit or a connected unit).
 void readFreeForm(RunState& run, int unit, std::span<InputItem> items);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "textio/free_form_reader.h"
+#include "textio/input_item.h"
 #include "textio/input_scanner.h"
 
 namespace textio {

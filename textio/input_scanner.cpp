@@ -38,7 +38,7 @@ void InputScanner::passToNextLine() {
 }
 
 void InputScanner::finishStatement() {
-    if (connection_.recordKind == RecordKind::console) connection_.linePending = false;
+    if (connection_.recordKind == RecordKind::console) connection_.line.readTook();
 }
 
 void InputScanner::fail(int number) {

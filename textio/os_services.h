@@ -78,8 +78,8 @@ public:
     virtual ~OsServices() = default;
 
     // Opens an existing file or device by name, without text translation.
-    // The sharing mode of the old console system is accepted by the callers
-    // and has no counterpart here.
+    // No sharing mode is asked for: the system has none, and a file that two
+    // units would share is refused by the units before it is opened again.
     virtual OpenResult open(std::string_view name, AccessMode mode) = 0;
     // Creates a new, empty ordinary file, open for reading and writing.
     virtual OpenResult create(std::string_view name) = 0;

@@ -73,8 +73,7 @@ void RecordOutput::endRecord() {
     if (console_) {
         if (column_ == 0) putRepeated(' ', 1);  // an empty record shows as an empty line
         writeConsolePiece();
-        connection_.linePending = true;
-        connection_.controlDone = false;
+        connection_.line.recordWritten();
     } else if (connection_.position + static_cast<int>(kRecordEnd.size()) <= capacity_) {
         for (char c : kRecordEnd) connection_.buffer[static_cast<std::size_t>(connection_.position++)] = c;
         markWritten();
@@ -170,13 +169,13 @@ void RecordOutput::putRepeated(char byte, int count) {
 
 void RecordOutput::writeConsolePiece() {
     char* const buffer = connection_.buffer.data();
-    if (!connection_.controlDone && connection_.position > 0) {
-        const std::string_view control = carriageControl(buffer[0], connection_.linePending);
+    if (!connection_.line.controlApplied() && connection_.position > 0) {
+        const std::string_view control = carriageControl(buffer[0], connection_.line.pending());
         const int shift = static_cast<int>(control.size()) - 1;
         std::memmove(buffer + 1 + shift, buffer + 1, static_cast<std::size_t>(connection_.position - 1));
         std::memcpy(buffer, control.data(), control.size());
         connection_.position += shift;
-        connection_.controlDone = true;
+        connection_.line.controlWritten();
     }
     if (connection_.position > 0) writeOutBuffer(run_, connection_);
 }

@@ -10,7 +10,7 @@
 // 132-byte buffer as it fills, with no line end between pieces. The first
 // piece of a record has its first character c taken as carriage control and
 // replaced by control bytes, which depend on whether the last record's line
-// is still open (linePending):
+// is still open (ConsoleLine::pending, console_line.h):
 //
 //   c      line pending           line ended
 //   '+'    CR                     CR
@@ -18,9 +18,9 @@
 //   '1'    CR LF FF BS SP CR      CR LF FF BS SP CR
 //   other  CR LF                  (nothing)
 //
-// A record's own line end is never written at its end: linePending is set
-// instead, and the next record, a console read (beginConsoleRead) or the
-// closing of the unit ends the line.
+// A record's own line end is never written at its end: the line stays
+// pending instead, and the next record, a console read (beginConsoleRead) or
+// the closing of the unit ends it.
 
 #include <cstring>
 #include <string_view>
@@ -48,11 +48,8 @@ public:
     // Ends the current record (the owed blanks are dropped) and begins the next.
     void endRecord();
 
-    // place(chars), then endRecord(): a whole record, as a table row is.
+    // place(chars), then endRecord(): a whole record, as a row of fields is.
     void placeRecord(std::string_view chars);
-
-    // Characters placed in the current record.
-    int column() const { return column_; }
 
 private:
     // The common case, a field that fits the buffer's room: no write-out.
@@ -68,11 +65,7 @@ private:
         markWritten();
         return true;
     }
-    void markWritten() {
-        connection_.outputBuffered = true;
-        // On a file the flag means "last written": the closing writes the buffer out.
-        if (!console_) connection_.linePending = true;
-    }
+    void markWritten() { connection_.outputBuffered = true; }
     void placeCrossing(std::string_view chars);
     void placeOwed();
     void putBytes(const char* bytes, int count);

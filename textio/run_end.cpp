@@ -93,6 +93,22 @@ void dropUnreadConsoleInput(UnitConnection& connection) {
     connection.lastValid = -1;
 }
 
+// The I/O failure report of the current statement and connection.
+void writeIoReport(RunState& run, failure::IoFailure failed) {
+    UnitConnection* connection = run.statementConnection;
+    if (connection != nullptr && run.statement == Statement::read) dropUnreadConsoleInput(*connection);
+    const std::string_view name =
+        run.statement == Statement::open || connection == nullptr ? run.statementName.view() : connection->name.view();
+    const std::array<char, 4> digits = fourDigits(failed.number);
+    const std::string_view text = failure::failureText(failed.number, failed.cause);
+
+    ReportText report;
+    report << kReportStart << "F" << std::string_view(digits.data(), digits.size()) << keyword(run.statement) << name
+           << ")" << kLineEnd;
+    if (!text.empty()) report << "- " << text << kLineEnd;
+    writeDirect(run.os, kErrorHandle, report.view());
+}
+
 }  // namespace
 
 void setActiveRun(RunState* run) { gActiveRun = run; }
@@ -112,46 +128,29 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
 void stopRun(RunState& run) {
     UnitConnection& console = run.consoleForWrite();
     beginStatement(run, Statement::write, &console);
-    if (console.linePending) writeStraight(run, kScreenHandle, kLineEnd);
+    if (console.line.pending()) writeStraight(run, kScreenHandle, kLineEnd);
     writeStraight(run, kScreenHandle, kStopMessage);
     exitRun(run, exit_status::kNormal);
 }
 
 void exitRun(RunState& run, int status) {
-    run.exitStatus = status;
-    if (!run.ending) {
-        run.ending = true;
-        run.closingAfterReport = status != exit_status::kNormal;
-        closeAllUnits(run);
-    } else if (!run.closingQuietly) {
-        // A failure while closing has just been reported; close what is left
-        // without reporting again.
-        run.closingQuietly = true;
-        closeAllUnits(run);
+    if (!run.ending.running()) std::abort();
+    run.ending.beginClosing(status != exit_status::kNormal);
+    if (const failure::IoFailure failed = closeAllUnits(run)) {
+        writeIoReport(run, failed);
+        status = exit_status::kIoFailure;
+        run.ending.closeQuietly();
+        (void)closeAllUnits(run);
     }
     // The division trap and the floating-point fault handling were never
     // taken over here (faults are found by testing flags), so there is
     // nothing to give back before the process ends.
-    run.os.endProcess(run.exitStatus);
+    run.os.endProcess(status);
     std::abort();  // endProcess never returns; the compiler cannot see it through the virtual call
 }
 
 void reportIoFailure(RunState& run, int number, failure::Cause cause) {
-    UnitConnection* connection = run.statementConnection;
-    if (connection != nullptr) {
-        connection->lastError = number;
-        if (run.statement == Statement::read) dropUnreadConsoleInput(*connection);
-    }
-    const std::string_view name =
-        run.statement == Statement::open || connection == nullptr ? run.statementName.view() : connection->name.view();
-    const std::array<char, 4> digits = fourDigits(number);
-    const std::string_view text = failure::failureText(number, cause);
-
-    ReportText report;
-    report << kReportStart << "F" << std::string_view(digits.data(), digits.size()) << keyword(run.statement) << name
-           << ")" << kLineEnd;
-    if (!text.empty()) report << "- " << text << kLineEnd;
-    writeDirect(run.os, kErrorHandle, report.view());
+    writeIoReport(run, {number, cause});
     exitRun(run, exit_status::kIoFailure);
 }
 

@@ -33,7 +33,7 @@ enum class MathFailureKind { domain = 1, singularity = 2, overflow = 3, underflo
 enum class FloatingPointFault { invalid = 1, divideByZero = 3, overflow = 4 };
 
 // The run that reports from deep numerics (which keep their plain
-// twelve-argument interface) go through. Set by main or by a test.
+// twelve-argument interface) go through. Set by an ActiveRun (active_run.h).
 void setActiveRun(RunState* run);
 RunState* activeRun();
 
@@ -44,18 +44,25 @@ void beginStatement(RunState& run, Statement statement, UnitConnection* connecti
 
 // "Stop - Program terminated." on the standard output, then exitRun(0).
 [[noreturn]] void stopRun(RunState& run);
-// Closes every unit, then ends the process with `status`.
+// The orderly exit, the one way out of the process: closes every unit, then
+// reports the first failure that the closing met, if any (the status then
+// becomes kIoFailure), closes what is left quietly, and ends the process.
+// The run ends once: entered a second time, it stops the process at once.
 [[noreturn]] void exitRun(RunState& run, int status);
 
 // Reports the failure `number` of the current statement and connection, with
 // the text of its cause.
 [[noreturn]] void reportIoFailure(RunState& run, int number, failure::Cause cause = failure::Cause::usual);
+[[noreturn]] inline void reportIoFailure(RunState& run, failure::IoFailure failed) {
+    reportIoFailure(run, failed.number, failed.cause);
+}
 // Returns, doing nothing, for underflow and partial loss; else reports and ends the run.
 void reportMathFunctionFailure(std::string_view function, MathFailureKind kind);
 [[noreturn]] void reportFloatingPointFault(FloatingPointFault fault);
 [[noreturn]] void reportRuntimeFault(RunState& run);
 
-// Clears the floating-point exception flags; done when the run starts.
+// Sets the rounding to nearest and clears the floating-point exception
+// flags; done when the run starts (ActiveRun).
 void clearFloatingPointFaults();
 // Reports a pending invalid operation, division by zero or overflow, if any.
 // Underflow and inexact results never report.

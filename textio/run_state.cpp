@@ -5,9 +5,10 @@ namespace {
 
 constexpr std::string_view kConsoleName = "CON";
 
-void makeConsoleConnection(UnitConnection& connection, Handle handle, bool inputIsTerminal) {
+void makeConsoleConnection(UnitConnection& connection, Handle input, Handle output, bool inputIsTerminal) {
     connection.name.assign(kConsoleName);
-    connection.handle = handle;
+    connection.handle = input;
+    connection.outputHandle = output;
     connection.recordKind = RecordKind::console;
     connection.bufferBytes = kConsoleBufferBytes;
     connection.inputIsTerminal = inputIsTerminal;
@@ -18,8 +19,10 @@ void makeConsoleConnection(UnitConnection& connection, Handle handle, bool input
 RunState::RunState(OsServices& services) : os(services) {
     const bool keyboardIsTerminal = os.isTerminal(kKeyboardHandle);
     consoleShared = keyboardIsTerminal && os.isTerminal(kScreenHandle);
-    makeConsoleConnection(consoleInput, kKeyboardHandle, keyboardIsTerminal);
-    makeConsoleConnection(consoleOutputOwn, kScreenHandle, keyboardIsTerminal);
+    // The input connection writes on the screen: it does when it is the
+    // terminal's shared connection, and is never written otherwise.
+    makeConsoleConnection(consoleInput, kKeyboardHandle, kScreenHandle, keyboardIsTerminal);
+    makeConsoleConnection(consoleOutputOwn, kScreenHandle, kScreenHandle, keyboardIsTerminal);
     consoleInput.regularFile = os.identity(kKeyboardHandle).kind == FileKind::regular;
 }
 

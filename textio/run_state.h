@@ -7,6 +7,7 @@
 #include <array>
 
 #include "textio/os_services.h"
+#include "textio/run_ending.h"
 #include "textio/unit_connection.h"
 
 namespace textio {
@@ -49,16 +50,8 @@ struct RunState {
     UnitConnection* statementConnection = nullptr;
     ConnectionName statementName;  // the name an open statement is opening
 
-    // The run ends exactly once. `ending` is set when the orderly exit begins.
-    // A failure while it closes the units is reported, and the units left are
-    // then closed quietly (`closingQuietly`), so nothing more is lost. When
-    // the exit follows a failure report (`closingAfterReport`), a console line
-    // end that cannot be written is not reported again, but a file whose
-    // records cannot be written still is: they would be lost unseen.
-    bool ending = false;
-    bool closingAfterReport = false;
-    bool closingQuietly = false;
-    int exitStatus = 0;
+    // How far the run has come towards its end; exitRun moves it on.
+    RunEnding ending;
 };
 
 }  // namespace textio

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "textio/console_line.h"
 #include "textio/os_services.h"
 
 namespace textio {
@@ -46,7 +47,12 @@ private:
 
 struct UnitConnection {
     ConnectionName name;
+    // The handles it reads and writes on, fixed when it is made: one and the
+    // same but for the console that a terminal's keyboard (0) and screen (1)
+    // share. Reads, moves of the position and the close take `handle`;
+    // writes and cuts take `outputHandle`.
     Handle handle = -1;
+    Handle outputHandle = -1;
     RecordKind recordKind = RecordKind::console;
     AccessMode mode = AccessMode::readWrite;
 
@@ -66,14 +72,12 @@ struct UnitConnection {
     // from, the buffer. 64-bit, so reports beyond 4 GiB stay correct.
     std::int64_t filePosition = 0;
 
-    int lastError = 0;
-
-    // Line state shared by reading, writing and the ends of a run:
-    bool linePending = false;   // last operation was output; on a console its line is not ended
-    bool controlDone = false;   // carriage control of the current record already applied
+    // The line of a console-type connection: writing, reading and the close
+    // move it on (console_line.h). A file has none.
+    ConsoleLine line;
     bool atEndOfFile = false;
     bool consoleAlias = false;  // opened on a console device name; served by the console
-    bool outputBuffered = false;  // bytes in the buffer not yet written out
+    bool outputBuffered = false;  // the buffer holds bytes written and not yet passed on
     bool writtenSinceOpen = false;  // the first write cuts the file at its position
     bool inputIsTerminal = false;   // input comes from a terminal, one typed line per read
     bool regularFile = false;       // an ordinary file: a short read is its last chunk

@@ -10,11 +10,10 @@ namespace textio {
 namespace {
 
 UnitConnection& consoleFor(RunState& run, Direction direction) {
-    if (!run.consoleShared) return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
-    // One connection serves the terminal both ways; its handle follows the statement.
-    run.consoleInput.handle = direction == Direction::read ? kKeyboardHandle : kScreenHandle;
-    return run.consoleInput;
+    return direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
 }
+
+void attachHandle(UnitConnection& connection, Handle handle) { connection.handle = connection.outputHandle = handle; }
 
 UnitSlot* slotOf(RunState& run, int unit) {
     for (UnitSlot& slot : run.unitTable) {
@@ -95,12 +94,17 @@ OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus statu
 }
 
 // A unit written must not be the file or pipe that the dialogue comes from or
-// goes to (`solargeom day.dat both.txt > both.txt`): the closing message would
-// land among its rows, or the report overwrite the answers. A device (a
-// terminal, /dev/null) is shared by nature and may be named.
+// goes to, or that the failure reports go to (`solargeom day.dat both.txt >
+// both.txt`, or `2> both.txt`): the closing message would land among its
+// rows, the report overwrite the answers, or a failure report be overwritten
+// by the report it ended. A device (a terminal, /dev/null) is shared by
+// nature and may be named.
 bool isStandardStreamFile(RunState& run, const FileIdentity& identity) {
     if (!identity.known || identity.kind == FileKind::device) return false;
-    return run.os.identity(kKeyboardHandle) == identity || run.os.identity(kScreenHandle) == identity;
+    for (const Handle standard : {kKeyboardHandle, kScreenHandle, kErrorHandle}) {
+        if (run.os.identity(standard) == identity) return true;
+    }
+    return false;
 }
 
 void resetConnection(UnitConnection& connection, std::string_view name, RecordKind kind) {
@@ -115,8 +119,8 @@ void resetConnection(UnitConnection& connection, std::string_view name, RecordKi
 void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& device) {
     switch (device.kind) {
         case DeviceKind::console: connection.consoleAlias = true; return;
-        case DeviceKind::printer: connection.handle = kPrinterHandle; return;
-        case DeviceKind::errorOutput: connection.handle = kErrorHandle; return;
+        case DeviceKind::printer: attachHandle(connection, kPrinterHandle); return;
+        case DeviceKind::errorOutput: attachHandle(connection, kErrorHandle); return;
         case DeviceKind::nullDevice:
         case DeviceKind::serialPort:
         case DeviceKind::none: break;
@@ -124,7 +128,7 @@ void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& 
     AccessMode mode = AccessMode::readWrite;
     const OpenResult result = openExisting(run, device.osName, mode);
     if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));
-    connection.handle = result.handle;
+    attachHandle(connection, result.handle);
     connection.mode = mode;
     connection.inputIsTerminal = run.os.isTerminal(result.handle);
 }
@@ -139,28 +143,52 @@ void connectFile(RunState& run, UnitConnection& connection, std::string_view nam
         run.os.close(result.handle);
         reportIoFailure(run, failure::kAlreadyConnected);
     }
-    connection.handle = result.handle;
+    attachHandle(connection, result.handle);
     connection.mode = mode;
     connection.regularFile = identity.kind == FileKind::regular;
 }
 
-void writeLineEnd(RunState& run, UnitConnection& connection) {
+failure::IoFailure writeLineEnd(RunState& run, UnitConnection& connection) {
     connection.buffer[0] = '\r';
     connection.buffer[1] = '\n';
     connection.position = 2;
-    writeOutBuffer(run, connection);
+    return flushBuffer(run, connection);
+}
+
+// A failure the closing meets, kept if the run's ending still reports it.
+failure::IoFailure toReport(const RunState& run, const UnitConnection& connection, failure::IoFailure failed) {
+    return failed && run.ending.reportsCloseFailure(connection.recordKind) ? failed : failure::IoFailure{};
 }
 
 // Ends what a connection owes before it goes: buffered records reach the
-// file, and a console line left pending is ended.
-void finishConnection(RunState& run, UnitConnection& connection) {
+// file, and a console line left pending is ended. Each step is taken even
+// when one before it failed unseen; the first failure to report is returned
+// at once, the current statement still naming it. What was owed is owed no
+// more either way, so a closing that goes on after the report skips it.
+failure::IoFailure finishConnection(RunState& run, UnitConnection& connection) {
     beginStatement(run, Statement::close, &connection);
-    if (!connection.linePending || connection.consoleAlias) return;
-    // Cleared first: should a write below fail, the closing that follows the
-    // report must not owe this line again.
-    connection.linePending = false;
-    if (connection.position > 0) writeOutBuffer(run, connection);
-    if (connection.recordKind == RecordKind::console) writeLineEnd(run, connection);
+    if (connection.consoleAlias) return {};
+    if (connection.recordKind == RecordKind::formattedSequential) {
+        if (!connection.outputBuffered) return {};
+        return toReport(run, connection, flushBuffer(run, connection));
+    }
+    if (!connection.line.endAtClose()) return {};
+    if (connection.position > 0) {
+        if (const failure::IoFailure failed = toReport(run, connection, flushBuffer(run, connection))) return failed;
+    }
+    return toReport(run, connection, writeLineEnd(run, connection));
+}
+
+// Closes the unit of a slot and frees the slot; stops at a failure to report.
+failure::IoFailure closeSlot(RunState& run, UnitSlot& slot) {
+    if (const failure::IoFailure failed = finishConnection(run, slot.connection)) return failed;
+    if (slot.connection.handle >= kFirstOpenedHandle) {
+        if (const failure::IoFailure failed = toReport(run, slot.connection, closeHandle(run, slot.connection))) {
+            return failed;
+        }
+    }
+    slot.unit = kFreeSlot;
+    return {};
 }
 
 }  // namespace
@@ -205,16 +233,15 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
 void closeUnit(RunState& run, int unit) {
     UnitSlot* slot = slotOf(run, unit);
     if (slot == nullptr) return;
-    finishConnection(run, slot->connection);
-    if (slot->connection.handle >= kFirstOpenedHandle) closeHandle(run, slot->connection);
-    slot->unit = kFreeSlot;
+    if (const failure::IoFailure failed = closeSlot(run, *slot)) reportIoFailure(run, failed);
 }
 
-void closeAllUnits(RunState& run) {
+failure::IoFailure closeAllUnits(RunState& run) {
     for (UnitSlot& slot : run.unitTable) {
-        if (slot.unit != kFreeSlot) closeUnit(run, slot.unit);
+        if (slot.unit == kFreeSlot) continue;
+        if (const failure::IoFailure failed = closeSlot(run, slot)) return failed;
     }
-    finishConnection(run, consoleFor(run, Direction::write));
+    return finishConnection(run, consoleFor(run, Direction::write));
 }
 
 }  // namespace textio

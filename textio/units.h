@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "textio/failure_numbers.h"
 #include "textio/run_state.h"
 
 namespace textio {
@@ -29,7 +30,8 @@ UnitConnection* findUnit(RunState& run, int unit, Direction direction);
 // before anything is opened or made. A blank name is askFileName's. `use` is
 // the way the program uses the unit: a name that is not a regular file (a
 // FIFO, a pipe, a device by its path) is opened that way only, and a unit
-// written may not be the file or pipe of the standard input or output (F6413).
+// written may not be the file or pipe of the standard input, output or error
+// (F6413).
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use);
 
 // A non-empty file name, blanks trimmed: the next unused command-line
@@ -37,9 +39,13 @@ void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus sta
 // whole; a name too long to use comes back tooLong().
 ConnectionName askFileName(RunState& run, int unit);
 
-// Writes out what the unit's connection holds and disconnects it.
+// Writes out what the unit's connection holds and disconnects it; a failure
+// to do so is reported as the close statement's.
 void closeUnit(RunState& run, int unit);
-// Closes every numbered unit in slot order, then the console output connection.
-void closeAllUnits(RunState& run);
+// Closes every numbered unit in slot order, then the console output
+// connection, as the run's ending asks (run_ending.h): the first failure it
+// is to report stops it and is returned, unreported, with the current
+// statement naming its connection. Called again, it goes on from there.
+failure::IoFailure closeAllUnits(RunState& run);
 
 }  // namespace textio

@@ -210,3 +210,47 @@ TEST(WholeRun, UnfinishedConsoleReadLeavesItsLineToTheOrderlyExit) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string screen, errors, report;
+};
+
+RunResult runWithData(const std::string& data) {
+    FakeOs fake;
+    fake.addFile("site.dat", data);
+    fake.keyboardInput = "2\nsite.dat\nreport.txt\n";
+    const int status = runProgram(fake);
+    return {status, fake.screen, fake.errors, fake.contentsOf("report.txt")};
+}
+
+}  // namespace
+
+// The two reading rules a hand-written data file may meet, each shown by the
+// data file it makes equal to another written out in full.
+TEST(WholeRun, ReadingRulesThatADataFileMayMeet) {
+    struct Case {
+        std::string data, same;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1996 1 'Sample Farm'-5 40 -75 172 12 12 30\n", kSampleData,
+         "after a closing apostrophe a minus begins the next value: the time zone keeps its sign"},
+        {"1996 1 'Sample Farm'-5,40/\n", "1996 1 'Sample Farm' -5 40/\n",
+         "the same with a comma and a slash after later values"},
+        {"1996 1 'Sample Farm' -5 40 -75 172 12 2*\n13 30\n", "1996 1 'Sample Farm' -5 40 -75 172 12/\n",
+         "a repeat count ending a line gives its null values there: the next line is not read for them"},
+    };
+    for (const Case& c : cases) {
+        const RunResult got = runWithData(c.data);
+        const RunResult expected = runWithData(c.same);
+        EXPECT_EQ(got.status, expected.status) << c.why;
+        EXPECT_EQ(got.screen, expected.screen) << c.why;
+        EXPECT_EQ(got.errors, expected.errors) << c.why;
+        EXPECT_EQ(got.report, expected.report) << c.why;
+    }
+    // And the first is the documented report itself, not merely equal to a run that failed alike.
+    EXPECT_EQ(runWithData(cases[0].data).report, kSampleReport);
+}

@@ -444,6 +444,21 @@ TEST(SameFile, AReportThatIsTheStandardInputOrOutputFileIsRefused) {
     EXPECT_EQ(readFile(dir.file("answers.txt")), answers) << "the answers are kept";
 }
 
+TEST(SameFile, AReportThatIsTheStandardErrorFileIsRefusedAndTheFailureReportStays) {
+    // Named after the file the failure reports go to, the report would take
+    // that file and, had the run failed, overwrite its report: it is refused
+    // before anything is written to it, and the refusal is what the file holds.
+    TempDir dir;
+    writeFile(dir.file("site.dat"), kSampleData);
+    ProgramRun run = programIn(dir, "2\n\n\n");
+    run.arguments = {"site.dat", "errors.txt"};
+    run.outputFiles = {testsupport::OutputFile{2, dir.file("errors.txt")}};
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(1)) << outcome.describe();
+    EXPECT_EQ(readFile(dir.file("errors.txt")), ioReport(failures::kAlreadyConnected, kOpen, "errors.txt"));
+    EXPECT_TRUE(outcome.standardOutput.ends_with("Name of output file ?: \r\n")) << outcome.describe();
+}
+
 // Console input from a file is read in chunks of 132 bytes; a Ctrl-Z that is
 // the last byte of one, inside the site name, is met again by the next read
 // and stays in the name, as it does anywhere else in a line.

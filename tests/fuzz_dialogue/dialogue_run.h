@@ -38,7 +38,7 @@
 #include "tests/fuzz_dialogue/end_reports.h"
 #include "tests/fuzz_dialogue/report_shape.h"
 #include "tests/support/fake_os.h"
-#include "textio/run_end.h"
+#include "textio/active_run.h"
 
 namespace dialoguefuzz {
 
@@ -273,24 +273,23 @@ inline RunRecord runCase(const DialogueCase& c) {
     setUp(fake, c);
     textio::RunState run(fake);
     fake.watch(run);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
     std::optional<int> status;
     std::string escaped;
     bool stopped = false;
-    try {
-        driver::RunDriver(run);
-    } catch (const testsupport::ProcessEnded& ended) {
-        status = ended.status;
-    } catch (const RunTooLong&) {
-        stopped = true;
-    } catch (const std::exception& e) {
-        escaped = e.what();
-    } catch (...) {
-        escaped = "something that is not a std::exception";
+    {
+        const textio::ActiveRun active(run);
+        try {
+            driver::RunDriver(run);
+        } catch (const testsupport::ProcessEnded& ended) {
+            status = ended.status;
+        } catch (const RunTooLong&) {
+            stopped = true;
+        } catch (const std::exception& e) {
+            escaped = e.what();
+        } catch (...) {
+            escaped = "something that is not a std::exception";
+        }
     }
-    textio::setActiveRun(nullptr);
-    textio::clearFloatingPointFaults();
     RunRecord record;
     if (!escaped.empty()) {
         record.verdict = {"an exception escaped the run: " + escaped, {}};

@@ -9,8 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "driver/solar_reports.h"
 #include "tests/support/fake_os.h"
-#include "textio/run_end.h"
+#include "textio/active_run.h"
 #include "textio/run_state.h"
 
 namespace solartest {
@@ -29,21 +30,13 @@ inline constexpr const char* kFaultInvalid = "\r\nrun-time error M6101: MATH\r\n
 inline constexpr const char* kFaultDivide = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n";
 inline constexpr const char* kFaultOverflow = "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n";
 
-// A fresh run on the fake, active for as long as this object lives; the run
-// that was active before comes back afterwards. The floating-point flags are
-// cleared at both ends.
+// A fresh run on the fake, active for as long as this object lives, with the
+// solar routines' failure reports connected to it as the program connects
+// them; the run that was active before comes back afterwards. The
+// floating-point flags are cleared at both ends.
 class ActiveRun {
 public:
-    ActiveRun() : previous_(textio::activeRun())
-    {
-        textio::setActiveRun(&run_);
-        textio::clearFloatingPointFaults();
-    }
-    ~ActiveRun()
-    {
-        textio::setActiveRun(previous_);
-        textio::clearFloatingPointFaults();
-    }
+    ActiveRun() { driver::connectSolarReports(); }
     ActiveRun(const ActiveRun&) = delete;
     ActiveRun& operator=(const ActiveRun&) = delete;
 
@@ -60,9 +53,9 @@ public:
     }
 
 private:
-    textio::RunState* previous_;
     testsupport::FakeOs fake_;
     textio::RunState run_{fake_};
+    textio::ActiveRun active_{run_};
 };
 
 // A test with a run active throughout, so that an unexpected report ends the

@@ -5,17 +5,15 @@
 #include "driver/run_driver.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
-#include "textio/run_end.h"
+#include "textio/active_run.h"
 
 namespace testsupport {
 
 // Runs the program from its menu to its end; the exit status.
 inline int runProgram(FakeOs& fake) {
     textio::RunState run(fake);
-    textio::setActiveRun(&run);
-    textio::clearFloatingPointFaults();
+    const textio::ActiveRun active(run);
     const std::optional<int> status = endStatusOf([&] { driver::RunDriver(run); });
-    textio::setActiveRun(nullptr);
     return status.value_or(-1);
 }
 

@@ -296,9 +296,9 @@ TEST_F(WriterTest, AReadAtTheTerminalEndsThePromptLine) {
     UnitConnection& console = *findUnit(*run, kConsoleUnit, Direction::read);
     beginConsoleRead(*run, console);
     EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\n");
-    // The reader clears linePending once it has the typed line; the next
+    // The reader ends the pending line once it has the typed line; the next
     // prompt then starts where the cursor stands.
-    console.linePending = false;
+    console.line.readTook();
     prompt("Day of the Year number ?:");
     EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\nDay of the Year number ?:");
 }

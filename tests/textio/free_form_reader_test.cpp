@@ -614,12 +614,12 @@ TEST(ReadConsole, ATerminalAnswerIsTypedBelowThePendingPrompt) {
     Reading reading(Source::terminal, "1996\n");
     ASSERT_TRUE(reading.run->consoleShared);
     textio::UnitConnection& console = reading.run->consoleInput;
-    console.linePending = true;  // a prompt was written and its line is open
+    console.line.recordWritten();  // a prompt was written and its line is open
     double year = 0;
     ASSERT_EQ(reading.read({InputItem::real64(year)}), std::nullopt);
     EXPECT_EQ(year, 1996.0);
     EXPECT_EQ(reading.fake.screen, "\r\n") << "the prompt's line was ended before the read";
-    EXPECT_FALSE(console.linePending) << "the read took its line";
+    EXPECT_FALSE(console.line.pending()) << "the read took its line";
     EXPECT_EQ(console.handle, textio::kKeyboardHandle);
     EXPECT_EQ(console.lastValid, -1) << "the rest of the typed line went with the buffer";
 }
@@ -640,7 +640,7 @@ TEST(ReadConsole, APromptWrittenByTheWriterIsEndedOnceByTheRead) {
 
 TEST(ReadConsole, AFailedTerminalReadLeavesTheLinePendingForTheExit) {
     Reading reading(Source::terminal, "abc\nmore typed ahead\n");
-    reading.run->consoleInput.linePending = true;
+    reading.run->consoleInput.line.recordWritten();
     std::int32_t choice = kA;
     EXPECT_EQ(reading.read({InputItem::integer(choice)}), 1);
     EXPECT_EQ(reading.fake.errors, "\r\nrun-time error F6101: READ(CON)\r\n- invalid character in integer\r\n");
@@ -651,13 +651,13 @@ TEST(ReadConsole, AFailedTerminalReadLeavesTheLinePendingForTheExit) {
 TEST(ReadConsole, WithTwoConnectionsOnlyTheInputOneIsCleared) {
     Reading reading(Source::pipedConsole, "7\n");
     ASSERT_FALSE(reading.run->consoleShared);
-    reading.run->consoleOutputOwn.linePending = true;
-    reading.run->consoleInput.linePending = true;
+    reading.run->consoleOutputOwn.line.recordWritten();
+    reading.run->consoleInput.line.recordWritten();
     std::int32_t value = 0;
     ASSERT_EQ(reading.read({InputItem::integer(value)}), std::nullopt);
     EXPECT_EQ(value, 7);
-    EXPECT_FALSE(reading.run->consoleInput.linePending);
-    EXPECT_TRUE(reading.run->consoleOutputOwn.linePending) << "the next record ends the prompt's line";
+    EXPECT_FALSE(reading.run->consoleInput.line.pending());
+    EXPECT_TRUE(reading.run->consoleOutputOwn.line.pending()) << "the next record ends the prompt's line";
     EXPECT_EQ(reading.fake.screen, "") << "no line end is written for a read on a separate input connection";
 }
 

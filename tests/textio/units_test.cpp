@@ -13,6 +13,7 @@
 #include "textio/connection_io.h"
 #include "textio/device_names.h"
 #include "tests/support/failure_table.h"
+#include "textio/active_run.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
 
@@ -34,7 +35,6 @@ void bufferRecord(RunState& run, int unit, std::string_view record) {
     textio::UnitConnection& connection = *textio::findUnit(run, unit, Direction::write);
     textio::beginStatement(run, textio::Statement::write, &connection);
     for (char c : record) connection.buffer[static_cast<std::size_t>(connection.position++)] = c;
-    connection.linePending = true;
     connection.outputBuffered = true;
 }
 
@@ -237,15 +237,18 @@ TEST_F(UnitsTest, DevicesWithFixedHandlesNeedNoOpen) {
     EXPECT_EQ(fake.file("err.log"), nullptr) << "a device name creates no file";
 }
 
-TEST_F(UnitsTest, TerminalConsoleSharesOneConnectionAndSwitchesItsHandle) {
+TEST_F(UnitsTest, TerminalConsoleSharesOneConnectionWithFixedHandles) {
     fake.keyboardIsTerminal = true;
     fake.screenIsTerminal = true;
     RunState run(fake);
-    textio::UnitConnection* reading = textio::findUnit(run, textio::kConsoleUnit, Direction::read);
-    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
     textio::UnitConnection* writing = textio::findUnit(run, textio::kConsoleUnit, Direction::write);
+    textio::UnitConnection* reading = textio::findUnit(run, textio::kConsoleUnit, Direction::read);
     EXPECT_EQ(writing, reading);
-    EXPECT_EQ(writing->handle, textio::kScreenHandle);
+    // Reads on the keyboard, writes on the screen, whichever lookup came last.
+    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
+    EXPECT_EQ(reading->outputHandle, textio::kScreenHandle);
+    textio::findUnit(run, textio::kConsoleUnit, Direction::write);
+    EXPECT_EQ(reading->handle, textio::kKeyboardHandle);
 }
 
 TEST_F(UnitsTest, RedirectedConsoleHasTwoConnections) {
@@ -317,14 +320,13 @@ TEST_F(UnitsTest, FullDiskAtTheFinalCloseIsACloseFailureAndTheRunEndsOnce) {
     fake.addFile("report.txt");
     fake.diskBytesLeft = 0;
     RunState run(fake);
-    textio::setActiveRun(&run);
+    const textio::ActiveRun active(run);
     textio::openUnit(run, 55, "report.txt", OpenStatus::unknown, textio::Direction::write);
     bufferRecord(run, 55, " last rows\r\n");
     EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
     EXPECT_EQ(fake.screen, "Stop - Program terminated.\r\n");
     EXPECT_EQ(fake.errors, ioReport(failure::kWriteNoSpace, ": CLOSE(", "report.txt"));
     EXPECT_EQ(fake.openHandles(), 0);
-    textio::setActiveRun(nullptr);
 }
 
 TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
@@ -344,7 +346,7 @@ TEST_F(UnitsTest, AConsoleLineEndThatFailsAfterAReportIsNotReportedAgain) {
     textio::beginStatement(run, textio::Statement::write, &screen);
     screen.buffer[0] = 'x';
     screen.position = 1;
-    screen.linePending = true;
+    screen.line.recordWritten();
     EXPECT_EQ(endStatusOf([&] { textio::writeOutBuffer(run, screen); }), 1);
     EXPECT_EQ(os.errors, ioReport(failure::kWriteAccessDenied, ": WRITE(", "CON"));
     EXPECT_EQ(os.contentsOf("report.txt"), " heading\r\n");
@@ -365,9 +367,30 @@ TEST_F(UnitsTest, ReportRecordsLostWhileClosingAfterAReportAreReportedToo) {
     EXPECT_EQ(fake.openHandles(), 0);
 }
 
+TEST_F(UnitsTest, AFailureWhileClosingIsReportedOnceAndTheUnitsLeftAreClosedQuietly) {
+    // Two reports whose last buffers both find the disk full: the first is
+    // reported, as the close it is; the second is lost without a report of its
+    // own; and the closing goes on to end the console's pending line.
+    fake.addFile("a.txt");
+    fake.addFile("b.txt");
+    fake.diskBytesLeft = 0;
+    RunState run(fake);
+    textio::openUnit(run, 55, "a.txt", OpenStatus::unknown, textio::Direction::write);
+    textio::openUnit(run, 56, "b.txt", OpenStatus::unknown, textio::Direction::write);
+    bufferRecord(run, 55, " rows of a\r\n");
+    bufferRecord(run, 56, " rows of b\r\n");
+    run.consoleForWrite().line.recordWritten();
+    EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 1);
+    EXPECT_EQ(fake.errors, ioReport(failure::kWriteNoSpace, ": CLOSE(", "a.txt"));
+    EXPECT_EQ(fake.screen, "\r\nStop - Program terminated.\r\n\r\n");
+    EXPECT_EQ(fake.contentsOf("a.txt"), "");
+    EXPECT_EQ(fake.contentsOf("b.txt"), "");
+    EXPECT_EQ(fake.openHandles(), 0);
+}
+
 TEST_F(UnitsTest, StopRunEndsAPendingConsoleLineAndOwesOneMore) {
     RunState run(fake);  // redirected console: two connections
-    run.consoleForWrite().linePending = true;
+    run.consoleForWrite().line.recordWritten();
     EXPECT_EQ(endStatusOf([&] { textio::stopRun(run); }), 0);
     EXPECT_EQ(fake.screen, "\r\nStop - Program terminated.\r\n\r\n");
     EXPECT_EQ(fake.errors, "");

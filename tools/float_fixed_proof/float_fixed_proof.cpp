@@ -5,9 +5,13 @@
 // the field's rounding). Prints, for each d, how many values it served and
 // how many it declined below its bound (fraction near one half), and the
 // declined values in the report's range (below 360 in magnitude) if any.
-// Exits 1 on the first mismatch found.
+// Exits 1 when any mismatch is found, 2 on bad usage.
 //
-// usage: float_fixed_proof [THREADS]      (takes minutes: about 2 x 10^10 texts)
+// usage: float_fixed_proof [--every N] [THREADS]
+//   The whole proof (make proof) takes about 2 x 10^10 texts: some 30 minutes
+//   of processor time. --every N takes only the bit patterns of magnitudes
+//   that are multiples of N, of both signs, at every d: the part that CI
+//   runs (N = 17, a prime, so that every ending of the low bits is met).
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +45,7 @@ struct Tally {
 
 struct Shared {
     int decimals = 0;
+    std::uint32_t every = 1;
     std::atomic<std::uint32_t> next{0};
     std::mutex lock;
     Tally total;
@@ -66,7 +71,8 @@ void work(Shared& shared) {
         const std::uint32_t first = shared.next.fetch_add(kSlice);
         if (first >= kFiniteMagnitudes) break;
         const std::uint32_t last = first + kSlice < kFiniteMagnitudes ? first + kSlice : kFiniteMagnitudes;
-        for (std::uint32_t magnitude = first; magnitude < last; ++magnitude) {
+        const std::uint32_t start = (first + shared.every - 1) / shared.every * shared.every;
+        for (std::uint32_t magnitude = start; magnitude < last; magnitude += shared.every) {
             for (const std::uint32_t sign : {0u, kSignBit}) {
                 const float value = std::bit_cast<float>(magnitude | sign);
                 const auto text = textio::floatFixedText(value, shared.decimals, fast);
@@ -109,12 +115,26 @@ void work(Shared& shared) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned threads = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1]))
-                                      : std::max(1u, std::thread::hardware_concurrency());
+    std::uint32_t every = 1;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--every" && i + 1 < argc) {
+            every = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else {
+            threads = static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10));
+        }
+    }
+    if (every == 0 || threads == 0) {
+        std::fprintf(stderr, "usage: float_fixed_proof [--every N] [THREADS]\n");
+        return 2;
+    }
+    if (every > 1) std::printf("the part: magnitudes that are multiples of %u, both signs\n", every);
     std::uint64_t allMismatches = 0;
     for (int d = 0; d <= textio::kFloatFixedMostDecimals; ++d) {
         Shared shared;
         shared.decimals = d;
+        shared.every = every;
         std::vector<std::thread> workers;
         for (unsigned i = 0; i < threads; ++i) workers.emplace_back(work, std::ref(shared));
         for (std::thread& worker : workers) worker.join();

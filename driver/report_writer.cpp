@@ -1,4 +1,4 @@
-#include "driver/report.h"
+#include "driver/report_writer.h"
 
 #include <array>
 
