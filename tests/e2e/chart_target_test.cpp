@@ -38,10 +38,26 @@ constexpr int kSmallestPipe = 4096;  // bytes: a page, the least a pipe can be s
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kPause = std::chrono::milliseconds(5);
 
+// The sample report where an ordinary user can read it: the source tree may
+// stand in a folder only root may enter, as CI's clone does.
+class ReportForEveryone {
+public:
+    ReportForEveryone() {
+        writeFile(dir_.file("day.txt"), readFile(kSampleDay));
+        ::chmod(dir_.file("day.txt").c_str(), 0644);
+        dir_.openToEveryone();
+    }
+    std::string path() const { return dir_.file("day.txt"); }
+
+private:
+    TempDir dir_;
+};
+
 ProgramOutcome chartTo(const std::string& target, bool asOrdinaryUser = false) {
+    const ReportForEveryone report;
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
-    run.arguments = {"-o", target, kSampleDay};
+    run.arguments = {"-o", target, asOrdinaryUser ? report.path() : kSampleDay};
     run.asOrdinaryUser = asOrdinaryUser;
     return runProgram(run);
 }
@@ -382,9 +398,10 @@ TEST(ChartTarget, AReadOnlyChartIsRefusedAndLeftAsItWas) {
     writeFile(dir.file("kept.svg"), "old chart");
     ASSERT_EQ(::chmod(dir.file("kept.svg").c_str(), 0444), 0);
     dir.openToEveryone();
+    const ReportForEveryone report;
     ProgramRun run;
     run.program = SOLARGEOM_CHART_BINARY;
-    run.arguments = {"-o", dir.file("kept.svg"), kSampleDay};
+    run.arguments = {"-o", dir.file("kept.svg"), report.path()};
     run.asOrdinaryUser = true;
     const ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
