@@ -68,6 +68,21 @@ std::vector<SkyPoint> clipAt(const std::vector<SkyPoint>& polygon, double limit,
     return kept;
 }
 
+// Square degrees (of bearing by zenith angle) below which a clipped copy
+// of a shape is only a line along a side edge.
+constexpr double kLeastArea = 1e-9;
+
+// The area a polygon of (bearing, zenith) encloses, in square degrees.
+double enclosed(const std::vector<SkyPoint>& polygon) {
+    double twice = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SkyPoint& a = polygon[i];
+        const SkyPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += a.bearing * b.zenith - b.bearing * a.zenith;
+    }
+    return std::abs(twice) / 2.0;
+}
+
 std::vector<std::vector<ChartPoint>> cartesianPolygon(const CartesianFrame& frame,
                                                       const std::vector<SkyPoint>& vertices) {
     // In turns from the centre bearing, continuous as the vertices are given.
@@ -88,7 +103,7 @@ std::vector<std::vector<ChartPoint>> cartesianPolygon(const CartesianFrame& fram
         std::vector<SkyPoint> shifted = unwrapped;
         for (SkyPoint& p : shifted) p.bearing -= copy * kFullTurn;
         const std::vector<SkyPoint> clipped = clipAt(clipAt(shifted, -kHalfTurn, false), kHalfTurn, true);
-        if (clipped.size() < 3) continue;
+        if (clipped.size() < 3 || enclosed(clipped) < kLeastArea) continue;  // a copy that only touches a side edge
         std::vector<ChartPoint> polygon;
         for (const SkyPoint& p : clipped) polygon.push_back(atTurn(frame, p.bearing, p.zenith));
         polygons.push_back(std::move(polygon));
