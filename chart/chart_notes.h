@@ -10,7 +10,7 @@
 //      and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the sunrise and sunset
-//      marks, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
+//      marks, lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
 //      drawn without an hour label, a longitude shown as asterisks, labels
 //      left out.
 
