@@ -73,16 +73,16 @@ std::string pointsText(const std::vector<ChartPoint>& polyline) {
 void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
     const DayStyle style = dayStyle(index);
     for (const auto& piece : day.pieces) {
+        // One polyline, or more where the cartesian diagram splits the piece at its edge.
         for (const std::vector<ChartPoint>& polyline : pathPolylines(frame, piece)) {
-        const std::string points = pointsText(polyline);
-        svg.empty("polyline", {{"class", "sun-path"},
-                               {"data-day", dayNumber(index)},
-                               {"points", points},
-                               {"fill", "none"},
-                               {"stroke", style.colour},
-                               {"stroke-width", number(L::kPathWidth)},
-                               {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
-                               {"stroke-linejoin", "round"}});
+            svg.empty("polyline", {{"class", "sun-path"},
+                                   {"data-day", dayNumber(index)},
+                                   {"points", pointsText(polyline)},
+                                   {"fill", "none"},
+                                   {"stroke", style.colour},
+                                   {"stroke-width", number(L::kPathWidth)},
+                                   {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
+                                   {"stroke-linejoin", "round"}});
         }
         for (const PathPoint& point : piece) {
             svg.open("circle", {{"class", "sun"},
