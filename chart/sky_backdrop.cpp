@@ -215,12 +215,13 @@ std::vector<PlacedText> placeCartesianRingLabels(const CartesianFrame& frame, La
     return placed;
 }
 
-}  // namespace
-
+// "Bearing from true north, clockwise; south at the centre"
 std::string axisTitle(const CartesianFrame& frame) {
     const std::string centre = frame.centreBearing == kHalfTurn ? "south" : "north";
     return "Bearing from true north, clockwise; " + centre + " at the centre";
 }
+
+}  // namespace
 
 void drawSkyBackdrop(SvgDocument& svg, const SkyFrame& frame) {
     if (frame.projection == Projection::polar) {

@@ -47,7 +47,4 @@ void drawAxisTitle(SvgDocument& svg, const std::vector<PlacedText>& labels);
 
 inline constexpr int kRingLabels = 9;  // polar: 80 degrees of elevation down to the horizon's 0
 
-// "Bearing from true north, south at the centre"
-std::string axisTitle(const CartesianFrame& frame);
-
 }  // namespace chart
