@@ -36,6 +36,19 @@ inline constexpr double kHourLineWidth = 1.0;
 inline constexpr std::string_view kHourLine = "#8a8a8a";
 inline constexpr std::string_view kHourLineDash = "4 3";
 
+// The cartesian diagram (cartesian_projection.h): the same width of
+// picture, its horizon line as low as the polar rim, so the legend and the
+// notes stand where they do under the polar chart.
+inline constexpr double kPlotLeft = 64.0;   // the left side edge, room for the elevation labels
+inline constexpr double kPlotRight = kWidth - 40.0;
+inline constexpr double kPlotTop = 96.0;
+inline constexpr double kPlotHorizon = 560.0;  // the horizon line
+inline constexpr double kGridBearingStep = 30.0;     // degrees of bearing between vertical grid lines
+inline constexpr double kGridElevationStep = 10.0;   // degrees of elevation between horizontal ones
+inline constexpr double kElevationLabelGap = 8.0;    // from the left edge to an elevation label's right end
+inline constexpr double kAxisTitleSize = 12.0;
+inline constexpr double kAxisTitleDrop = 76.0;       // from the horizon line down to the bearing axis title
+
 inline constexpr double kCrossingTickIn = 8.0;   // drawing units inside the horizon
 inline constexpr double kCrossingTickOut = 3.0;  // and outside it, short of the bearing labels
 inline constexpr double kCrossingWidth = 2.0;

@@ -6,10 +6,11 @@
 // in this order:
 //
 //   1. the azimuth convention and why (report/sky_direction.h);
-//   2. the rings, the hour labels and the clock;
+//   2. the rings (or the cartesian diagram's axes and grid), the hour labels
+//      and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the sunrise and sunset
-//      marks, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
+//      marks, lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
 //      drawn without an hour label, a longitude shown as asterisks, labels
 //      left out.
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "chart/sky_days.h"
+#include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"
 
@@ -32,6 +34,8 @@ struct NoteFacts {
     bool hourLines = false;
     bool crossings = false;
     int labelsLeftOut = 0;
+    const SkyFrame* frame = nullptr;  // polar when absent
+    bool edgeCrossed = false;         // a line split at the cartesian diagram's edge bearing
 };
 
 std::vector<std::string> chartNotes(const NoteFacts& facts);

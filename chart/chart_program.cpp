@@ -22,7 +22,7 @@ constexpr std::string_view kChartSuffix = ".svg";
 constexpr std::size_t kReportAndChart = 2;  // the first form: REPORT CHART.svg
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-chart [-o CHART.svg] REPORT...\n"
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -32,6 +32,10 @@ constexpr std::string_view kHelp =
     "drawn once: the same day of the site on the same clock given twice is refused.\n"
     "\n"
     "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
+    "  --projection polar      the sky as on a map: the zenith at the centre, the\n"
+    "                          horizon at the rim, north up, east right (the default)\n"
+    "  --projection cartesian  bearing across (south at the centre for a northern\n"
+    "                          site, north for a southern one), elevation up\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -51,9 +55,20 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
 struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
+    Projection projection = Projection::polar;
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
+
+constexpr std::string_view kProjectionOption = "--projection";
+constexpr std::string_view kProjectionPrefix = "--projection=";
+
+bool readProjection(std::string_view value, Projection& projection) {
+    if (value == "polar") projection = Projection::polar;
+    else if (value == "cartesian") projection = Projection::cartesian;
+    else return false;
+    return true;
+}
 
 bool endsWithChartSuffix(const std::string& name) {
     return name.size() > kChartSuffix.size() && name.ends_with(kChartSuffix);
@@ -75,6 +90,21 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.chart = std::string(arguments[++i]);
         } else if (options && argument.starts_with("--output=")) {
             command.chart = std::string(argument.substr(std::string_view("--output=").size()));
+        } else if (options && (argument == kProjectionOption || argument.starts_with(kProjectionPrefix))) {
+            std::string_view value;
+            if (argument == kProjectionOption) {
+                if (i + 1 == arguments.size()) {
+                    command.usageError = "--projection needs polar or cartesian";
+                    return command;
+                }
+                value = arguments[++i];
+            } else {
+                value = argument.substr(kProjectionPrefix.size());
+            }
+            if (!readProjection(value, command.projection)) {
+                command.usageError = "--projection takes polar or cartesian, not \"" + std::string(value) + "\"";
+                return command;
+            }
         } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
@@ -184,6 +214,7 @@ int runChartProgram(std::span<const std::string_view> arguments) {
     }
     ChartDays chart;
     if (const std::string failure = readReports(command.reports, chart); !failure.empty()) return refuse(failure);
+    chart.projection = command.projection;
 
     const std::string svg = drawSunPathChart(chart);
     const FileOutcome outcome = command.chart ? writeChart(*command.chart, svg) : writeStandardOutput(svg);

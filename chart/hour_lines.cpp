@@ -46,6 +46,7 @@ std::vector<HourLine> hourLines(const std::vector<SkyDay>& days) {
                 line.clock = days[d].clock;
                 line.hour = *point.hour;
                 line.points.push_back(point.at);
+                line.places.push_back({point.bearing.degrees(), point.zenith.degrees()});
                 line.dayIndices.push_back(d);
             }
         }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/polar_projection.h"
+#include "chart/sky_projection.h"
 #include "chart/sky_days.h"
 
 namespace chart {
@@ -25,6 +25,7 @@ struct HourLine {
     companion::ReportClock clock = companion::ReportClock::winter;
     int hour = 0;                     // clock hour of the day, 0 to 23
     std::vector<ChartPoint> points;   // two or more, in calendar order
+    std::vector<SkyPoint> places;     // the same points in the sky
     std::vector<std::size_t> dayIndices;  // the day of each point
 };
 

@@ -33,6 +33,14 @@ std::string dayName(const report::ReportHeading& heading, int later) {
     return report::longDate(day) + ", day " + std::to_string(day.dayOfYear);
 }
 
+void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame) {
+    for (SkyDay& day : days) {
+        for (auto& piece : day.pieces) {
+            for (PathPoint& point : piece) point.at = project(frame, point.bearing.degrees(), point.zenith.degrees());
+        }
+    }
+}
+
 void DayCollector::beginReport(const report::ReportHeading& heading) {
     finish();
     last_.reset();

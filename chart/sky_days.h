@@ -25,7 +25,7 @@
 
 #include "chart/horizon_crossing.h"
 #include "companion/report_clock.h"
-#include "chart/polar_projection.h"
+#include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"
 
@@ -74,7 +74,7 @@ struct StepCounts {
 
 class DayCollector {
 public:
-    explicit DayCollector(const PolarFrame& frame) : frame_(frame) {}
+    explicit DayCollector(const SkyFrame& frame) : frame_(frame) {}
 
     // Starts the rows of the next report; its heading names its first day.
     void beginReport(const report::ReportHeading& heading);
@@ -91,7 +91,7 @@ private:
     void endPiece();
     void addCrossing(HorizonCrossing crossing);
 
-    PolarFrame frame_;
+    SkyFrame frame_;
     report::ReportHeading heading_;
     report::AzimuthOrigin origin_ = report::AzimuthOrigin::north;
     std::vector<SkyDay> days_;
@@ -100,6 +100,10 @@ private:
     std::optional<SkyStep> last_;  // the previous row, when its place and time are known, on that day's clock
     StepCounts counts_;
 };
+
+// Every point of the days placed again on `frame` (the cartesian diagram's
+// height is known only once every point is read).
+void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame);
 
 // The legend's name of the day `later` days after the heading's day.
 std::string dayName(const report::ReportHeading& heading, int later);

@@ -42,11 +42,18 @@ ChartPoint turned(ChartPoint v, double degreesTurned) {
 // A unit vector across the path at `index`, on the side toward the zenith:
 // the day's arc curves around the zenith, so that side is clear of the rim's
 // bearing labels and of the path's other hours.
-ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const PolarFrame& frame) {
+// In the cartesian diagram the zenith is straight up, and the day's arch
+// is below it.
+ChartPoint towardZenith(const SkyFrame& frame, ChartPoint here) {
+    if (frame.projection == Projection::cartesian) return {0.0, -1.0};
+    return {frame.polar.centreX - here.x, frame.polar.centreY - here.y};
+}
+
+ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const SkyFrame& frame) {
     const ChartPoint& here = piece[index].at;
     const ChartPoint& before = piece[index == 0 ? 0 : index - 1].at;
     const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1].at;
-    const ChartPoint inward{frame.centreX - here.x, frame.centreY - here.y};
+    const ChartPoint inward = towardZenith(frame, here);
     ChartPoint across{before.y - after.y, after.x - before.x};  // the path's direction turned a quarter
     if (std::hypot(across.x, across.y) == 0.0) across = inward;
     if (across.x * inward.x + across.y * inward.y < 0.0) across = {-across.x, -across.y};
@@ -78,27 +85,29 @@ bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, cons
     return false;
 }
 
+void addPolylines(LabelPlacer& placer, const std::vector<std::vector<ChartPoint>>& pieces, double halfWidth) {
+    for (const auto& piece : pieces) {
+        for (std::size_t i = 1; i < piece.size(); ++i) placer.addLine(piece[i - 1], piece[i], halfWidth);
+    }
+}
+
 void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                  const PolarFrame& frame) {
+                  const SkyFrame& frame) {
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 const ChartPoint at = piece[i].at;
                 const double r = onTheHour(piece[i]) ? L::kHourPointRadius : L::kPointRadius;
                 placer.addBox({at.x - r, at.y - r, at.x + r, at.y + r});
-                if (i > 0) placer.addLine(piece[i - 1].at, at, L::kPathWidth / 2.0);
             }
+            addPolylines(placer, pathPolylines(frame, piece), L::kPathWidth / 2.0);
         }
         for (const HorizonCrossing& crossing : day.crossings) {
             const auto [inner, outer] = tickEnds(frame, crossing);
             placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
         }
     }
-    for (const HourLine& line : lines) {
-        for (std::size_t i = 1; i < line.points.size(); ++i) {
-            placer.addLine(line.points[i - 1], line.points[i], L::kHourLineWidth / 2.0);
-        }
-    }
+    for (const HourLine& line : lines) addPolylines(placer, splitPolyline(frame, line.places), L::kHourLineWidth / 2.0);
 }
 
 struct DayCrossing {
@@ -138,7 +147,13 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
 // Each label beyond the rim at its crossing's bearing, or turned a little,
 // or farther out; never turned back behind the label placed before it, so
 // that read round the rim the labels keep their crossings' order.
-void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const PolarFrame& frame,
+// The zenith angle `gap` drawing units beyond the horizon.
+double beyondHorizon(const SkyFrame& frame, double gap) {
+    if (frame.projection == Projection::cartesian) return kHorizonZenith + gap * zenithPerUnit(frame);
+    return kHorizonZenith * (frame.polar.horizonRadius + gap) / frame.polar.horizonRadius;
+}
+
+void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyFrame& frame,
                          SkyLabels& labels) {
     for (const bool rising : {true, false}) {
         double reached = -kFullTurn;  // the turn along the rim of the last label placed
@@ -146,7 +161,7 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
             const std::string text = crossingLabel(*entry.crossing);
             bool placed = false;
             for (const double gap : L::kCrossingLabelGaps) {
-                const double zenith = kHorizonZenith * (frame.horizonRadius + gap) / frame.horizonRadius;
+                const double zenith = beyondHorizon(frame, gap);
                 for (const double turn : L::kCrossingLabelTurns) {
                     if (placed || entry.along + turn < reached) continue;
                     const ChartPoint at = project(frame, entry.crossing->bearing + turn, zenith);
@@ -161,14 +176,26 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
     }
 }
 
-// The places whose label stays wholly inside the rim: an hour is of the sky
-// above the horizon, and outside the rim it would stand among the bearings.
+// Whether a box stays inside the cartesian diagram's frame, clear of the horizon line.
+bool insideTheFrame(const Box& box, const CartesianFrame& frame) {
+    return box.left >= frame.left && box.right <= frame.right && box.top >= frame.topY &&
+           box.bottom <= frame.horizonY - L::kHorizonWidth;
+}
+
+// The places whose label stays wholly inside the rim (or the cartesian
+// diagram's frame): an hour is of the sky above the horizon, and outside it
+// would stand among the bearings.
 std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, const std::string& text,
-                                     const PolarFrame& frame) {
+                                     const SkyFrame& sky) {
+    const PolarFrame& frame = sky.polar;
     const double reach = frame.horizonRadius - L::kHorizonWidth;
     std::vector<ChartPoint> inside;
     for (const ChartPoint& at : places) {
         const Box box = textBox(at, text, L::kHourLabelSize);
+        if (sky.projection == Projection::cartesian) {
+            if (insideTheFrame(box, sky.cartesian)) inside.push_back(at);
+            continue;
+        }
         bool within = true;
         for (const double x : {box.left, box.right}) {
             for (const double y : {box.top, box.bottom}) {
@@ -185,14 +212,17 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // beside its point, on the side toward the zenith if there is room; every
 // hour label inside the rim.
 void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                     const PolarFrame& frame, SkyLabels& labels) {
+                     const SkyFrame& frame, SkyLabels& labels) {
     std::set<std::pair<companion::ReportClock, int>> onLines;
     for (const HourLine& line : lines) {
         onLines.insert({line.clock, line.hour});
         const std::size_t last = line.points.size() - 1;
         std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
                                                                {line.points[last], line.points[last - 1]}};
-        const auto fromCentre = [&](ChartPoint p) { return std::hypot(p.x - frame.centreX, p.y - frame.centreY); };
+        const auto fromCentre = [&](ChartPoint p) {
+            if (frame.projection == Projection::cartesian) return p.y - frame.cartesian.topY;
+            return std::hypot(p.x - frame.polar.centreX, p.y - frame.polar.centreY);
+        };
         if (fromCentre(ends[1].first) < fromCentre(ends[0].first)) std::swap(ends[0], ends[1]);
         std::vector<ChartPoint> places;
         for (const auto& [end, neighbour] : ends) {
@@ -221,22 +251,29 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
 
 }  // namespace
 
-std::pair<ChartPoint, ChartPoint> tickEnds(const PolarFrame& frame, const HorizonCrossing& crossing) {
-    const double perUnit = kHorizonZenith / frame.horizonRadius;  // degrees of zenith angle per drawing unit
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing) {
+    const double perUnit = zenithPerUnit(frame);
     return {project(frame, crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
             project(frame, crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
 }
 
 bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
 
+std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece) {
+    std::vector<SkyPoint> places;
+    for (const PathPoint& point : piece) places.push_back({point.bearing.degrees(), point.zenith.degrees()});
+    return splitPolyline(frame, places);
+}
+
 SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const PolarFrame& frame, report::AzimuthOrigin origin) {
+                         const SkyFrame& frame, report::AzimuthOrigin origin) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
     addObstacles(placer, days, lines, frame);
     SkyLabels labels;
     labels.bearings = placeBearingLabels(frame, placer);
     labels.rings = placeRingLabels(frame, origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
-    labels.leftOut += kRingLabels - static_cast<int>(labels.rings.size());
+    labels.leftOut += ringLabelsWanted(frame) - static_cast<int>(labels.rings.size());
+    labels.axisTitle = placeAxisTitle(frame, placer);
     placeCrossingLabels(placer, days, frame, labels);
     placeHourLabels(placer, days, lines, frame, labels);
     return labels;

@@ -6,13 +6,15 @@
 // (label_placer.h). The drawing (sun_path_chart.h) only writes them where
 // they were put; labels that found no room are counted for the notes.
 //
-// A sunrise or sunset label stands beyond the rim at its crossing's bearing,
-// or a few degrees either side, or farther out, in its day's colour; read
+// A sunrise or sunset label stands beyond the rim (under the cartesian
+// diagram's horizon line) at its crossing's bearing, or a few degrees either
+// side, or farther out, in its day's colour; read
 // round the rim, the sunrises' labels (and the sunsets') stand in the order
 // of their bearings, so each is found beside its own tick. An hour line is labelled
 // once, beyond one of its ends (the one nearer the zenith first); an hour of
 // a day that is on no hour line is labelled beside its point, on the side
-// toward the zenith if there is room.
+// toward the zenith (the centre, or up in the cartesian diagram) if there is
+// room.
 
 #include <optional>
 #include <string>
@@ -21,7 +23,6 @@
 
 #include "chart/horizon_crossing.h"
 #include "chart/hour_lines.h"
-#include "chart/polar_projection.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sky_days.h"
 #include "report/sky_direction.h"
@@ -48,15 +49,20 @@ struct SkyLabels {
     std::vector<PlacedText> rings;
     std::vector<DayText> crossings;  // the sunrises in bearing order, then the sunsets
     std::vector<HourText> hours;
+    std::vector<PlacedText> axisTitle;  // the cartesian diagram's, under its bearings
     int leftOut = 0;  // labels with no free place
 };
 
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
 SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const PolarFrame& frame, report::AzimuthOrigin origin);
+                         const SkyFrame& frame, report::AzimuthOrigin origin);
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.
-std::pair<ChartPoint, ChartPoint> tickEnds(const PolarFrame& frame, const HorizonCrossing& crossing);
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing);
+
+// The polylines a piece of a day's path is drawn as (sky_projection.h: split
+// at the cartesian diagram's edge bearing).
+std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece);
 
 // A point on the hour is drawn larger and carries its hour's label.
 bool onTheHour(const PathPoint& point);

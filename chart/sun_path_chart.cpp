@@ -1,5 +1,7 @@
 #include "chart/sun_path_chart.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +24,8 @@ namespace {
 namespace L = layout;
 
 constexpr int kTimeDigits = 2;  // minutes in "12:05"
+constexpr double kNorth = 0.0;  // bearings, degrees
+constexpr double kSouth = 180.0;
 using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
@@ -57,22 +61,29 @@ std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day) {
            number(crossing.bearing) + std::string(kDegreeSign) + ", " + day.name;
 }
 
-void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index) {
+std::string pointsText(const std::vector<ChartPoint>& polyline) {
+    std::string points;
+    for (const ChartPoint& point : polyline) {
+        if (!points.empty()) points += ' ';
+        points += number(point.x) + "," + number(point.y);
+    }
+    return points;
+}
+
+void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
     const DayStyle style = dayStyle(index);
     for (const auto& piece : day.pieces) {
-        std::string points;
-        for (const PathPoint& point : piece) {
-            if (!points.empty()) points += ' ';
-            points += number(point.at.x) + "," + number(point.at.y);
+        // One polyline, or more where the cartesian diagram splits the piece at its edge.
+        for (const std::vector<ChartPoint>& polyline : pathPolylines(frame, piece)) {
+            svg.empty("polyline", {{"class", "sun-path"},
+                                   {"data-day", dayNumber(index)},
+                                   {"points", pointsText(polyline)},
+                                   {"fill", "none"},
+                                   {"stroke", style.colour},
+                                   {"stroke-width", number(L::kPathWidth)},
+                                   {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
+                                   {"stroke-linejoin", "round"}});
         }
-        svg.empty("polyline", {{"class", "sun-path"},
-                               {"data-day", dayNumber(index)},
-                               {"points", points},
-                               {"fill", "none"},
-                               {"stroke", style.colour},
-                               {"stroke-width", number(L::kPathWidth)},
-                               {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
-                               {"stroke-linejoin", "round"}});
         for (const PathPoint& point : piece) {
             svg.open("circle", {{"class", "sun"},
                                 {"data-day", dayNumber(index)},
@@ -86,7 +97,7 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index) {
     }
 }
 
-void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const PolarFrame& frame) {
+void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
     const DayStyle style = dayStyle(index);
     for (const HorizonCrossing& crossing : day.crossings) {
         const auto [inner, outer] = tickEnds(frame, crossing);
@@ -103,19 +114,17 @@ void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const
     }
 }
 
-void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines) {
+void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const SkyFrame& frame) {
     svg.open("g", {{"class", "hour-lines"},
                    {"fill", "none"},
                    {"stroke", std::string(L::kHourLine)},
                    {"stroke-width", number(L::kHourLineWidth)},
                    {"stroke-dasharray", std::string(L::kHourLineDash)}});
     for (const HourLine& line : lines) {
-        std::string points;
-        for (const ChartPoint& point : line.points) {
-            if (!points.empty()) points += ' ';
-            points += number(point.x) + "," + number(point.y);
+        for (const std::vector<ChartPoint>& polyline : splitPolyline(frame, line.places)) {
+            svg.empty("polyline",
+                      {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
         }
-        svg.empty("polyline", {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", points}});
     }
     svg.close("g");
 }
@@ -240,13 +249,59 @@ bool anyCrossing(const std::vector<SkyDay>& days) {
     return false;
 }
 
+// Whether a path or an hour line is drawn in more than one piece for
+// crossing the cartesian diagram's edge bearing.
+bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame) {
+    if (frame.projection != Projection::cartesian) return false;
+    for (const SkyDay& day : days) {
+        for (const auto& piece : day.pieces) {
+            if (pathPolylines(frame, piece).size() > 1) return true;
+        }
+    }
+    for (const HourLine& line : lines) {
+        if (splitPolyline(frame, line.places).size() > 1) return true;
+    }
+    return false;
+}
+
+// The highest elevation drawn, rounded up to the grid's step, at least one step.
+double topElevation(const std::vector<SkyDay>& days) {
+    double lowestZenith = kHorizonZenith;
+    for (const SkyDay& day : days) {
+        for (const auto& piece : day.pieces) {
+            for (const PathPoint& point : piece) lowestZenith = std::min(lowestZenith, point.zenith.degrees());
+        }
+    }
+    if (lowestZenith == kHorizonZenith) return kHorizonZenith;  // nothing drawn: the whole sky
+    const double steps = std::ceil((kHorizonZenith - lowestZenith) / L::kGridElevationStep);
+    return std::clamp(steps, 1.0, kHorizonZenith / L::kGridElevationStep) * L::kGridElevationStep;
+}
+
 }  // namespace
 
-PolarFrame chartFrame() { return {L::kCentreX, L::kCentreY, L::kHorizonRadius}; }
+SkyFrame chartFrame() {
+    SkyFrame frame;
+    frame.polar = {L::kCentreX, L::kCentreY, L::kHorizonRadius};
+    return frame;
+}
 
-std::string drawSunPathChart(const ChartDays& chart) {
-    const PolarFrame frame = chartFrame();
-    const report::AzimuthConvention convention = report::azimuthConvention(chart.heading.latitude);
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days) {
+    SkyFrame frame = chartFrame();
+    frame.projection = projection;
+    frame.cartesian.left = L::kPlotLeft;
+    frame.cartesian.right = L::kPlotRight;
+    frame.cartesian.topY = L::kPlotTop;
+    frame.cartesian.horizonY = L::kPlotHorizon;
+    frame.cartesian.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
+    frame.cartesian.topElevation = topElevation(days);
+    return frame;
+}
+
+std::string drawSunPathChart(const ChartDays& given) {
+    const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
+    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days);
+    ChartDays chart = given;
+    placePoints(chart.days, frame);
     const std::vector<HourLine> lines = hourLines(chart.days);
 
     const SkyLabels labels = placeSkyLabels(chart.days, lines, frame, convention.origin);
@@ -260,6 +315,8 @@ std::string drawSunPathChart(const ChartDays& chart) {
     facts.hourLines = !lines.empty();
     facts.crossings = anyCrossing(chart.days);
     facts.labelsLeftOut = labels.leftOut;
+    facts.frame = &frame;
+    facts.edgeCrossed = crossesEdge(chart.days, lines, frame);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
     const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
@@ -270,14 +327,15 @@ std::string drawSunPathChart(const ChartDays& chart) {
     svg.empty("rect",
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
-    drawSpokesAndRings(svg, frame);
-    drawHourLines(svg, lines);
+    drawSkyBackdrop(svg, frame);
+    drawHourLines(svg, lines, frame);
     svg.open("g", {{"class", "days"}});
-    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i);
+    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, frame);
     for (std::size_t i = 0; i < chart.days.size(); ++i) drawCrossings(svg, chart.days[i], i, frame);
     svg.close("g");
     drawRingLabels(svg, labels.rings);
     drawBearingLabels(svg, labels.bearings);
+    drawAxisTitle(svg, labels.axisTitle);
     drawCrossingLabels(svg, labels.crossings);
     drawHourLabels(svg, labels.hours, mixedClocks(chart.days));
     drawLegend(svg, chart.days);
@@ -285,7 +343,7 @@ std::string drawSunPathChart(const ChartDays& chart) {
     return svg.finish();
 }
 
-std::string drawSunPathChart(const report::SolarReport& report) {
+std::string drawSunPathChart(const report::SolarReport& report, Projection projection) {
     DayCollector collector(chartFrame());
     collector.beginReport(report.heading);
     for (const report::ReportRow& row : report.rows) {
@@ -296,6 +354,7 @@ std::string drawSunPathChart(const report::SolarReport& report) {
     chart.heading = report.heading;
     chart.days = collector.days();
     chart.counts = collector.counts();
+    chart.projection = projection;
     return drawSunPathChart(chart);
 }
 

@@ -8,22 +8,36 @@
 // none overprints another or a line (sky_labels.h, which places them; this
 // file only draws).
 //
+// The sky is drawn in the projection the user chose (sky_projection.h):
+// polar, or cartesian with bearing across and elevation up.
+//
 // What a reader of the document can rely on (the tests do):
-//   - the horizon is the <circle> of class "ring horizon"; its centre is the
-//     zenith and its radius the horizon's distance;
+//   - polar: the horizon is the <circle> of class "ring horizon"; its centre
+//     is the zenith and its radius the horizon's distance;
+//   - cartesian: the diagram's frame is the <rect class="sky-frame">, whose
+//     left and right sides are the edge bearing, its bottom the horizon and
+//     its top the elevation in data-top-elevation, with the bearing at the
+//     middle in data-centre-bearing (cartesian_projection.h); the horizon is
+//     the <line class="horizon"> along its bottom;
 //   - every step above the horizon is one <circle class="sun">, in the
 //     days' order and each day's rows' order, at its bearing and zenith
-//     angle (polar_projection.h), its coordinates rounded to 2 decimals;
-//     data-day gives its day's place in the legend, from 1;
+//     angle, its coordinates rounded to 2 decimals; data-day gives its
+//     day's place in the legend, from 1;
 //   - each piece of a path is a <polyline class="sun-path"> through those
-//     points in the same order, with its data-day;
-//   - each hour line is a <polyline class="hour-line"> with data-hour;
+//     points in the same order, with its data-day; in the cartesian diagram
+//     a piece that crosses the edge bearing is drawn as two or more
+//     polylines, each ending (or beginning) on the side edge it leaves (or
+//     enters) by;
+//   - each hour line is a <polyline class="hour-line"> with data-hour (in
+//     the cartesian diagram split at the edge bearing as the paths are);
 //   - each sunrise or sunset is a <line class="crossing sunrise"> or
 //     "crossing sunset" across the horizon at its bearing, whose <title>
 //     gives its clock time and bearing, and whose label is a <text
 //     class="crossing-label">;
 //   - each label is a <text> of class "hour-label", "ring-label", "cardinal"
-//     or "bearing" centred on its x and y;
+//     or "bearing" centred on its x and y (the cartesian diagram's elevation
+//     labels are its "ring-label"s, and its axis title a <text
+//     class="axis-title">);
 //   - each legend line is a <text class="legend">, each note line a
 //     <text class="note">.
 
@@ -31,25 +45,31 @@
 #include <string>
 #include <vector>
 
-#include "chart/polar_projection.h"
 #include "chart/sky_days.h"
+#include "chart/sky_projection.h"
+#include "report/sky_direction.h"
 #include "report/solar_report.h"
 
 namespace chart {
 
-// The frame every chart is drawn in.
-PolarFrame chartFrame();
+// The polar frame, in which the days are gathered.
+SkyFrame chartFrame();
+// The frame a chart of `days` is drawn in: the cartesian diagram is centred
+// on the bearing opposite the site's own pole (`origin`), and reaches up to
+// the highest point drawn, rounded up to the grid's 10 degrees.
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days);
 
 struct ChartDays {
     report::ReportHeading heading;  // the first report's: every report is of the same site
     std::size_t reports = 1;
     std::vector<SkyDay> days;
     StepCounts counts;
+    Projection projection = Projection::polar;
 };
 
 std::string drawSunPathChart(const ChartDays& chart);
 
 // The chart of one report held in memory.
-std::string drawSunPathChart(const report::SolarReport& report);
+std::string drawSunPathChart(const report::SolarReport& report, Projection projection = Projection::polar);
 
 }  // namespace chart

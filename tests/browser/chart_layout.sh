@@ -1,5 +1,8 @@
 #!/bin/sh
-# The test charts as a browser lays them out: each chart is put inline in an
+# The test charts as a browser lays them out, in both projections (each
+# chart also drawn with --projection cartesian, as "cartesian-NAME", and two
+# polar days whose paths cross the cartesian diagram's edge bearing): each
+# chart is put inline in an
 # HTML page with text_boxes.js, opened in headless Chromium, and the verdict
 # the script wrote into the page is read back from the dumped DOM. No label
 # may overlap another and none may leave the picture. A page with two texts
@@ -30,10 +33,13 @@ report polar "1996 0 'Tromso' 1 69.65 18.96 172 0 23 60"
 report midnight "1996 1 'Tromso' 1 69.65 18.96 140 12 35 15"
 report june "1996 1 'Sample Farm' -5 40 -75 153 0 743 30"
 report long "1996 0 'Upper Valley Agricultural Research Station (irrigated plot)' -5 40 -75 172 4 20 15"
+report svalbard "1996 0 'Longyearbyen' 0 78.22 15.65 172 0 23 15"
+report iceshelf "1996 0 'Ice Shelf Camp' 12 -77.85 166.67 355 0 23 30"
 
 chart() {
   name=$1; shift
   "$chart" -o "$name.svg" "$@" || { echo "solargeom-chart failed for $name"; exit 1; }
+  "$chart" --projection cartesian -o "cartesian-$name.svg" "$@" || { echo "solargeom-chart failed for cartesian-$name"; exit 1; }
 }
 chart one-day "$examples/sample_farm_day.txt"
 chart southern-site south.txt
@@ -42,6 +48,8 @@ chart midnight-sunset midnight.txt
 chart two-clocks "$examples/sample_farm_jun.txt" "$examples/sample_farm_day.txt"
 chart 31-days june.txt
 chart long-name long.txt
+chart polar-day-across-north svalbard.txt
+chart polar-day-across-south iceshelf.txt
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
@@ -75,7 +83,8 @@ verdict() {
 }
 
 failed=0
-for name in one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name; do
+charts="one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name polar-day-across-north polar-day-across-south"
+for name in $charts $(for c in $charts; do printf 'cartesian-%s ' "$c"; done); do
   result=$(verdict "$name")
   printf '%s: %s\n' "$name" "${result:-no verdict: the page's script did not run}"
   case "$result" in

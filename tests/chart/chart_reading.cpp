@@ -43,9 +43,23 @@ ChartReading readChart(const std::string& svg) {
     const XmlDocument document = readXml(svg);
     ChartReading chart;
     const auto horizons = document.withClass("circle", "horizon");
-    if (horizons.size() != 1) throw XmlError("expected one horizon circle, found " + std::to_string(horizons.size()));
-    chart.centre = {horizons[0]->number("cx"), horizons[0]->number("cy")};
-    chart.horizonRadius = horizons[0]->number("r");
+    const auto frames = document.withClass("rect", "sky-frame");
+    if (horizons.empty() && frames.size() == 1) {
+        const auto lines = document.withClass("line", "horizon");
+        if (lines.size() != 1) throw XmlError("expected one horizon line, found " + std::to_string(lines.size()));
+        const XmlElement& frame = *frames[0];
+        chart.cartesian = true;
+        chart.axes = {frame.number("x"), frame.number("x") + frame.number("width"), frame.number("y"),
+                      frame.number("y") + frame.number("height"), frame.number("data-centre-bearing"),
+                      frame.number("data-top-elevation")};
+        if (lines[0]->number("y1") != chart.axes.horizon || lines[0]->number("y2") != chart.axes.horizon)
+            throw XmlError("the horizon line is not the frame's bottom");
+    } else if (horizons.size() != 1) {
+        throw XmlError("expected one horizon circle, found " + std::to_string(horizons.size()));
+    } else {
+        chart.centre = {horizons[0]->number("cx"), horizons[0]->number("cy")};
+        chart.horizonRadius = horizons[0]->number("r");
+    }
     for (const XmlElement* ring : document.withClass("circle", "ring")) chart.ringRadii.push_back(ring->number("r"));
     for (const XmlElement* point : document.withClass("circle", "sun")) {
         chart.sunPoints.push_back({point->number("cx"), point->number("cy")});
@@ -82,6 +96,7 @@ ChartReading readChart(const std::string& svg) {
         chart.title += title->text;
     }
     for (const XmlElement* subtitle : document.withClass("text", "subtitle")) chart.subtitle = subtitle->text;
+    for (const XmlElement* title : document.withClass("text", "axis-title")) chart.axisTitles.push_back(title->text);
     for (const XmlElement* note : document.withClass("text", "note")) {
         if (!chart.notes.empty()) chart.notes += ' ';
         chart.notes += note->text;
@@ -90,6 +105,13 @@ ChartReading readChart(const std::string& svg) {
 }
 
 SkyPlace skyPlace(const ChartReading& chart, Spot point) {
+    if (chart.cartesian) {
+        const CartesianAxes& a = chart.axes;
+        const double across = (point.x - a.left) / (a.right - a.left);  // 0 at the left edge, 1 at the right
+        const double bearing = std::fmod(a.centreBearing + 180.0 + across * 360.0, 360.0);
+        const double elevation = (a.horizon - point.y) / (a.horizon - a.top) * a.topElevation;
+        return {90.0 - elevation, bearing < 0.0 ? bearing + 360.0 : bearing};
+    }
     const double east = point.x - chart.centre.x;
     const double north = chart.centre.y - point.y;  // y grows downward on the page
     const double degrees = 180.0 / std::numbers::pi;

@@ -1,6 +1,6 @@
 #pragma once
 // A drawn chart read back into what it shows: the horizon circle (centre and
-// radius), the sun's points and path pieces, the hour labels, the rings,
+// radius) of the polar chart or the frame of the cartesian one, the sun's points and path pieces, the hour labels, the rings,
 // the compass labels, the title and the notes. The tests judge the drawing
 // by these, not by its bytes.
 
@@ -47,8 +47,21 @@ struct CrossingReading {
     std::string title;  // "sunrise 4:36, bearing 58.71°, 20 June 1996, day 172"
 };
 
+// The cartesian diagram's frame: bearing across from the edge bearing at the
+// left to the same bearing at the right, elevation up from the horizon.
+struct CartesianAxes {
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    double horizon = 0.0;        // y of the horizon line, the frame's bottom
+    double centreBearing = 0.0;  // degrees
+    double topElevation = 0.0;   // degrees
+};
+
 struct ChartReading {
-    Spot centre;
+    bool cartesian = false;
+    CartesianAxes axes;  // when cartesian
+    Spot centre;         // when polar
     double horizonRadius = 0.0;
     std::vector<Spot> sunPoints;                // <circle class="sun">, in order
     std::vector<std::string> sunPointTitles;    // their tooltips
@@ -66,13 +79,16 @@ struct ChartReading {
     std::string title;
     std::string subtitle;
     std::string notes;  // every note line, joined by blanks
+    std::vector<std::string> axisTitles;
 };
 
-// Throws (XmlError) when the document is not well-formed or lacks the horizon.
+// Throws (XmlError) when the document is not well-formed or lacks the horizon
+// (the polar chart's circle, or the cartesian chart's frame and horizon line).
 ChartReading readChart(const std::string& svg);
 
 // Where a point stands in the sky: its zenith angle and true bearing, both in
-// degrees, worked back from the drawing (the bearing from north through east).
+// degrees, worked back from the drawing (the bearing from north through east,
+// [0, 360)), in either projection.
 struct SkyPlace {
     double zenith = 0.0;
     double bearing = 0.0;

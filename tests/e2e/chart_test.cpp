@@ -844,7 +844,7 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
 
 TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
-        "usage: solargeom-chart [-o CHART.svg] REPORT...\n"
+        "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
         "       solargeom-chart REPORT CHART.svg\n"
         "\n"
         "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -854,6 +854,10 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     "drawn once: the same day of the site on the same clock given twice is refused.\n"
         "\n"
         "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
+        "  --projection polar      the sky as on a map: the zenith at the centre, the\n"
+        "                          horizon at the rim, north up, east right (the default)\n"
+        "  --projection cartesian  bearing across (south at the centre for a northern\n"
+        "                          site, north for a southern one), elevation up\n"
         "  --help                  show this help and end\n"
         "  --version               show the program's version and end\n"
         "\n"

@@ -499,6 +499,34 @@ void checkTable(const Reading& reading) {
     }
 }
 
+// The same days in the cartesian diagram: every point inside its frame, and
+// no path drawn across the picture: a step, taken the short way round,
+// spans at most half its width.
+void checkCartesianChart(chart::ChartDays days) {
+    days.projection = chart::Projection::cartesian;
+    charttest::ChartReading drawn;
+    try {
+        drawn = charttest::readChart(chart::drawSunPathChart(days));
+    } catch (const std::exception& error) {
+        require(false, std::string("a cartesian chart that does not read back: ") + error.what());
+    }
+    require(drawn.cartesian, "a cartesian chart without its frame");
+    require(static_cast<std::int64_t>(drawn.sunPoints.size()) == days.counts.aboveHorizon,
+            "another number of cartesian sun points than steps above the horizon");
+    const charttest::CartesianAxes& axes = drawn.axes;
+    for (const charttest::Spot& point : drawn.sunPoints) {
+        require(point.x >= axes.left - kDrawingSlack && point.x <= axes.right + kDrawingSlack &&
+                    point.y >= axes.top - kDrawingSlack && point.y <= axes.horizon + kDrawingSlack,
+                "a sun point drawn outside the cartesian frame");
+    }
+    for (const auto& piece : drawn.pathPieces) {
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            require(std::abs(piece[k].x - piece[k - 1].x) <= (axes.right - axes.left) / 2.0 + kDrawingSlack,
+                    "a path drawn across the cartesian diagram");
+        }
+    }
+}
+
 void checkChart(const Reading& reading) {
     chart::DayCollector collector(chart::chartFrame());
     collector.beginReport(reading.heading);
@@ -525,6 +553,7 @@ void checkChart(const Reading& reading) {
         const double distance = std::hypot(point.x - drawn.centre.x, point.y - drawn.centre.y);
         require(distance <= drawn.horizonRadius + kDrawingSlack, "a sun point drawn outside the horizon");
     }
+    checkCartesianChart(days);
 }
 
 }  // namespace
