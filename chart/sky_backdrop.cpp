@@ -207,8 +207,12 @@ std::vector<PlacedText> placeCartesianRingLabels(const CartesianFrame& frame, La
     std::vector<PlacedText> placed;
     for (double elevation = 0.0; elevation <= frame.topElevation; elevation += L::kGridElevationStep) {
         std::string text = std::to_string(static_cast<int>(elevation)) + std::string(kDegreeSign);
-        const Box box = textBox({frame.left - L::kElevationLabelGap, elevationY(frame, elevation)}, text,
-                                L::kRingLabelSize, Anchor::end);
+        // Its right edge at the gap left of the frame: a centred box moved left by half its width.
+        const double rightEdge = frame.left - L::kElevationLabelGap;
+        Box box = textBox({rightEdge, elevationY(frame, elevation)}, text, L::kRingLabelSize);
+        const double halfWidth = (box.right - box.left) / 2.0;
+        box.left -= halfWidth;
+        box.right -= halfWidth;
         const ChartPoint at{(box.left + box.right) / 2.0, elevationY(frame, elevation)};
         if (placer.place(box)) placed.push_back({at, std::move(text)});
     }

@@ -84,7 +84,7 @@ TEST(NullAnswers, AtEachPromptOfConsoleEntryTheValueStaysAsItWas) {
         for (std::size_t prompt = 0; prompt < kConsoleAnswers.size(); ++prompt) {
             if (prompt == kNameAnswer) continue;
             std::vector<std::string> answers = kConsoleAnswers;
-            answers[prompt] = "0";
+            answers[prompt] = std::string(1, '0');  // (not from a literal: GCC 12 -O3 warns falsely of it)
             const DialogueRun zero = dialogue(consoleKeyboard(answers), terminal);
             for (const std::string& null : kNullAnswers) {
                 answers[prompt] = null;
@@ -121,7 +121,7 @@ TEST(NullAnswers, AtEachValueOfADataFileTheValueStaysAsItWas) {
         // comma. A comma that ends a line makes none, so the tenth is ",,".
         values[value] = "";
         std::string nullFile = dataFile(values, ",");
-        if (value + 1 == kDataValues.size()) nullFile.insert(nullFile.size() - 1, ",");
+        if (value + 1 == kDataValues.size()) nullFile.insert(nullFile.end() - 1, ',');
         expectSameRun(dialogue(keyboard, false, nullFile), zero, "a null as data value " + std::to_string(value + 1));
     }
 }
