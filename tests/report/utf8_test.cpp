@@ -33,7 +33,10 @@ TEST(Utf8, EveryScalarValueDecodesToItselfWithItsLength) {
     long wrong = 0;
     for (char32_t c = 0; c <= kLastScalar; ++c) {
         if (!isScalar(c)) continue;
-        const std::string bytes = "x" + encoded(c) + "y";
+        // Built piece by piece: "x" + ... trips GCC 12's false -Wrestrict at -O3.
+        std::string bytes(1, 'x');
+        bytes += encoded(c);
+        bytes += 'y';
         const report::Decoded decoded = report::decodeUtf8(bytes, 1);
         if ((decoded.codePoint != c || decoded.length != bytes.size() - 2) && wrong++ < 5) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " decodes as " << static_cast<unsigned long>(decoded.codePoint)
