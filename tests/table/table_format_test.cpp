@@ -126,9 +126,14 @@ std::string firstCsvField(const std::string& line) {
 // character raw in it, and the CSV field reads back as the name.
 TEST(TableFormat, EveryAsciiCharacterReadsBackFromBothForms) {
     for (int code = 0; code < 0x80; ++code) {
-        const char c = static_cast<char>(code);
-        for (const std::string& name : {std::string(1, c), "a" + std::string(1, c) + "b", std::string(1, c) + "z",
-                                        "z" + std::string(1, c)}) {
+        const std::string c(1, static_cast<char>(code));
+        // The names built by append: "a" + c trips GCC 12's false -Wrestrict at -O3.
+        const auto joined = [](std::string_view first, std::string_view second, std::string_view third = {}) {
+            std::string text(first);
+            text.append(second).append(third);
+            return text;
+        };
+        for (const std::string& name : {c, joined("a", c, "b"), joined(c, "z"), joined("z", c)}) {
             EXPECT_EQ(decodedJsonString(jsonSiteOf(name)), name) << "character " << code;
             EXPECT_EQ(firstCsvField(csvOf(name)), name) << "character " << code;
         }
