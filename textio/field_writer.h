@@ -87,7 +87,8 @@ void writeFormatted(RunState& run, int unit, std::span<const EditItem> items,
 // under one layout checks it once rather than at every row: the characters
 // the row occupies (each field as wide as its item, Iw and Fw.d always fill
 // their width) and the count of values it serves; no width when the layout
-// is not such a row or the row is wider than the scratch area.
+// is not such a row or the row is wider than the scratch area. It refers to
+// the items, which outlive it (a layout is a constant of its writer).
 class FieldRowLayout {
 public:
     constexpr explicit FieldRowLayout(std::span<const EditItem> items) : items_(items) {
