@@ -38,6 +38,8 @@ constexpr std::array kRowLayout{
     layout::integer(kMinuteWidth),
     layout::fixed(kRowAngleWidth, kRowAngleDecimals, kRowAngles),
 };
+// Measured once, here, rather than at each of the run's rows.
+constexpr textio::FieldRowLayout kRowFields{kRowLayout};
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void writeReportRow(textio::RunState& run, std::int32_t stepHour, std::int32_t s
         OutputValue::ofReal32(sza),
         OutputValue::ofReal32(az),
     };
-    textio::writeFieldRow(run, kReportUnit, kRowLayout, values);
+    textio::writeFieldRow(run, kReportUnit, kRowFields, values);
 }
 
 }  // namespace driver

@@ -108,22 +108,6 @@ EditedField editedField(const EditItem& item, const OutputValue& value, FieldScr
 
 // --- Rows of fields --------------------------------------------------------
 
-// The characters a row of fields occupies, each field as wide as its item
-// (Iw and Fw.d always fill their width); -1 when the layout is not such a
-// row for these values or the row is wider than `limit`.
-int fieldRowWidth(std::span<const EditItem> items, std::size_t valueCount, int limit) {
-    std::size_t served = 0;
-    int width = 0;
-    for (const EditItem& item : items) {
-        if (item.kind != EditItem::Kind::integer && item.kind != EditItem::Kind::fixed) return -1;
-        const int repeat = std::max(item.repeat, 1);
-        served += static_cast<std::size_t>(repeat);
-        width += std::max(item.width, 0) * repeat;
-        if (width > limit) return -1;
-    }
-    return served == valueCount ? width : -1;
-}
-
 // A row is edited right to left, each field's text ending where the field
 // ends; a text too long for its field runs into the fields on its left, not
 // yet edited, or into this much room before the row.
@@ -251,8 +235,9 @@ void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, st
     out.endRecord();
 }
 
-void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
-    const int width = fieldRowWidth(items, values.size(), kScratchCharacters);
+void writeFieldRow(RunState& run, int unit, const FieldRowLayout& layout, std::span<const OutputValue> values) {
+    const std::span<const EditItem> items = layout.items();
+    const int width = layout.widthFor(values.size());
     if (width < 0) return writeFormatted(run, unit, items, values);
     UnitConnection* connection = beginWrite(run, unit);
     if (connection == nullptr) return;
@@ -271,6 +256,10 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
         }
     }
     out.placeRecord({row, static_cast<std::size_t>(width)});
+}
+
+void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
+    writeFieldRow(run, unit, FieldRowLayout(items), values);
 }
 
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values) {

@@ -525,6 +525,34 @@ TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
         EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why << " (layout walk)";
     }}
 
+// A layout measured once: its width is the sum of its fields' widths, each
+// as many times as its repeat (a repeat below 1 counts once, a width below 0
+// as none), when it holds fields only, serves exactly the values given and
+// is at most 260 characters wide, the scratch area; otherwise no width, and
+// the layout walk writes the record. Widths worked by hand.
+TEST(FieldRowLayoutTest, MeasuresARowOfFieldsOnce) {
+    struct Case {
+        const char* why;
+        std::vector<EditItem> items;
+        std::size_t values;
+        int width;
+    };
+    const Case cases[] = {
+        {"the report's row: 4 + 5 + 2 x 8", {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)}, 4, 25},
+        {"one value too few", {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)}, 3, -1},
+        {"one value too many", {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)}, 5, -1},
+        {"a repeat of 0 serves one value", {layout::fixed(7, 1, 0)}, 1, 7},
+        {"a width below 0 takes no room", {layout::integer(-3), layout::integer(2)}, 2, 2},
+        {"260 characters: the scratch area, full", {layout::fixed(130, 2, 2)}, 2, 260},
+        {"261 characters: wider than the scratch area", {layout::integer(1), layout::fixed(130, 2, 2)}, 3, -1},
+        {"a literal", {layout::integer(2), layout::literal("x")}, 1, -1},
+        {"a text field", {layout::text()}, 1, -1},
+        {"a record break", {layout::integer(2), layout::recordBreak(), layout::integer(2)}, 2, -1},
+        {"no item, no value: an empty row", {}, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FieldRowLayout(c.items).widthFor(c.values), c.width) << c.why;
+}
+
 // --- The disk buffer ------------------------------------------------------
 
 // Rows are 27 bytes with their CR LF: 37 rows (999 bytes) stay in the buffer;
