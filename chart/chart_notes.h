@@ -46,6 +46,11 @@ inline constexpr std::string_view kSkylineNote =
     "The shaded band along the rim is the skyline of the horizon profile, straight in bearing between its "
     "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
     "hollow grey points are behind the skyline.";
+// The same for the cartesian diagram, whose horizon is its bottom line.
+inline constexpr std::string_view kCartesianSkylineNote =
+    "The shaded band above the horizon line is the skyline of the horizon profile, straight in bearing between its "
+    "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
+    "hollow grey points are behind the skyline.";
 inline constexpr std::string_view kDirectSunNote =
     "Ticks on the horizon mark where direct sun begins and ends (the first and last of the day, and each time the "
     "sun goes behind the skyline or comes out), with their clock time and bearing: the sun's height above the "

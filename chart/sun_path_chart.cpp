@@ -90,49 +90,84 @@ std::string pointsText(const std::vector<ChartPoint>& points) {
     return text;
 }
 
-// The skyline's top edge, north round to north, as the chart places it.
-std::vector<ChartPoint> skylineEdge(const companion::HorizonProfile& horizon, const SkyFrame& frame) {
-    std::vector<ChartPoint> edge;
+// The skyline's top edge, north round to north, as places of the sky.
+std::vector<SkyPoint> skylinePlaces(const companion::HorizonProfile& horizon) {
+    std::vector<SkyPoint> places;
     for (const double bearing : skylineBearings(horizon)) {
-        edge.push_back(project(frame, bearing, kHorizonZenith - horizon.elevationAt(bearing)));
+        places.push_back({bearing, kHorizonZenith - horizon.elevationAt(bearing)});
     }
-    return edge;
+    return places;
+}
+
+// The top edge as drawn: one polyline in the polar diagram; in the cartesian
+// one a polyline on each side of the edge bearing (a lone point left on a
+// side edge, where the edge ends on the diagram's edge bearing, is no line).
+std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& places, const SkyFrame& frame) {
+    std::vector<std::vector<ChartPoint>> edges;
+    for (std::vector<ChartPoint>& piece : splitPolyline(frame, places)) {
+        if (piece.size() > 1) edges.push_back(std::move(piece));
+    }
+    return edges;
 }
 
 // The pieces of the edge that labels keep off: those above the horizon. A
-// piece on the horizon lies on its circle, which labels are not kept off, so
-// a skyline of 0 places every label where a chart without one does.
-std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const companion::HorizonProfile& horizon,
-                                                                const std::vector<ChartPoint>& edge) {
-    const std::vector<double> bearings = skylineBearings(horizon);
+// piece on the horizon lies on its circle (or the cartesian diagram's
+// horizon line), which labels are not kept off, so a skyline of 0 places
+// every label where a chart without one does.
+std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vector<SkyPoint>& places,
+                                                                const SkyFrame& frame) {
     std::vector<std::pair<ChartPoint, ChartPoint>> pieces;
-    for (std::size_t i = 1; i < edge.size(); ++i) {
-        if (horizon.elevationAt(bearings[i - 1]) > 0.0 || horizon.elevationAt(bearings[i]) > 0.0) {
-            pieces.emplace_back(edge[i - 1], edge[i]);
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        if (places[i - 1].zenith >= kHorizonZenith && places[i].zenith >= kHorizonZenith) continue;
+        for (const std::vector<ChartPoint>& piece : splitPolyline(frame, {places[i - 1], places[i]})) {
+            if (piece.size() > 1) pieces.emplace_back(piece.front(), piece.back());
         }
     }
     return pieces;
 }
 
-// The silhouette: along the skyline, then back along the horizon, one shape.
-void drawSkyline(SvgDocument& svg, const std::vector<ChartPoint>& edge, const SkyFrame& frame) {
-    std::string outline = "M " + pointsText({edge.front()});
-    for (std::size_t i = 1; i < edge.size(); ++i) outline += " L " + pointsText({edge[i]});
-    for (double b = companion::kHorizonFullTurn; b >= 0.0; b -= L::kSkylineSampleStep) {
-        outline += " L " + pointsText({project(frame, b, kHorizonZenith)});
+// The silhouette's outline as the d of a path: along the skyline, then back
+// along the horizon, one shape in the polar diagram; in the cartesian one the
+// shape cut at the edge bearing into the pieces between the side edges.
+std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vector<ChartPoint>& edge,
+                           const SkyFrame& frame) {
+    std::string outline;
+    if (frame.projection == Projection::polar) {
+        outline = "M " + pointsText({edge.front()});
+        for (std::size_t i = 1; i < edge.size(); ++i) outline += " L " + pointsText({edge[i]});
+        for (double b = companion::kHorizonFullTurn; b >= 0.0; b -= L::kSkylineSampleStep) {
+            outline += " L " + pointsText({project(frame, b, kHorizonZenith)});
+        }
+        return outline + " Z";
     }
-    outline += " Z";
+    std::vector<SkyPoint> shape = places;
+    shape.push_back({companion::kHorizonFullTurn, kHorizonZenith});
+    shape.push_back({0.0, kHorizonZenith});
+    for (const std::vector<ChartPoint>& polygon : splitPolygon(frame, shape)) {
+        if (!outline.empty()) outline += ' ';
+        outline += "M " + pointsText({polygon.front()});
+        for (std::size_t i = 1; i < polygon.size(); ++i) outline += " L " + pointsText({polygon[i]});
+        outline += " Z";
+    }
+    return outline;
+}
+
+void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyFrame& frame) {
+    const std::vector<std::vector<ChartPoint>> edges = skylineEdges(places, frame);
+    if (edges.empty()) return;
     svg.empty("path", {{"class", "skyline"},
-                       {"d", outline},
+                       {"d", skylineOutline(places, edges.front(), frame)},
                        {"fill", std::string(L::kSkylineFill)},
                        {"fill-opacity", number(L::kSkylineOpacity)},
                        {"stroke", "none"}});
-    svg.empty("polyline", {{"class", "skyline-edge"},
-                           {"points", pointsText(edge)},
-                           {"fill", "none"},
-                           {"stroke", std::string(L::kSkylineEdge)},
-                           {"stroke-width", number(L::kSkylineEdgeWidth)},
-                           {"stroke-linejoin", "round"}});
+    for (const std::vector<ChartPoint>& edge : edges) {
+        svg.empty("polyline", {{"class", "skyline-edge"},
+                               {"points", pointsText(edge)},
+                               {"fill", "none"},
+                               {"stroke", std::string(L::kSkylineEdge)},
+                               {"stroke-width", number(L::kSkylineEdgeWidth)},
+                               {"stroke-linejoin", "round"}});
+    }
 }
 
 void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
@@ -348,12 +383,19 @@ bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& l
     return false;
 }
 
-// The highest elevation drawn, rounded up to the grid's step, at least one step.
-double topElevation(const std::vector<SkyDay>& days) {
+// The highest elevation drawn (a path point, or the skyline's highest
+// point), rounded up to the grid's step, at least one step.
+double topElevation(const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
     double lowestZenith = kHorizonZenith;
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
             for (const PathPoint& point : piece) lowestZenith = std::min(lowestZenith, point.zenith.degrees());
+        }
+    }
+    // The skyline is straight between its points, so its highest is one of them.
+    if (horizon) {
+        for (const companion::HorizonPoint& point : horizon->points()) {
+            lowestZenith = std::min(lowestZenith, kHorizonZenith - point.elevation);
         }
     }
     if (lowestZenith == kHorizonZenith) return kHorizonZenith;  // nothing drawn: the whole sky
@@ -369,7 +411,8 @@ SkyFrame chartFrame() {
     return frame;
 }
 
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days) {
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
+                    const companion::HorizonProfile* horizon) {
     SkyFrame frame = chartFrame();
     frame.projection = projection;
     frame.cartesian.left = L::kPlotLeft;
@@ -377,21 +420,20 @@ SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const s
     frame.cartesian.topY = L::kPlotTop;
     frame.cartesian.horizonY = L::kPlotHorizon;
     frame.cartesian.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
-    frame.cartesian.topElevation = topElevation(days);
+    frame.cartesian.topElevation = topElevation(days, horizon);
     return frame;
 }
 
 std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
-    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days);
+    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days, given.horizon);
     ChartDays chart = given;
     placePoints(chart.days, frame);
     const std::vector<HourLine> lines = hourLines(chart.days);
 
-    const std::vector<ChartPoint> edge = chart.horizon ? skylineEdge(*chart.horizon, frame) : std::vector<ChartPoint>{};
-    const SkyLabels labels = placeSkyLabels(chart.days, lines, frame, convention.origin,
-                                            chart.horizon ? skylineObstacles(*chart.horizon, edge)
-                                                          : std::vector<std::pair<ChartPoint, ChartPoint>>{});
+    const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
+    const SkyLabels labels =
+        placeSkyLabels(chart.days, lines, frame, convention.origin, skylineObstacles(skyline, frame));
 
     NoteFacts facts;
     facts.convention = convention;
@@ -416,7 +458,7 @@ std::string drawSunPathChart(const ChartDays& given) {
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
     drawSkyBackdrop(svg, frame);
-    if (chart.horizon) drawSkyline(svg, edge, frame);
+    if (chart.horizon) drawSkyline(svg, skyline, frame);
     drawHourLines(svg, lines, frame);
     svg.open("g", {{"class", "days"}});
     for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, frame);

@@ -46,7 +46,12 @@
 //     vertices along the skyline at every degree of bearing and at each of
 //     the profile's points from north round to north, each placed by
 //     project() at zenith angle 90 less the skyline's elevation, then back
-//     along the horizon; a <polyline class="skyline-edge"> traces its top;
+//     along the horizon; a <polyline class="skyline-edge"> traces its top.
+//     In the cartesian diagram the path holds one closed subpath for each
+//     piece of the silhouette between the side edges (splitPolygon: two for
+//     a southern site, cut at south) and each piece of the top has its own
+//     skyline-edge (splitPolyline); the elevation scale reaches the
+//     skyline's highest point;
 //   - a step behind the skyline is its <circle class="sun"> with
 //     data-shaded="true", hollow and grey;
 //   - the crossings marked are where direct sun begins and ends: <line
@@ -71,8 +76,10 @@ namespace chart {
 SkyFrame chartFrame();
 // The frame a chart of `days` is drawn in: the cartesian diagram is centred
 // on the bearing opposite the site's own pole (`origin`), and reaches up to
-// the highest point drawn, rounded up to the grid's 10 degrees.
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days);
+// the highest point drawn (of the paths, and of the skyline of `horizon`
+// when not null), rounded up to the grid's 10 degrees.
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
+                    const companion::HorizonProfile* horizon = nullptr);
 
 struct ChartDays {
     report::ReportHeading heading;  // the first report's: every report is of the same site

@@ -85,7 +85,7 @@ ChartReading readChart(const std::string& svg) {
         }
     }
     for (const XmlElement* edge : document.withClass("polyline", "skyline-edge")) {
-        chart.skylineEdge = polylinePoints(edge->attributes.at("points"));
+        chart.skylineEdges.push_back(polylinePoints(edge->attributes.at("points")));
     }
     for (const XmlElement* entry : document.withClass("text", "legend")) chart.legend.push_back(entry->text);
     for (const XmlElement* piece : document.withClass("polyline", "sun-path")) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kOnHorizon = 0.01;  // drawing units: the chart's coordinates have 2 decimals
 
+// On the polar chart's horizon circle, or on the cartesian diagram's horizon line.
 bool onHorizon(const ChartReading& chart, Spot at) {
+    if (chart.cartesian) return std::abs(at.y - chart.axes.horizon) < kOnHorizon;
     return std::abs(std::hypot(at.x - chart.centre.x, at.y - chart.centre.y) - chart.horizonRadius) < kOnHorizon;
 }
 
@@ -39,11 +41,13 @@ void expectLabelsClear(const ChartReading& chart, const std::string& which) {
                     << which << ": \"" << chart.skyLabels[i].text << "\" on the hour line of " << line.hour;
             }
         }
-        for (std::size_t k = 1; k < chart.skylineEdge.size(); ++k) {
-            // Where the skyline lies on the horizon its edge is the horizon's circle, which labels may touch.
-            if (onHorizon(chart, chart.skylineEdge[k - 1]) && onHorizon(chart, chart.skylineEdge[k])) continue;
-            EXPECT_FALSE(charttest::lineTouches(chart.skylineEdge[k - 1], chart.skylineEdge[k], 0.5, boxes[i]))
-                << which << ": \"" << chart.skyLabels[i].text << "\" on the skyline";
+        for (const auto& edge : chart.skylineEdges) {
+            for (std::size_t k = 1; k < edge.size(); ++k) {
+                // Where the skyline lies on the horizon its edge is the horizon itself, which labels may touch.
+                if (onHorizon(chart, edge[k - 1]) && onHorizon(chart, edge[k])) continue;
+                EXPECT_FALSE(charttest::lineTouches(edge[k - 1], edge[k], 0.5, boxes[i]))
+                    << which << ": \"" << chart.skyLabels[i].text << "\" on the skyline";
+            }
         }
         for (const auto& tick : chart.crossings) {
             EXPECT_FALSE(charttest::lineTouches(tick.inner, tick.outer, 1.0, boxes[i]))

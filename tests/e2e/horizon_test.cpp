@@ -140,10 +140,25 @@ ChartReading chartOf(const std::vector<std::string>& arguments) {
     return charttest::readChart(outcome.standardOutput);
 }
 
-// The chart of `report` over the profile `profile`, checked against the rows worked with `skyline`.
+// Degrees: a tick's bearing worked back from coordinates of 2 decimals.
+constexpr double kTickBearing = 0.05;
+
+// The projections a chart is drawn in: the default (polar) and the cartesian diagram.
+const std::vector<std::vector<std::string>> kProjections = {{}, {"--projection", "cartesian"}};
+
+std::vector<std::string> inProjection(const std::vector<std::string>& projection, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), projection.begin(), projection.end());
+    return arguments;
+}
+
+// The chart of `report` over the profile `profile`, checked against the rows
+// worked with `skyline`, in both projections.
 void expectChartAgrees(const std::string& report, const std::string& profile, const Skyline& skyline,
-                       const std::string& dayName, const std::string& why) {
-    const ChartReading chart = chartOf({"--horizon", profile, report});
+                       const std::string& dayName, const std::string& given) {
+  for (const std::vector<std::string>& projection : kProjections) {
+    const std::string why = given + (projection.empty() ? " (polar)" : " (cartesian)");
+    const ChartReading chart = chartOf(inProjection(projection, {"--horizon", profile, report}));
+    EXPECT_EQ(chart.cartesian, !projection.empty()) << why;
     const std::vector<Row> rows = rowsOf(readFile(report));
     const std::vector<Expected> expected = crossingsOf(rows, skyline);
     ASSERT_EQ(chart.crossings.size(), expected.size()) << why;
@@ -167,7 +182,16 @@ void expectChartAgrees(const std::string& report, const std::string& profile, co
     const std::string hours =
         "direct sun " + hoursText(minutesOf(rows, skyline)) + " of " + hoursText(minutesOf(rows, open));
     EXPECT_NE(chart.legend[0].find(hours), std::string::npos) << why << ": " << chart.legend[0] << " / " << hours;
+    for (std::size_t i = 0; i < chart.crossings.size(); ++i) {
+        // On the horizon at the crossing's bearing, as sunrise and sunset are: the tick's ends either side of it.
+        const charttest::CrossingReading& tick = chart.crossings[i];
+        EXPECT_LT(charttest::skyPlace(chart, tick.inner).zenith, 90.0) << why << ": " << tick.title;
+        EXPECT_GT(charttest::skyPlace(chart, tick.outer).zenith, 90.0) << why << ": " << tick.title;
+        const double off = std::fmod(charttest::skyPlace(chart, tick.inner).bearing - expected[i].bearing + 540.0, 360.0);
+        EXPECT_NEAR(off, 180.0, kTickBearing) << why << ": " << tick.title;
+    }
     charttest::expectLabelsClear(chart, why);
+  }
 }
 
 TEST(HorizonChart, AFlatSkylineAt10DegreesGivesTheTimesTheSunCrosses10Degrees) {
@@ -209,10 +233,13 @@ TEST(HorizonChart, ASkylineOf0GivesExactlyTodaysSunriseAndSunset) {
     writeFile(dir.file("zero.txt"), "elevation\n0\n0\n0\n0\n");
     TempDir reports;
     solargeomReport(reports, "1996 0 'Southern Vineyard' 10 -34.93 138.6 172 5 19 15\n", "south.txt");
-    for (const std::string& report : {kSampleDay, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt",
-                                      reports.file("south.txt")}) {
-        const ProgramOutcome open = run(SOLARGEOM_CHART_BINARY, {report});
-        const ProgramOutcome zero = run(SOLARGEOM_CHART_BINARY, {"--horizon", dir.file("zero.txt"), report});
+    for (const std::vector<std::string>& projection : kProjections) {
+    for (const std::string& given : {kSampleDay, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt",
+                                     reports.file("south.txt")}) {
+        const std::string report = given + (projection.empty() ? " (polar)" : " (cartesian)");
+        const ProgramOutcome open = run(SOLARGEOM_CHART_BINARY, inProjection(projection, {given}));
+        const ProgramOutcome zero =
+            run(SOLARGEOM_CHART_BINARY, inProjection(projection, {"--horizon", dir.file("zero.txt"), given}));
         const ChartReading a = charttest::readChart(open.standardOutput);
         const ChartReading b = charttest::readChart(zero.standardOutput);
         ASSERT_EQ(a.crossings.size(), b.crossings.size()) << report;
@@ -233,6 +260,8 @@ TEST(HorizonChart, ASkylineOf0GivesExactlyTodaysSunriseAndSunset) {
             EXPECT_EQ(a.skyLabels[i].at.y, b.skyLabels[i].at.y) << report << ": " << a.skyLabels[i].text;
         }
         for (const bool shaded : b.sunPointShaded) EXPECT_FALSE(shaded);
+        EXPECT_EQ(a.axes.topElevation, b.axes.topElevation) << report << ": a skyline of 0 raises no scale";
+    }
     }
 }
 
@@ -278,22 +307,90 @@ TEST(HorizonChart, APolarDayGoesBehindA10DegreeSkylineAtNightAndAPolarNightHasNo
 }
 
 TEST(HorizonChart, TheExampleProfileDrawsItsSilhouetteUnderThePathsWithEveryLabelClear) {
-    const std::string svg = run(SOLARGEOM_CHART_BINARY,
-                                {"--horizon", kExampleHorizon, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_mar.txt",
-                                 std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_jun.txt",
-                                 std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"})
-                                .standardOutput;
-    const ChartReading chart = charttest::readChart(svg);
-    ASSERT_FALSE(chart.skylineEdge.empty());
-    EXPECT_LT(svg.find("class=\"skyline\""), svg.find("class=\"sun-path\"")) << "the silhouette is drawn first";
-    // The edge's top at the barn: bearing 230, 28 degrees high.
-    bool barn = false;
-    for (const charttest::Spot& at : chart.skylineEdge) {
-        const charttest::SkyPlace place = charttest::skyPlace(chart, at);
-        if (std::abs(place.bearing - 230.0) < 0.01) barn = std::abs(place.zenith - 62.0) < 0.01;
+    for (const std::vector<std::string>& projection : kProjections) {
+        const std::string why = projection.empty() ? "the example profile (polar)" : "the example profile (cartesian)";
+        const std::string svg =
+            run(SOLARGEOM_CHART_BINARY,
+                inProjection(projection, {"--horizon", kExampleHorizon,
+                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_mar.txt",
+                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_jun.txt",
+                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}))
+                .standardOutput;
+        const ChartReading chart = charttest::readChart(svg);
+        ASSERT_EQ(chart.skylineEdges.size(), 1u) << why << ": a northern site's skyline runs north to north unbroken";
+        EXPECT_LT(svg.find("class=\"skyline\""), svg.find("class=\"sun-path\"")) << why << ": the silhouette first";
+        // The edge's top at the barn: bearing 230, 28 degrees high.
+        bool barn = false;
+        for (const charttest::Spot& at : chart.skylineEdges[0]) {
+            const charttest::SkyPlace place = charttest::skyPlace(chart, at);
+            if (std::abs(place.bearing - 230.0) < 0.01) barn = std::abs(place.zenith - 62.0) < 0.01;
+        }
+        EXPECT_TRUE(barn) << why;
+        charttest::expectLabelsClear(chart, why);
     }
-    EXPECT_TRUE(barn);
-    charttest::expectLabelsClear(chart, "the example profile");
+}
+
+// The d of the <path class="skyline">: its subpaths, each a list of points.
+std::vector<std::vector<charttest::Spot>> silhouetteOf(const std::string& svg) {
+    const std::size_t at = svg.find("class=\"skyline\"");
+    const std::size_t d = svg.find(" d=\"", at) + 4;
+    std::istringstream outline(svg.substr(d, svg.find('"', d) - d));
+    std::vector<std::vector<charttest::Spot>> shapes;
+    std::string word;
+    while (outline >> word) {
+        if (word == "M") shapes.emplace_back();
+        if (word == "M" || word == "L" || word == "Z") continue;
+        const std::size_t comma = word.find(',');
+        shapes.back().push_back({std::stod(word.substr(0, comma)), std::stod(word.substr(comma + 1))});
+    }
+    return shapes;
+}
+
+TEST(HorizonChart, TheCartesianSilhouetteIsCutAtTheEdgeBearingAndTheScaleReachesItsTop) {
+    TempDir dir;
+    solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
+    // Higher than any sun of the two days: 45 degrees from bearing 150 to 210, through south.
+    writeFile(dir.file("hill.txt"), "0 0\n140 0\n150 45\n210 45\n220 0\n");
+    for (const std::string& report : {dir.file("harbour.txt"), std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}) {
+        const std::string svg =
+            run(SOLARGEOM_CHART_BINARY, {"--projection", "cartesian", "--horizon", dir.file("hill.txt"), report})
+                .standardOutput;
+        const ChartReading chart = charttest::readChart(svg);
+        const ChartReading open = chartOf({"--projection", "cartesian", report});
+        const bool southern = report == dir.file("harbour.txt");
+        // The winter noon sun: 90 - 33.87 - 23.44 = 32.7 degrees at 33.87 S, 90 - 40 - 23.44 = 26.6 at 40 N.
+        EXPECT_EQ(open.axes.topElevation, southern ? 40.0 : 30.0) << report;
+        // The skyline's 45 degrees at its top, rounded up: the scale reaches 50.
+        EXPECT_EQ(chart.axes.topElevation, 50.0) << report;
+        const auto shapes = silhouetteOf(svg);
+        // A southern site's diagram has south at both side edges: the hill is cut in two there.
+        ASSERT_EQ(shapes.size(), southern ? 2u : 1u) << report;
+        ASSERT_EQ(chart.skylineEdges.size(), southern ? 2u : 1u) << report;
+        for (const auto& shape : shapes) {
+            for (const charttest::Spot& at : shape) {
+                EXPECT_GE(at.x, chart.axes.left) << report;
+                EXPECT_LE(at.x, chart.axes.right) << report;
+                EXPECT_GE(at.y, chart.axes.top) << report;
+                EXPECT_LE(at.y, chart.axes.horizon) << report;
+            }
+        }
+        // Each piece of the top edge stays on its side: no step spans more than the hill's flank.
+        for (const auto& edge : chart.skylineEdges) {
+            for (std::size_t k = 1; k < edge.size(); ++k) {
+                EXPECT_LT(std::abs(edge[k].x - edge[k - 1].x), (chart.axes.right - chart.axes.left) / 36.0) << report;
+            }
+        }
+        // The hill's top at bearing 180, 45 degrees high: on the side edges for the south, at the middle for the north.
+        bool top = false;
+        for (const auto& edge : chart.skylineEdges) {
+            for (const charttest::Spot& at : edge) {
+                const charttest::SkyPlace place = charttest::skyPlace(chart, at);
+                if (std::abs(place.bearing - 180.0) < 0.01 && std::abs(place.zenith - 45.0) < 0.01) top = true;
+            }
+        }
+        EXPECT_TRUE(top) << report;
+        charttest::expectLabelsClear(chart, report);
+    }
 }
 
 TEST(HorizonTable, DirectSunAndTheSkylineAtEachRowsBearing) {
