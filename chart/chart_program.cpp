@@ -22,7 +22,8 @@ constexpr std::string_view kChartSuffix = ".svg";
 constexpr std::size_t kReportAndChart = 2;  // the first form: REPORT CHART.svg
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
+    "                       [--horizon FILE] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"

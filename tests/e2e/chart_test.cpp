@@ -817,7 +817,8 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
 
 TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
-        "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
+        "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
+        "                       [--horizon FILE] REPORT...\n"
         "       solargeom-chart REPORT CHART.svg\n"
         "\n"
         "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
