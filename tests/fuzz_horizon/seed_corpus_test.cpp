@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "companion/horizon_profile.h"
 #include "tests/fuzz_horizon/horizon_rules.h"
+#include "tests/fuzz_horizon/skyline_rules.h"
 
 namespace {
 
@@ -33,6 +35,25 @@ TEST(HorizonSeedCorpus, EverySeedKeepsTheRulesAndEndsAsItsNameSays) {
         EXPECT_EQ(verdict.problem, "") << name;
         EXPECT_EQ(verdict.outcome, name.substr(0, name.find('_'))) << name;
     }
+}
+
+// Every seed that reads, drawn under a northern and a southern day in both
+// projections, and profiles whose points sit on the cartesian diagram's edge
+// bearings (north, south) or rise to a wall of 90 degrees.
+TEST(HorizonSeedCorpus, EveryProfileSeedDrawsItsSkylineInsideTheSky) {
+    std::vector<std::string> profiles;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kCorpus)) profiles.push_back(readBytes(entry.path()));
+    profiles.push_back("0 0\n180 45\n");
+    profiles.push_back("0 90\n179.99 90\n180 0\n359.99 0\n");
+    profiles.push_back("90\n0\n");
+    int drawn = 0;
+    for (const std::string& text : profiles) {
+        const companion::HorizonReading reading = companion::readHorizonText("p.txt", text);
+        if (!reading.profile) continue;
+        EXPECT_EQ(horizonfuzz::checkSkylineDrawn(*reading.profile), "") << text;
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 6) << "the profile seeds are missing from " << kCorpus;
 }
 
 // Every byte of a surveyed profile changed as an editor or a bad copy might
