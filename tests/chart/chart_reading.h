@@ -75,7 +75,7 @@ struct ChartReading {
     std::vector<std::string> legend;            // the days' names, in order
     std::vector<std::vector<Spot>> pathPieces;  // <polyline class="sun-path">
     std::vector<Label> hourLabels;
-    std::vector<std::vector<Spot>> skylineEdges;  // each <polyline class="skyline-edge">: none without a horizon profile
+    std::vector<std::vector<Spot>> skylineEdges;  // each <polyline class="skyline-edge">: none without a profile
     std::vector<double> ringRadii;  // every ring, the horizon last
     std::vector<Label> cardinals;   // N E S W
     std::string title;

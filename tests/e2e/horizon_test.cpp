@@ -155,43 +155,45 @@ std::vector<std::string> inProjection(const std::vector<std::string>& projection
 // worked with `skyline`, in both projections.
 void expectChartAgrees(const std::string& report, const std::string& profile, const Skyline& skyline,
                        const std::string& dayName, const std::string& given) {
-  for (const std::vector<std::string>& projection : kProjections) {
-    const std::string why = given + (projection.empty() ? " (polar)" : " (cartesian)");
-    const ChartReading chart = chartOf(inProjection(projection, {"--horizon", profile, report}));
-    EXPECT_EQ(chart.cartesian, !projection.empty()) << why;
-    const std::vector<Row> rows = rowsOf(readFile(report));
-    const std::vector<Expected> expected = crossingsOf(rows, skyline);
-    ASSERT_EQ(chart.crossings.size(), expected.size()) << why;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(chart.crossings[i].rising, expected[i].rising) << why << ", crossing " << i;
-        EXPECT_EQ(chart.crossings[i].title, std::string(expected[i].rising ? "direct sun from " : "direct sun until ") +
-                                                clockText(expected[i].minute) + ", bearing " +
-                                                bearingText(expected[i].bearing) + "\xC2\xB0, " + dayName)
-            << why;
+    for (const std::vector<std::string>& projection : kProjections) {
+        const std::string why = given + (projection.empty() ? " (polar)" : " (cartesian)");
+        const ChartReading chart = chartOf(inProjection(projection, {"--horizon", profile, report}));
+        EXPECT_EQ(chart.cartesian, !projection.empty()) << why;
+        const std::vector<Row> rows = rowsOf(readFile(report));
+        const std::vector<Expected> expected = crossingsOf(rows, skyline);
+        ASSERT_EQ(chart.crossings.size(), expected.size()) << why;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(chart.crossings[i].rising, expected[i].rising) << why << ", crossing " << i;
+            EXPECT_EQ(chart.crossings[i].title,
+                      std::string(expected[i].rising ? "direct sun from " : "direct sun until ") +
+                          clockText(expected[i].minute) + ", bearing " + bearingText(expected[i].bearing) +
+                          "\xC2\xB0, " + dayName)
+                << why;
+        }
+        std::size_t point = 0;
+        for (const Row& row : rows) {
+            if (row.elevation <= 0.0) continue;
+            ASSERT_LT(point, chart.sunPointShaded.size()) << why;
+            EXPECT_EQ(chart.sunPointShaded[point], !sunny(row, skyline)) << why << " at minute " << row.minute;
+            ++point;
+        }
+        EXPECT_EQ(point, chart.sunPoints.size()) << why;
+        const Skyline open = [](double) { return 0.0; };
+        ASSERT_EQ(chart.legend.size(), 1u);
+        const std::string hours =
+            "direct sun " + hoursText(minutesOf(rows, skyline)) + " of " + hoursText(minutesOf(rows, open));
+        EXPECT_NE(chart.legend[0].find(hours), std::string::npos) << why << ": " << chart.legend[0] << " / " << hours;
+        for (std::size_t i = 0; i < chart.crossings.size(); ++i) {
+            // On the horizon at the crossing's bearing, as sunrise and sunset are: the tick's ends either side of it.
+            const charttest::CrossingReading& tick = chart.crossings[i];
+            EXPECT_LT(charttest::skyPlace(chart, tick.inner).zenith, 90.0) << why << ": " << tick.title;
+            EXPECT_GT(charttest::skyPlace(chart, tick.outer).zenith, 90.0) << why << ": " << tick.title;
+            const double off =
+                std::fmod(charttest::skyPlace(chart, tick.inner).bearing - expected[i].bearing + 540.0, 360.0);
+            EXPECT_NEAR(off, 180.0, kTickBearing) << why << ": " << tick.title;
+        }
+        charttest::expectLabelsClear(chart, why);
     }
-    std::size_t point = 0;
-    for (const Row& row : rows) {
-        if (row.elevation <= 0.0) continue;
-        ASSERT_LT(point, chart.sunPointShaded.size()) << why;
-        EXPECT_EQ(chart.sunPointShaded[point], !sunny(row, skyline)) << why << " at minute " << row.minute;
-        ++point;
-    }
-    EXPECT_EQ(point, chart.sunPoints.size()) << why;
-    const Skyline open = [](double) { return 0.0; };
-    ASSERT_EQ(chart.legend.size(), 1u);
-    const std::string hours =
-        "direct sun " + hoursText(minutesOf(rows, skyline)) + " of " + hoursText(minutesOf(rows, open));
-    EXPECT_NE(chart.legend[0].find(hours), std::string::npos) << why << ": " << chart.legend[0] << " / " << hours;
-    for (std::size_t i = 0; i < chart.crossings.size(); ++i) {
-        // On the horizon at the crossing's bearing, as sunrise and sunset are: the tick's ends either side of it.
-        const charttest::CrossingReading& tick = chart.crossings[i];
-        EXPECT_LT(charttest::skyPlace(chart, tick.inner).zenith, 90.0) << why << ": " << tick.title;
-        EXPECT_GT(charttest::skyPlace(chart, tick.outer).zenith, 90.0) << why << ": " << tick.title;
-        const double off = std::fmod(charttest::skyPlace(chart, tick.inner).bearing - expected[i].bearing + 540.0, 360.0);
-        EXPECT_NEAR(off, 180.0, kTickBearing) << why << ": " << tick.title;
-    }
-    charttest::expectLabelsClear(chart, why);
-  }
 }
 
 TEST(HorizonChart, AFlatSkylineAt10DegreesGivesTheTimesTheSunCrosses10Degrees) {
@@ -234,34 +236,34 @@ TEST(HorizonChart, ASkylineOf0GivesExactlyTodaysSunriseAndSunset) {
     TempDir reports;
     solargeomReport(reports, "1996 0 'Southern Vineyard' 10 -34.93 138.6 172 5 19 15\n", "south.txt");
     for (const std::vector<std::string>& projection : kProjections) {
-    for (const std::string& given : {kSampleDay, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt",
-                                     reports.file("south.txt")}) {
-        const std::string report = given + (projection.empty() ? " (polar)" : " (cartesian)");
-        const ProgramOutcome open = run(SOLARGEOM_CHART_BINARY, inProjection(projection, {given}));
-        const ProgramOutcome zero =
-            run(SOLARGEOM_CHART_BINARY, inProjection(projection, {"--horizon", dir.file("zero.txt"), given}));
-        const ChartReading a = charttest::readChart(open.standardOutput);
-        const ChartReading b = charttest::readChart(zero.standardOutput);
-        ASSERT_EQ(a.crossings.size(), b.crossings.size()) << report;
-        for (std::size_t i = 0; i < a.crossings.size(); ++i) {
-            EXPECT_EQ(a.crossings[i].inner.x, b.crossings[i].inner.x);
-            EXPECT_EQ(a.crossings[i].inner.y, b.crossings[i].inner.y);
-            EXPECT_EQ(a.crossings[i].outer.x, b.crossings[i].outer.x);
-            EXPECT_EQ(a.crossings[i].outer.y, b.crossings[i].outer.y);
-            const std::string kind = a.crossings[i].rising ? "sunrise " : "sunset ";
-            const std::string sun = b.crossings[i].rising ? "direct sun from " : "direct sun until ";
-            EXPECT_EQ(a.crossings[i].title.substr(kind.size()), b.crossings[i].title.substr(sun.size()));
+        for (const std::string& given :
+             {kSampleDay, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt", reports.file("south.txt")}) {
+            const std::string report = given + (projection.empty() ? " (polar)" : " (cartesian)");
+            const ProgramOutcome open = run(SOLARGEOM_CHART_BINARY, inProjection(projection, {given}));
+            const ProgramOutcome zero =
+                run(SOLARGEOM_CHART_BINARY, inProjection(projection, {"--horizon", dir.file("zero.txt"), given}));
+            const ChartReading a = charttest::readChart(open.standardOutput);
+            const ChartReading b = charttest::readChart(zero.standardOutput);
+            ASSERT_EQ(a.crossings.size(), b.crossings.size()) << report;
+            for (std::size_t i = 0; i < a.crossings.size(); ++i) {
+                EXPECT_EQ(a.crossings[i].inner.x, b.crossings[i].inner.x);
+                EXPECT_EQ(a.crossings[i].inner.y, b.crossings[i].inner.y);
+                EXPECT_EQ(a.crossings[i].outer.x, b.crossings[i].outer.x);
+                EXPECT_EQ(a.crossings[i].outer.y, b.crossings[i].outer.y);
+                const std::string kind = a.crossings[i].rising ? "sunrise " : "sunset ";
+                const std::string sun = b.crossings[i].rising ? "direct sun from " : "direct sun until ";
+                EXPECT_EQ(a.crossings[i].title.substr(kind.size()), b.crossings[i].title.substr(sun.size()));
+            }
+            // Every label of the sky in the same place with the same text: a skyline on the horizon moves none.
+            ASSERT_EQ(a.skyLabels.size(), b.skyLabels.size()) << report;
+            for (std::size_t i = 0; i < a.skyLabels.size(); ++i) {
+                EXPECT_EQ(a.skyLabels[i].text, b.skyLabels[i].text) << report;
+                EXPECT_EQ(a.skyLabels[i].at.x, b.skyLabels[i].at.x) << report << ": " << a.skyLabels[i].text;
+                EXPECT_EQ(a.skyLabels[i].at.y, b.skyLabels[i].at.y) << report << ": " << a.skyLabels[i].text;
+            }
+            for (const bool shaded : b.sunPointShaded) EXPECT_FALSE(shaded);
+            EXPECT_EQ(a.axes.topElevation, b.axes.topElevation) << report << ": a skyline of 0 raises no scale";
         }
-        // Every label of the sky in the same place with the same text: a skyline on the horizon moves none.
-        ASSERT_EQ(a.skyLabels.size(), b.skyLabels.size()) << report;
-        for (std::size_t i = 0; i < a.skyLabels.size(); ++i) {
-            EXPECT_EQ(a.skyLabels[i].text, b.skyLabels[i].text) << report;
-            EXPECT_EQ(a.skyLabels[i].at.x, b.skyLabels[i].at.x) << report << ": " << a.skyLabels[i].text;
-            EXPECT_EQ(a.skyLabels[i].at.y, b.skyLabels[i].at.y) << report << ": " << a.skyLabels[i].text;
-        }
-        for (const bool shaded : b.sunPointShaded) EXPECT_FALSE(shaded);
-        EXPECT_EQ(a.axes.topElevation, b.axes.topElevation) << report << ": a skyline of 0 raises no scale";
-    }
     }
 }
 
@@ -311,10 +313,10 @@ TEST(HorizonChart, TheExampleProfileDrawsItsSilhouetteUnderThePathsWithEveryLabe
         const std::string why = projection.empty() ? "the example profile (polar)" : "the example profile (cartesian)";
         const std::string svg =
             run(SOLARGEOM_CHART_BINARY,
-                inProjection(projection, {"--horizon", kExampleHorizon,
-                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_mar.txt",
-                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_jun.txt",
-                                          std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}))
+                inProjection(projection,
+                             {"--horizon", kExampleHorizon, std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_mar.txt",
+                              std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_jun.txt",
+                              std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}))
                 .standardOutput;
         const ChartReading chart = charttest::readChart(svg);
         ASSERT_EQ(chart.skylineEdges.size(), 1u) << why << ": a northern site's skyline runs north to north unbroken";
@@ -351,7 +353,8 @@ TEST(HorizonChart, TheCartesianSilhouetteIsCutAtTheEdgeBearingAndTheScaleReaches
     solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
     // Higher than any sun of the two days: 45 degrees from bearing 150 to 210, through south.
     writeFile(dir.file("hill.txt"), "0 0\n140 0\n150 45\n210 45\n220 0\n");
-    for (const std::string& report : {dir.file("harbour.txt"), std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}) {
+    for (const std::string& report :
+         {dir.file("harbour.txt"), std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt"}) {
         const std::string svg =
             run(SOLARGEOM_CHART_BINARY, {"--projection", "cartesian", "--horizon", dir.file("hill.txt"), report})
                 .standardOutput;

@@ -42,7 +42,8 @@ TEST(HorizonSeedCorpus, EverySeedKeepsTheRulesAndEndsAsItsNameSays) {
 // bearings (north, south) or rise to a wall of 90 degrees.
 TEST(HorizonSeedCorpus, EveryProfileSeedDrawsItsSkylineInsideTheSky) {
     std::vector<std::string> profiles;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kCorpus)) profiles.push_back(readBytes(entry.path()));
+    for (const fs::directory_entry& entry : fs::directory_iterator(kCorpus))
+        profiles.push_back(readBytes(entry.path()));
     profiles.push_back("0 0\n180 45\n");
     profiles.push_back("0 90\n179.99 90\n180 0\n359.99 0\n");
     profiles.push_back("90\n0\n");

@@ -12,15 +12,15 @@
 namespace horizonfuzz {
 namespace {
 
-constexpr double kDrawingSlack = 0.01;      // the chart's coordinates are rounded to 2 decimals
-constexpr int kLatitude = 4000;             // hundredths of a degree: 40.00 north or south
-constexpr int kFirstHour = 4;               // the day's steps, hourly, 4:00 to 20:00
+constexpr double kDrawingSlack = 0.01;  // the chart's coordinates are rounded to 2 decimals
+constexpr int kLatitude = 4000;         // hundredths of a degree: 40.00 north or south
+constexpr int kFirstHour = 4;           // the day's steps, hourly, 4:00 to 20:00
 constexpr int kLastHour = 20;
 constexpr int kNoon = 12;
-constexpr int kNoonZenith = 2000;           // hundredths: 20 degrees at noon
-constexpr int kZenithPerHour = 900;         // and 9 degrees lower each hour away from it
-constexpr int kFirstAzimuth = 6000;         // hundredths: 60 degrees at the first step
-constexpr int kAzimuthPerHour = 1500;       // turning 15 degrees an hour
+constexpr int kNoonZenith = 2000;      // hundredths: 20 degrees at noon
+constexpr int kZenithPerHour = 900;    // and 9 degrees lower each hour away from it
+constexpr int kFirstAzimuth = 6000;    // hundredths: 60 degrees at the first step
+constexpr int kAzimuthPerHour = 1500;  // turning 15 degrees an hour
 
 // A made-up day: the reader of the chart needs a sun, not the true one.
 report::SolarReport dayAt(bool north) {
