@@ -101,6 +101,9 @@ fuzz:
 	mkdir -p $(BUILD)/fuzz/companion_corpus
 	./$(BUILD)/fuzz/tests/fuzz_companions/companion_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(BUILD)/fuzz/companion_corpus tests/fuzz_companions/corpus
+	mkdir -p $(BUILD)/fuzz/horizon_corpus
+	./$(BUILD)/fuzz/tests/fuzz_horizon/horizon_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	  $(BUILD)/fuzz/horizon_corpus tests/fuzz_horizon/corpus
 
 # Everything that is installed is built first: the install step builds nothing.
 install:

@@ -85,6 +85,13 @@ inline constexpr std::string_view kFaintInk = "#666666";
 inline constexpr std::string_view kRing = "#c8c8c8";
 inline constexpr std::string_view kSpoke = "#e0e0e0";
 inline constexpr std::string_view kHorizon = "#444444";
+inline constexpr std::string_view kSkylineFill = "#9aa68a";  // the silhouette of the horizon profile
+inline constexpr double kSkylineOpacity = 0.6;
+inline constexpr std::string_view kSkylineEdge = "#56604a";
+inline constexpr double kSkylineEdgeWidth = 1.0;
+inline constexpr double kSkylineSampleStep = 1.0;  // degrees of bearing between the silhouette's vertices
+inline constexpr std::string_view kShadedPoint = "#8f8f8f";  // the outline of a point behind the skyline
+inline constexpr double kShadedPointWidth = 1.2;
 inline constexpr double kRingWidth = 1.0;
 inline constexpr double kHorizonWidth = 1.5;
 

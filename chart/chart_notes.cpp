@@ -114,7 +114,11 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
         notes.push_back("Days on summer time and on winter time are on different clocks: the legend names each "
                         "day's, and an hour beside a day's point is in that day's colour.");
     }
-    if (facts.crossings) notes.emplace_back(kCrossingNote);
+    if (facts.horizon) {
+        const bool polar = facts.frame == nullptr || facts.frame->projection == Projection::polar;
+        notes.emplace_back(polar ? kSkylineNote : kCartesianSkylineNote);
+    }
+    if (facts.crossings) notes.emplace_back(facts.horizon ? kDirectSunNote : kCrossingNote);
     if (facts.edgeCrossed) {
         const bool north = edgeBearing(facts.frame->cartesian) == 0.0;
         notes.push_back(std::string("Where a path or an hour line crosses ") + (north ? "north" : "south") +

@@ -9,8 +9,9 @@
 //   2. the rings (or the cartesian diagram's axes and grid), the hour labels
 //      and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
-//   4. then, only when they apply: the hour lines, the sunrise and sunset
-//      marks, lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
+//   4. then, only when they apply: the hour lines, the skyline (with a
+//      horizon profile), the sunrise and sunset marks or the direct sun's,
+//      lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
 //      drawn without an hour label, a longitude shown as asterisks, labels
 //      left out.
 
@@ -33,12 +34,29 @@ struct NoteFacts {
     StepCounts counts;
     bool hourLines = false;
     bool crossings = false;
+    bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
     int labelsLeftOut = 0;
     const SkyFrame* frame = nullptr;  // polar when absent
     bool edgeCrossed = false;         // a line split at the cartesian diagram's edge bearing
 };
 
 std::vector<std::string> chartNotes(const NoteFacts& facts);
+
+inline constexpr std::string_view kSkylineNote =
+    "The shaded band along the rim is the skyline of the horizon profile, straight in bearing between its "
+    "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
+    "hollow grey points are behind the skyline.";
+// The same for the cartesian diagram, whose horizon is its bottom line.
+inline constexpr std::string_view kCartesianSkylineNote =
+    "The shaded band above the horizon line is the skyline of the horizon profile, straight in bearing between its "
+    "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
+    "hollow grey points are behind the skyline.";
+inline constexpr std::string_view kDirectSunNote =
+    "Ticks on the horizon mark where direct sun begins and ends (the first and last of the day, and each time the "
+    "sun goes behind the skyline or comes out), with their clock time and bearing: the sun's height above the "
+    "skyline at its bearing is taken as straight in time between the two steps that bracket each, so each is as "
+    "precise as the step, within one step and closer the smoother the skyline. The legend's hours of direct sun "
+    "and above the horizon add up these crossings over the day's steps.";
 
 // Whether the days are on more than one clock (summer time and winter time).
 bool mixedClocks(const std::vector<SkyDay>& days);

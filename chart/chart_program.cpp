@@ -22,7 +22,8 @@ constexpr std::string_view kChartSuffix = ".svg";
 constexpr std::size_t kReportAndChart = 2;  // the first form: REPORT CHART.svg
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
+    "                       [--horizon FILE] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -36,6 +37,9 @@ constexpr std::string_view kHelp =
     "                          horizon at the rim, north up, east right (the default)\n"
     "  --projection cartesian  bearing across (south at the centre for a northern\n"
     "                          site, north for a southern one), elevation up\n"
+    "  --horizon FILE          draw the skyline of a horizon profile: points behind it\n"
+    "                          hollow, the ticks where direct sun begins and ends,\n"
+    "                          and each day's hours of direct sun in the legend\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -56,6 +60,7 @@ struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
     Projection projection = Projection::polar;
+    std::optional<std::string> horizon;  // the horizon profile file
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
@@ -105,6 +110,14 @@ Command readCommand(std::span<const std::string_view> arguments) {
                 command.usageError = "--projection takes polar or cartesian, not \"" + std::string(value) + "\"";
                 return command;
             }
+        } else if (options && argument == "--horizon") {
+            if (i + 1 == arguments.size()) {
+                command.usageError = "--horizon needs the horizon profile's file name";
+                return command;
+            }
+            command.horizon = std::string(arguments[++i]);
+        } else if (options && argument.starts_with("--horizon=")) {
+            command.horizon = std::string(argument.substr(std::string_view("--horizon=").size()));
         } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
@@ -120,6 +133,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
         if (name.empty()) command.usageError = "an empty report name";
     }
     if (command.chart && command.chart->empty()) command.usageError = "an empty chart name";
+    if (command.horizon && command.horizon->empty()) command.usageError = "an empty horizon profile name";
     return command;
 }
 
@@ -163,7 +177,7 @@ std::string originDoubt(const report::ReportHeading& heading) {
 
 // Reads every report into `chart`; a failure text, or empty.
 std::string readReports(const std::vector<std::string>& names, ChartDays& chart) {
-    DayCollector collector(chartFrame());
+    DayCollector collector(chartFrame(), chart.horizon);
     std::vector<std::string> dayReports;  // the report each day comes from
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
@@ -212,7 +226,18 @@ int runChartProgram(std::span<const std::string_view> arguments) {
             return refuse(aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it"));
         }
     }
+    if (command.chart && command.horizon && sameFile(*command.horizon, *command.chart)) {
+        return refuse(aboutFile(*command.chart, "is the horizon profile " + *command.horizon +
+                                                    "; the chart would overwrite it"));
+    }
+    std::optional<companion::HorizonProfile> horizon;
+    if (command.horizon) {
+        companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);
+        if (!reading.profile) return refuse(reading.failure);
+        horizon = std::move(reading.profile);
+    }
     ChartDays chart;
+    if (horizon) chart.horizon = &*horizon;
     if (const std::string failure = readReports(command.reports, chart); !failure.empty()) return refuse(failure);
     chart.projection = command.projection;
 

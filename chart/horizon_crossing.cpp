@@ -27,10 +27,14 @@ std::optional<HorizonCrossing> horizonCrossing(const SkyStep& before, const SkyS
     const bool upAfter = aboveHorizon(after.zenith);
     if (upBefore == upAfter || before.zenith == after.zenith) return std::nullopt;
     const double fraction = (before.zenith - kHorizonZenith) / (before.zenith - after.zenith);
+    return crossingBetween(before, after, fraction, upAfter);
+}
+
+HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, double fraction, bool rising) {
     double turn = after.bearing - before.bearing;  // the short way round
     if (turn > kHalfTurn) turn -= kFullTurn;
     if (turn < -kHalfTurn) turn += kFullTurn;
-    return HorizonCrossing{upAfter, withinOneTurn(before.bearing + fraction * turn),
+    return HorizonCrossing{rising, withinOneTurn(before.bearing + fraction * turn),
                            before.minuteOfDay + fraction * (after.minuteOfDay - before.minuteOfDay)};
 }
 

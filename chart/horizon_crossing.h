@@ -31,6 +31,10 @@ struct HorizonCrossing {
 // The crossing between two successive steps, if the sun crosses the horizon between them.
 std::optional<HorizonCrossing> horizonCrossing(const SkyStep& before, const SkyStep& after);
 
+// The place `fraction` (0 to 1) of the way in time from `before` to `after`,
+// the bearing taken the short way round: the crossing there.
+HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, double fraction, bool rising);
+
 // "5:33": the clock time of a crossing, to the nearest minute.
 std::string clockText(double minuteOfDay);
 

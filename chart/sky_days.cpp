@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "chart/skyline_crossing.h"
+#include "companion/direct_sun.h"
 #include "report/calendar.h"
 
 namespace chart {
@@ -13,13 +15,35 @@ constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 }  // namespace
 
 bool sunStaysDown(const SkyDay& day) {
-    return day.placedSteps > 0 && day.aboveSteps == 0 && day.crossings.empty();
+    return day.placedSteps > 0 && day.aboveSteps == 0 && day.sunrises.empty();
 }
 
 bool sunStaysUp(const SkyDay& day) {
     const bool wholeDay = day.firstMinute && *day.firstMinute < kMinutesPerHour && day.lastMinute &&
                           *day.lastMinute >= kMinutesPerDay - kMinutesPerHour;
-    return wholeDay && day.aboveSteps == day.placedSteps && day.crossings.empty();
+    return wholeDay && day.aboveSteps == day.placedSteps && day.sunrises.empty();
+}
+
+// Up at the day's first step: the opposite of what its first crossing does,
+// or, with no crossing, whether the sun was up at any step.
+double minutesOfSun(const SkyDay& day, bool direct) {
+    const std::vector<HorizonCrossing>& crossings = direct ? day.crossings : day.sunrises;
+    if (!day.firstMinute || !day.lastMinute) return 0.0;
+    const std::int64_t upSteps = direct ? day.directSteps : day.aboveSteps;
+    bool up = crossings.empty() ? upSteps > 0 : !crossings.front().rising;
+    double since = static_cast<double>(*day.firstMinute);
+    if (!crossings.empty() && crossings.front().minuteOfDay < since) since = crossings.front().minuteOfDay;
+    double minutes = 0.0;
+    for (const HorizonCrossing& crossing : crossings) {
+        if (crossing.rising) {
+            since = crossing.minuteOfDay;
+        } else if (up) {
+            minutes += crossing.minuteOfDay - since;
+        }
+        up = crossing.rising;
+    }
+    if (up && *day.lastMinute > since) minutes += *day.lastMinute - since;
+    return minutes;
 }
 
 std::string dayName(const report::ReportHeading& heading, int later) {
@@ -84,17 +108,17 @@ void DayCollector::beginDay(int later) {
 // belongs to the day on whose clock it falls, by the minute it is shown at:
 // one shown as 0:00 (midnight exactly, or less than half a minute before it)
 // belongs to the new day, as its first minute.
-void DayCollector::addCrossing(HorizonCrossing crossing) {
+void DayCollector::addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list) {
     if (crossing.minuteOfDay < 0.0 && days_.size() > 1) {
         const double dayBefore = crossing.minuteOfDay + kMinutesPerDay;
         if (std::lround(dayBefore) < kMinutesPerDay) {
             crossing.minuteOfDay = dayBefore;
-            days_[days_.size() - 2].crossings.push_back(crossing);
+            (days_[days_.size() - 2].*list).push_back(crossing);
             return;
         }
         crossing.minuteOfDay = 0.0;
     }
-    days_.back().crossings.push_back(crossing);
+    (days_.back().*list).push_back(crossing);
 }
 
 bool DayCollector::add(const report::ReportRow& row) {
@@ -114,6 +138,7 @@ bool DayCollector::add(const report::ReportRow& row) {
     ++days_.back().placedSteps;
     const double zenith = row.zenith->degrees();
     const report::Hundredths bearing = report::trueBearing(*row.azimuth, origin_);
+    const double skyline = horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0;
     const std::optional<int> hour = row.hour ? std::optional<int>(report::hourOfDay(*row.hour)) : std::nullopt;
     if (hour && row.minute) {
         SkyDay& today = days_.back();
@@ -122,9 +147,18 @@ bool DayCollector::add(const report::ReportRow& row) {
         today.lastMinute = minute;
         const SkyStep step{zenith, bearing.degrees(), static_cast<double>(*hour * kMinutesPerHour + *row.minute)};
         if (last_) {
-            if (const auto crossing = horizonCrossing(*last_, step)) addCrossing(*crossing);
+            if (const auto crossing = horizonCrossing(*last_, step)) {
+                if (!horizon_) addCrossing(*crossing, &SkyDay::crossings);
+                addCrossing(*crossing, &SkyDay::sunrises);
+            }
+            if (horizon_) {
+                if (const auto crossing = skylineCrossing(*last_, lastSkyline_, step, skyline)) {
+                    addCrossing(*crossing, &SkyDay::crossings);
+                }
+            }
         }
         last_ = step;
+        lastSkyline_ = skyline;
     } else {
         last_.reset();
     }
@@ -135,8 +169,10 @@ bool DayCollector::add(const report::ReportRow& row) {
     ++counts_.aboveHorizon;
     ++days_.back().aboveSteps;
     if (!hour) ++counts_.pointsWithoutHour;
+    const bool shaded = horizon_ && !companion::inDirectSun(zenith, skyline);
+    if (horizon_ && !shaded) ++days_.back().directSteps;
     piece_.push_back({project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour,
-                      row.minute});
+                      row.minute, shaded});
     return true;
 }
 

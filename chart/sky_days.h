@@ -15,6 +15,13 @@
 // and the first of the next: the crossing then belongs to the day on whose
 // clock it falls, and one shown as 0:00 (midnight exactly) to the new day.
 //
+// With a horizon profile (companion/horizon_profile.h), each point above the
+// horizon is marked shaded when the sun there is behind the skyline, and the
+// crossings the chart marks are where direct sun begins and ends
+// (skyline_crossing.h): the first and last direct sun of the day and every
+// going behind and coming out between. The sunrises and sunsets on the
+// horizontal are kept beside them, for the hours above the horizon.
+//
 // So that a report of any length is read in bounded memory, a chart holds
 // at most kMostDays days; the program refuses more.
 
@@ -24,6 +31,7 @@
 #include <vector>
 
 #include "chart/horizon_crossing.h"
+#include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
 #include "chart/sky_projection.h"
 #include "report/sky_direction.h"
@@ -40,6 +48,7 @@ struct PathPoint {
     report::Hundredths bearing;        // from north through east
     std::optional<int> hour;           // of its own day, 0 to 23; absent when the report shows asterisks
     std::optional<int> minute;
+    bool shaded = false;               // behind the skyline (with a horizon profile only)
 };
 
 struct SkyDay {
@@ -49,12 +58,19 @@ struct SkyDay {
     std::optional<int> year;       // its own, when known (day 366 of 1995 is in 1996)
     int later = 0;                 // days after its report's heading's day
     std::vector<std::vector<PathPoint>> pieces;  // none empty
-    std::vector<HorizonCrossing> crossings;      // in time order
+    std::vector<HorizonCrossing> crossings;      // in time order: the ones marked (see above)
+    std::vector<HorizonCrossing> sunrises;       // in time order: sunrise and sunset on the horizontal
     std::int64_t placedSteps = 0;  // rows whose zenith angle and azimuth are known
     std::int64_t aboveSteps = 0;   // of those, with the sun above the horizon
     std::optional<int> firstMinute;  // clock minutes of the first and last of those steps whose time is known
     std::optional<int> lastMinute;
+    std::int64_t directSteps = 0;  // of those above the horizon, in direct sun (with a horizon profile)
 };
+
+// The clock minutes of the day with the sun above the horizon (`direct`:
+// in direct sun), from the crossings found, over the day's steps from its
+// first to its last: as precise as the crossings are.
+double minutesOfSun(const SkyDay& day, bool direct);
 
 // The sun below the horizon at every step of the day that could be placed,
 // and no crossing: nothing of the day is drawn.
@@ -74,7 +90,9 @@ struct StepCounts {
 
 class DayCollector {
 public:
-    explicit DayCollector(const SkyFrame& frame) : frame_(frame) {}
+    // `horizon`: the skyline, or null for none; it must outlive the collector.
+    explicit DayCollector(const SkyFrame& frame, const companion::HorizonProfile* horizon = nullptr)
+        : frame_(frame), horizon_(horizon) {}
 
     // Starts the rows of the next report; its heading names its first day.
     void beginReport(const report::ReportHeading& heading);
@@ -89,9 +107,11 @@ public:
 private:
     void beginDay(int later);
     void endPiece();
-    void addCrossing(HorizonCrossing crossing);
+    void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
 
     SkyFrame frame_;
+    const companion::HorizonProfile* horizon_ = nullptr;
+    double lastSkyline_ = 0.0;  // at the previous row's bearing
     report::ReportHeading heading_;
     report::AzimuthOrigin origin_ = report::AzimuthOrigin::north;
     std::vector<SkyDay> days_;

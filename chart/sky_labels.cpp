@@ -266,9 +266,11 @@ std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const 
 }
 
 SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const SkyFrame& frame, report::AzimuthOrigin origin) {
+                         const SkyFrame& frame, report::AzimuthOrigin origin,
+                         const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
     addObstacles(placer, days, lines, frame);
+    for (const auto& [from, to] : skyline) placer.addLine(from, to, L::kSkylineEdgeWidth / 2.0);
     SkyLabels labels;
     labels.bearings = placeBearingLabels(frame, placer);
     labels.rings = placeRingLabels(frame, origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);

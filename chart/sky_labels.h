@@ -54,8 +54,10 @@ struct SkyLabels {
 };
 
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
+// `skyline`: the pieces of a horizon profile's top edge that labels keep off (empty: none).
 SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const SkyFrame& frame, report::AzimuthOrigin origin);
+                         const SkyFrame& frame, report::AzimuthOrigin origin,
+                         const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline = {});
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.
 std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing);

@@ -26,6 +26,7 @@ namespace L = layout;
 constexpr int kTimeDigits = 2;  // minutes in "12:05"
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
+constexpr long kMinutesPerHour = 60;
 using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
@@ -56,18 +57,117 @@ std::string pointTitle(const PathPoint& point) {
            degrees(point.bearing) + "\xC2\xB0 (report az " + degrees(point.reportAzimuth) + ")";
 }
 
-std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day) {
-    return std::string(crossing.rising ? "sunrise " : "sunset ") + clockText(crossing.minuteOfDay) + ", bearing " +
-           number(crossing.bearing) + std::string(kDegreeSign) + ", " + day.name;
+std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day, bool horizon) {
+    const std::string what = horizon ? (crossing.rising ? "direct sun from " : "direct sun until ")
+                                     : (crossing.rising ? "sunrise " : "sunset ");
+    return what + clockText(crossing.minuteOfDay) + ", bearing " + number(crossing.bearing) +
+           std::string(kDegreeSign) + ", " + day.name;
 }
 
-std::string pointsText(const std::vector<ChartPoint>& polyline) {
-    std::string points;
-    for (const ChartPoint& point : polyline) {
-        if (!points.empty()) points += ' ';
-        points += number(point.x) + "," + number(point.y);
+std::string crossingClass(const HorizonCrossing& crossing, bool horizon) {
+    if (horizon) return crossing.rising ? "crossing comes-out" : "crossing goes-behind";
+    return crossing.rising ? "crossing sunrise" : "crossing sunset";
+}
+
+// The bearings the silhouette has a vertex at: every sample step and every
+// point of the profile, from north round to north again.
+std::vector<double> skylineBearings(const companion::HorizonProfile& horizon) {
+    std::vector<double> bearings;
+    for (double b = 0.0; b < companion::kHorizonFullTurn; b += L::kSkylineSampleStep) bearings.push_back(b);
+    for (const companion::HorizonPoint& point : horizon.points()) bearings.push_back(point.bearing);
+    bearings.push_back(companion::kHorizonFullTurn);
+    std::sort(bearings.begin(), bearings.end());
+    bearings.erase(std::unique(bearings.begin(), bearings.end()), bearings.end());
+    return bearings;
+}
+
+std::string pointsText(const std::vector<ChartPoint>& points) {
+    std::string text;
+    for (const ChartPoint& point : points) {
+        if (!text.empty()) text += ' ';
+        text += number(point.x) + "," + number(point.y);
     }
-    return points;
+    return text;
+}
+
+// The skyline's top edge, north round to north, as places of the sky.
+std::vector<SkyPoint> skylinePlaces(const companion::HorizonProfile& horizon) {
+    std::vector<SkyPoint> places;
+    for (const double bearing : skylineBearings(horizon)) {
+        places.push_back({bearing, kHorizonZenith - horizon.elevationAt(bearing)});
+    }
+    return places;
+}
+
+// The top edge as drawn: one polyline in the polar diagram; in the cartesian
+// one a polyline on each side of the edge bearing (a lone point left on a
+// side edge, where the edge ends on the diagram's edge bearing, is no line).
+std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& places, const SkyFrame& frame) {
+    std::vector<std::vector<ChartPoint>> edges;
+    for (std::vector<ChartPoint>& piece : splitPolyline(frame, places)) {
+        if (piece.size() > 1) edges.push_back(std::move(piece));
+    }
+    return edges;
+}
+
+// The pieces of the edge that labels keep off: those above the horizon. A
+// piece on the horizon lies on its circle (or the cartesian diagram's
+// horizon line), which labels are not kept off, so a skyline of 0 places
+// every label where a chart without one does.
+std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vector<SkyPoint>& places,
+                                                                const SkyFrame& frame) {
+    std::vector<std::pair<ChartPoint, ChartPoint>> pieces;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        if (places[i - 1].zenith >= kHorizonZenith && places[i].zenith >= kHorizonZenith) continue;
+        for (const std::vector<ChartPoint>& piece : splitPolyline(frame, {places[i - 1], places[i]})) {
+            if (piece.size() > 1) pieces.emplace_back(piece.front(), piece.back());
+        }
+    }
+    return pieces;
+}
+
+// The silhouette's outline as the d of a path: along the skyline, then back
+// along the horizon, one shape in the polar diagram; in the cartesian one the
+// shape cut at the edge bearing into the pieces between the side edges.
+std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vector<ChartPoint>& edge,
+                           const SkyFrame& frame) {
+    std::string outline;
+    if (frame.projection == Projection::polar) {
+        outline = "M " + pointsText({edge.front()});
+        for (std::size_t i = 1; i < edge.size(); ++i) outline += " L " + pointsText({edge[i]});
+        for (double b = companion::kHorizonFullTurn; b >= 0.0; b -= L::kSkylineSampleStep) {
+            outline += " L " + pointsText({project(frame, b, kHorizonZenith)});
+        }
+        return outline + " Z";
+    }
+    std::vector<SkyPoint> shape = places;
+    shape.push_back({companion::kHorizonFullTurn, kHorizonZenith});
+    shape.push_back({0.0, kHorizonZenith});
+    for (const std::vector<ChartPoint>& polygon : splitPolygon(frame, shape)) {
+        if (!outline.empty()) outline += ' ';
+        outline += "M " + pointsText({polygon.front()});
+        for (std::size_t i = 1; i < polygon.size(); ++i) outline += " L " + pointsText({polygon[i]});
+        outline += " Z";
+    }
+    return outline;
+}
+
+void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyFrame& frame) {
+    const std::vector<std::vector<ChartPoint>> edges = skylineEdges(places, frame);
+    if (edges.empty()) return;
+    svg.empty("path", {{"class", "skyline"},
+                       {"d", skylineOutline(places, edges.front(), frame)},
+                       {"fill", std::string(L::kSkylineFill)},
+                       {"fill-opacity", number(L::kSkylineOpacity)},
+                       {"stroke", "none"}});
+    for (const std::vector<ChartPoint>& edge : edges) {
+        svg.empty("polyline", {{"class", "skyline-edge"},
+                               {"points", pointsText(edge)},
+                               {"fill", "none"},
+                               {"stroke", std::string(L::kSkylineEdge)},
+                               {"stroke-width", number(L::kSkylineEdgeWidth)},
+                               {"stroke-linejoin", "round"}});
+    }
 }
 
 void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
@@ -85,11 +185,26 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
                                    {"stroke-linejoin", "round"}});
         }
         for (const PathPoint& point : piece) {
+            const std::string radius = number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius);
+            if (point.shaded) {
+                svg.open("circle", {{"class", "sun"},
+                                    {"data-day", dayNumber(index)},
+                                    {"data-shaded", "true"},
+                                    {"cx", number(point.at.x)},
+                                    {"cy", number(point.at.y)},
+                                    {"r", radius},
+                                    {"fill", std::string(L::kBackground)},
+                                    {"stroke", std::string(L::kShadedPoint)},
+                                    {"stroke-width", number(L::kShadedPointWidth)}});
+                svg.withText("title", {}, pointTitle(point) + ", behind the skyline");
+                svg.close("circle");
+                continue;
+            }
             svg.open("circle", {{"class", "sun"},
                                 {"data-day", dayNumber(index)},
                                 {"cx", number(point.at.x)},
                                 {"cy", number(point.at.y)},
-                                {"r", number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius)},
+                                {"r", radius},
                                 {"fill", style.colour}});
             svg.withText("title", {}, pointTitle(point));
             svg.close("circle");
@@ -97,11 +212,11 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
     }
 }
 
-void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
+void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame, bool horizon) {
     const DayStyle style = dayStyle(index);
     for (const HorizonCrossing& crossing : day.crossings) {
         const auto [inner, outer] = tickEnds(frame, crossing);
-        svg.open("line", {{"class", crossing.rising ? "crossing sunrise" : "crossing sunset"},
+        svg.open("line", {{"class", crossingClass(crossing, horizon)},
                           {"data-day", dayNumber(index)},
                           {"x1", number(inner.x)},
                           {"y1", number(inner.y)},
@@ -109,7 +224,7 @@ void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const
                           {"y2", number(outer.y)},
                           {"stroke", style.colour},
                           {"stroke-width", number(L::kCrossingWidth)}});
-        svg.withText("title", {}, crossingTitle(crossing, day));
+        svg.withText("title", {}, crossingTitle(crossing, day, horizon));
         svg.close("line");
     }
 }
@@ -196,7 +311,7 @@ void drawTitle(SvgDocument& svg, const ChartDays& chart) {
 
 // A legend line names its day, and its clock when the chart holds more
 // than one; a day with nothing drawn has no swatch.
-void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days) {
+void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days, bool horizon) {
     svg.open("g", {{"class", "legend"},
                    {"font-family", std::string(L::kFont)},
                    {"font-size", number(L::kLegendSize)},
@@ -218,6 +333,10 @@ void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days) {
         if (clocks) name += ", " + std::string(companion::clockName(days[i].clock));
         if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
         if (sunStaysUp(days[i])) name += " (the sun stays up)";
+        if (horizon) {
+            name += ": direct sun " + hoursText(minutesOfSun(days[i], true)) + " of " +
+                    hoursText(minutesOfSun(days[i], false));
+        }
         svg.withText("text",
                      {{"class", "legend"},
                       {"data-day", dayNumber(i)},
@@ -264,12 +383,19 @@ bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& l
     return false;
 }
 
-// The highest elevation drawn, rounded up to the grid's step, at least one step.
-double topElevation(const std::vector<SkyDay>& days) {
+// The highest elevation drawn (a path point, or the skyline's highest
+// point), rounded up to the grid's step, at least one step.
+double topElevation(const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
     double lowestZenith = kHorizonZenith;
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
             for (const PathPoint& point : piece) lowestZenith = std::min(lowestZenith, point.zenith.degrees());
+        }
+    }
+    // The skyline is straight between its points, so its highest is one of them.
+    if (horizon) {
+        for (const companion::HorizonPoint& point : horizon->points()) {
+            lowestZenith = std::min(lowestZenith, kHorizonZenith - point.elevation);
         }
     }
     if (lowestZenith == kHorizonZenith) return kHorizonZenith;  // nothing drawn: the whole sky
@@ -285,7 +411,8 @@ SkyFrame chartFrame() {
     return frame;
 }
 
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days) {
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
+                    const companion::HorizonProfile* horizon) {
     SkyFrame frame = chartFrame();
     frame.projection = projection;
     frame.cartesian.left = L::kPlotLeft;
@@ -293,18 +420,20 @@ SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const s
     frame.cartesian.topY = L::kPlotTop;
     frame.cartesian.horizonY = L::kPlotHorizon;
     frame.cartesian.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
-    frame.cartesian.topElevation = topElevation(days);
+    frame.cartesian.topElevation = topElevation(days, horizon);
     return frame;
 }
 
 std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
-    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days);
+    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days, given.horizon);
     ChartDays chart = given;
     placePoints(chart.days, frame);
     const std::vector<HourLine> lines = hourLines(chart.days);
 
-    const SkyLabels labels = placeSkyLabels(chart.days, lines, frame, convention.origin);
+    const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
+    const SkyLabels labels =
+        placeSkyLabels(chart.days, lines, frame, convention.origin, skylineObstacles(skyline, frame));
 
     NoteFacts facts;
     facts.convention = convention;
@@ -314,6 +443,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.counts = chart.counts;
     facts.hourLines = !lines.empty();
     facts.crossings = anyCrossing(chart.days);
+    facts.horizon = chart.horizon != nullptr;
     facts.labelsLeftOut = labels.leftOut;
     facts.frame = &frame;
     facts.edgeCrossed = crossesEdge(chart.days, lines, frame);
@@ -328,23 +458,32 @@ std::string drawSunPathChart(const ChartDays& given) {
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
     drawSkyBackdrop(svg, frame);
+    if (chart.horizon) drawSkyline(svg, skyline, frame);
     drawHourLines(svg, lines, frame);
     svg.open("g", {{"class", "days"}});
     for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, frame);
-    for (std::size_t i = 0; i < chart.days.size(); ++i) drawCrossings(svg, chart.days[i], i, frame);
+    for (std::size_t i = 0; i < chart.days.size(); ++i) {
+        drawCrossings(svg, chart.days[i], i, frame, chart.horizon != nullptr);
+    }
     svg.close("g");
     drawRingLabels(svg, labels.rings);
     drawBearingLabels(svg, labels.bearings);
     drawAxisTitle(svg, labels.axisTitle);
     drawCrossingLabels(svg, labels.crossings);
     drawHourLabels(svg, labels.hours, mixedClocks(chart.days));
-    drawLegend(svg, chart.days);
+    drawLegend(svg, chart.days, chart.horizon != nullptr);
     drawNotes(svg, notes, notesTop);
     return svg.finish();
 }
 
-std::string drawSunPathChart(const report::SolarReport& report, Projection projection) {
-    DayCollector collector(chartFrame());
+std::string hoursText(double minutes) {
+    const long whole = std::lround(minutes);
+    return std::to_string(whole / kMinutesPerHour) + " h " + std::to_string(whole % kMinutesPerHour) + " min";
+}
+
+std::string drawSunPathChart(const report::SolarReport& report, Projection projection,
+                             const companion::HorizonProfile* horizon) {
+    DayCollector collector(chartFrame(), horizon);
     collector.beginReport(report.heading);
     for (const report::ReportRow& row : report.rows) {
         if (!collector.add(row)) break;
@@ -352,6 +491,7 @@ std::string drawSunPathChart(const report::SolarReport& report, Projection proje
     collector.finish();
     ChartDays chart;
     chart.heading = report.heading;
+    chart.horizon = horizon;
     chart.days = collector.days();
     chart.counts = collector.counts();
     chart.projection = projection;

@@ -40,6 +40,25 @@
 //     class="axis-title">);
 //   - each legend line is a <text class="legend">, each note line a
 //     <text class="note">.
+//
+// With a horizon profile, besides:
+//   - the skyline is one <path class="skyline"> drawn under the paths: its
+//     vertices along the skyline at every degree of bearing and at each of
+//     the profile's points from north round to north, each placed by
+//     project() at zenith angle 90 less the skyline's elevation, then back
+//     along the horizon; a <polyline class="skyline-edge"> traces its top.
+//     In the cartesian diagram the path holds one closed subpath for each
+//     piece of the silhouette between the side edges (splitPolygon: two for
+//     a southern site, cut at south) and each piece of the top has its own
+//     skyline-edge (splitPolyline); the elevation scale reaches the
+//     skyline's highest point;
+//   - a step behind the skyline is its <circle class="sun"> with
+//     data-shaded="true", hollow and grey;
+//   - the crossings marked are where direct sun begins and ends: <line
+//     class="crossing comes-out"> and "crossing goes-behind", placed and
+//     labelled as sunrise and sunset are;
+//   - each legend line ends "direct sun 7 h 45 min of 14 h 51 min": the
+//     day's hours of direct sun and above the horizon (minutesOfSun).
 
 #include <cstddef>
 #include <string>
@@ -47,6 +66,7 @@
 
 #include "chart/sky_days.h"
 #include "chart/sky_projection.h"
+#include "companion/horizon_profile.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"
 
@@ -56,11 +76,14 @@ namespace chart {
 SkyFrame chartFrame();
 // The frame a chart of `days` is drawn in: the cartesian diagram is centred
 // on the bearing opposite the site's own pole (`origin`), and reaches up to
-// the highest point drawn, rounded up to the grid's 10 degrees.
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days);
+// the highest point drawn (of the paths, and of the skyline of `horizon`
+// when not null), rounded up to the grid's 10 degrees.
+SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
+                    const companion::HorizonProfile* horizon = nullptr);
 
 struct ChartDays {
     report::ReportHeading heading;  // the first report's: every report is of the same site
+    const companion::HorizonProfile* horizon = nullptr;  // the skyline drawn, or none
     std::size_t reports = 1;
     std::vector<SkyDay> days;
     StepCounts counts;
@@ -69,7 +92,11 @@ struct ChartDays {
 
 std::string drawSunPathChart(const ChartDays& chart);
 
-// The chart of one report held in memory.
-std::string drawSunPathChart(const report::SolarReport& report, Projection projection = Projection::polar);
+// The chart of one report held in memory, over `horizon` when not null.
+std::string drawSunPathChart(const report::SolarReport& report, Projection projection = Projection::polar,
+                             const companion::HorizonProfile* horizon = nullptr);
+
+// "7 h 45 min": clock minutes to the nearest minute.
+std::string hoursText(double minutes);
 
 }  // namespace chart

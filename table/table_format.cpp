@@ -123,13 +123,13 @@ void appendJsonString(std::string_view text, std::string& out) {
 
 // Each column's member name as JSON text with its colon, "\"site\":",
 // escaped once for the run rather than again on every row.
-using MemberNames = std::array<std::string, kColumns.size()>;
+using MemberNames = std::array<std::string, kColumns.size() + kHorizonColumns.size()>;
 
 const MemberNames& memberNames() {
     static const MemberNames names = [] {
         MemberNames built;
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            appendJsonString(kColumns[i], built[i]);
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            appendJsonString(i < kColumns.size() ? kColumns[i] : kHorizonColumns[i - kColumns.size()], built[i]);
             built[i] += ':';
         }
         return built;
@@ -137,28 +137,55 @@ const MemberNames& memberNames() {
     return names;
 }
 
+void appendCsvCell(const Cell& cell, std::string& out) {
+    if (!cell.value) return;
+    // A number's digits, sign and point never need quotes or replacing.
+    if (cell.kind == Kind::number) {
+        out += *cell.value;
+    } else {
+        appendCsvField(*cell.value, out);
+    }
+}
+
+void appendJsonMember(const std::string& name, const Cell& cell, std::string& out) {
+    out += name;
+    if (!cell.value) {
+        out += kNull;
+    } else if (cell.kind == Kind::text) {
+        appendJsonString(*cell.value, out);
+    } else {
+        out += *cell.value;
+    }
+}
+
 }  // namespace
 
-std::string headerLine(Format format) {
+std::string headerLine(Format format, bool horizon) {
     if (format == Format::json) return {};
     std::string line;
     for (const std::string_view name : kColumns) {
         if (!line.empty()) line += ',';
         line += name;
     }
+    if (horizon) {
+        for (const std::string_view name : kHorizonColumns) {
+            line += ',';
+            line += name;
+        }
+    }
     return line + kLineEnd;
 }
 
-void appendRowLine(Format format, const TableRow& row, std::string& out) {
+void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon) {
     if (format == Format::csv) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) out += ',';
-            if (!row[i].value) continue;
-            // A number's digits, sign and point never need quotes or replacing.
-            if (row[i].kind == Kind::number) {
-                out += *row[i].value;
-            } else {
-                appendCsvField(*row[i].value, out);
+            appendCsvCell(row[i], out);
+        }
+        if (horizon) {
+            for (const Cell& cell : *horizon) {
+                out += ',';
+                appendCsvCell(cell, out);
             }
         }
         out += kLineEnd;
@@ -168,13 +195,12 @@ void appendRowLine(Format format, const TableRow& row, std::string& out) {
     out += '{';
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) out += ',';
-        out += names[i];
-        if (!row[i].value) {
-            out += kNull;
-        } else if (row[i].kind == Kind::text) {
-            appendJsonString(*row[i].value, out);
-        } else {
-            out += *row[i].value;
+        appendJsonMember(names[i], row[i], out);
+    }
+    if (horizon) {
+        for (std::size_t i = 0; i < horizon->size(); ++i) {
+            out += ',';
+            appendJsonMember(names[kColumns.size() + i], (*horizon)[i], out);
         }
     }
     out += '}';

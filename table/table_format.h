@@ -31,9 +31,11 @@ namespace table {
 enum class Format { csv, json };
 
 // The line before the rows, with its line end; empty for JSON Lines.
-std::string headerLine(Format format);
+// `horizon`: with the horizon's columns after the bearing.
+std::string headerLine(Format format, bool horizon = false);
 
-// Appends the row's line, with its line end, to `out`.
-void appendRowLine(Format format, const TableRow& row, std::string& out);
+// Appends the row's line, with its line end, to `out`; `horizon`, when not
+// null, gives the horizon's columns after the bearing.
+void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon = nullptr);
 
 }  // namespace table

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "companion/command_line.h"
+#include "companion/horizon_profile.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
@@ -33,7 +34,16 @@ constexpr std::string_view kHelp =
     "is an empty CSV field or a JSON null; so is the bearing where the latitude is\n"
     ".00 or asterisks, which cannot tell from which pole the azimuths count.\n"
     "\n"
+    "With --horizon, two further columns: direct_sun (true when the sun is above\n"
+    "the horizontal and above the skyline at its bearing) and skyline (the\n"
+    "skyline's elevation at the sun's bearing, 2 decimals); empty or null where\n"
+    "the bearing is unknown, and direct_sun where the zenith angle is asterisks.\n"
+    "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
+    "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
+    "                     point a line, \"bearing elevation\" in degrees (bearing\n"
+    "                     from true north, clockwise) or elevations alone at equal\n"
+    "                     steps of bearing from north; '#' begins a comment\n"
     "  --help             show this help and end\n"
     "  --version          show the program's version and end\n"
     "\n"
@@ -67,6 +77,7 @@ private:
 
 struct Command {
     Format format = Format::csv;
+    std::optional<std::string> horizon;  // the horizon profile file
     std::vector<std::string> reports;
     companion::Request request = companion::Request::run;
     std::string usageError;
@@ -95,6 +106,14 @@ Command readCommand(std::span<const std::string_view> arguments) {
             formatName = arguments[++i];
         } else if (options && argument.starts_with("--format=")) {
             formatName = argument.substr(std::string_view("--format=").size());
+        } else if (options && argument == "--horizon") {
+            if (i + 1 == arguments.size()) {
+                command.usageError = "--horizon needs the horizon profile's file name";
+                return command;
+            }
+            command.horizon = std::string(arguments[++i]);
+        } else if (options && argument.starts_with("--horizon=")) {
+            command.horizon = std::string(argument.substr(std::string_view("--horizon=").size()));
         } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {
@@ -113,6 +132,7 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (const std::string& name : command.reports) {
         if (name.empty()) command.usageError = "an empty report name";
     }
+    if (command.horizon && command.horizon->empty()) command.usageError = "an empty horizon profile name";
     return command;
 }
 
@@ -126,14 +146,26 @@ std::string checkReport(report::ByteSource& source) {
     return reader.failure();
 }
 
-std::string writeRows(report::ByteSource& source, Format format, bool& headerDue, companion::BlockOutput& output) {
+// What every report's table is written with.
+struct TableStyle {
+    Format format = Format::csv;
+    const companion::HorizonProfile* horizon = nullptr;  // null: no horizon columns
+};
+
+std::string writeRows(report::ByteSource& source, const TableStyle& style, bool& headerDue,
+                      companion::BlockOutput& output) {
     report::ReportReader reader(source);
     if (!reader.readHeading()) return reader.failure();
-    if (headerDue && !output.write(headerLine(format))) return {};
+    if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr))) return {};
     headerDue = false;
     report::ReportRow row;
     while (reader.nextRow(row)) {
-        appendRowLine(format, tableRow(reader.heading(), row), output.pending());
+        if (style.horizon) {
+            const HorizonCells horizon = horizonCells(reader.heading(), row, *style.horizon);
+            appendRowLine(style.format, tableRow(reader.heading(), row), output.pending(), &horizon);
+        } else {
+            appendRowLine(style.format, tableRow(reader.heading(), row), output.pending());
+        }
         if (!output.written()) return {};
     }
     return reader.failure();
@@ -145,13 +177,13 @@ bool regularFile(int descriptor) {
 }
 
 // Checks the report, then writes its rows; the failure, or empty.
-std::string tableOf(const std::string& name, Format format, bool& headerDue, companion::BlockOutput& output) {
+std::string tableOf(const std::string& name, const TableStyle& style, bool& headerDue, companion::BlockOutput& output) {
     report::FileSource source(name);
     if (!source.ok()) return "cannot read it: " + source.failure();
     if (regularFile(source.descriptor())) {
         if (std::string failure = checkReport(source); !failure.empty()) return failure;
         if (::lseek(source.descriptor(), 0, SEEK_SET) != 0) return "cannot read it again: " + std::string(std::strerror(errno));
-        return writeRows(source, format, headerDue, output);
+        return writeRows(source, style, headerDue, output);
     }
     std::FILE* copy = std::tmpfile();
     if (copy == nullptr) return "cannot keep a copy of it: " + std::string(std::strerror(errno));
@@ -162,7 +194,7 @@ std::string tableOf(const std::string& name, Format format, bool& headerDue, com
     }
     if (failure.empty()) {
         report::FileSource again(::dup(::fileno(copy)));
-        failure = writeRows(again, format, headerDue, output);
+        failure = writeRows(again, style, headerDue, output);
     }
     std::fclose(copy);
     return failure;
@@ -175,10 +207,17 @@ int runTableProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
     if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
+    std::optional<companion::HorizonProfile> horizon;
+    if (command.horizon) {
+        companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);
+        if (!reading.profile) return refuse(reading.failure);
+        horizon = std::move(reading.profile);
+    }
+    const TableStyle style{command.format, horizon ? &*horizon : nullptr};
     companion::BlockOutput output;
     bool headerDue = true;
     for (const std::string& name : command.reports) {
-        const std::string failure = tableOf(name, command.format, headerDue, output);
+        const std::string failure = tableOf(name, style, headerDue, output);
         if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
         if (!failure.empty()) {
             output.flush();

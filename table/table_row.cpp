@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "companion/direct_sun.h"
 #include "companion/report_clock.h"
 #include "report/calendar.h"
 #include "report/sky_direction.h"
@@ -16,6 +17,8 @@ constexpr int kDecimalBase = 10;  // the two decimals are the tens and units of 
 // "-21474836.48": a sign, the whole degrees of any int count, the point and two decimals.
 constexpr std::size_t kLongestAngleText = 16;
 constexpr std::size_t kLongestWholeText = 12;  // "-2147483648"
+constexpr int kSkylineDecimals = 2;
+constexpr std::size_t kLongestSkylineText = 8;  // "90.00"
 
 enum Column { kSite, kYear, kDay, kDate, kHour, kMinute, kClock, kZenith, kElevation, kAzimuth, kBearing };
 
@@ -79,6 +82,20 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
                                          : std::nullopt);
     cells[kAzimuth] = angle(row.azimuth);
     cells[kBearing] = angle(report::reportBearing(heading.latitude, row.azimuth));
+    return cells;
+}
+
+HorizonCells horizonCells(const report::ReportHeading& heading, const report::ReportRow& row,
+                          const companion::HorizonProfile& profile) {
+    HorizonCells cells{Cell{Kind::number, std::nullopt}, Cell{Kind::number, std::nullopt}};
+    const std::optional<report::Hundredths> bearing = report::reportBearing(heading.latitude, row.azimuth);
+    if (!bearing) return cells;
+    const double skyline = profile.elevationAt(bearing->degrees());
+    std::array<char, kLongestSkylineText> text{};
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), skyline, std::chars_format::fixed, kSkylineDecimals).ptr;
+    cells[1].value = std::string(text.data(), static_cast<std::size_t>(end - text.data()));
+    if (row.zenith) cells[0].value = companion::inDirectSun(row.zenith->degrees(), skyline) ? "true" : "false";
     return cells;
 }
 

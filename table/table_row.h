@@ -26,12 +26,25 @@
 // azimuths count (report/sky_direction.h). An az of 360.00 (the sun within
 // 0.005 degrees of the origin, on its western side) is a bearing of 0.00
 // north of the equator and 180.00 south of it.
+//
+// With a horizon profile (companion/horizon_profile.h) two further columns
+// follow the bearing:
+//
+//   direct_sun   true when the sun is above the horizontal and above the
+//                skyline at its bearing (companion/direct_sun.h), else false
+//   skyline      the skyline's elevation at the sun's bearing, degrees, 2 decimals
+//
+// Neither has a value where the bearing has none; direct_sun has none where
+// the zenith angle is asterisks either. direct_sun is decided on the
+// skyline's own value, before its rounding to 2 decimals: a row may show the
+// sun at 10.00 over a skyline of 10.00 and be in direct sun, or not.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "companion/horizon_profile.h"
 #include "report/solar_report.h"
 
 namespace table {
@@ -39,7 +52,7 @@ namespace table {
 inline constexpr std::array<std::string_view, 11> kColumns{
     "site", "year", "day_of_year", "date", "hour", "minute", "clock", "zenith", "elevation", "azimuth", "bearing"};
 
-enum class Kind { text, number };
+enum class Kind { text, number };  // a number is written as it stands, as true and false are
 
 struct Cell {
     Kind kind = Kind::number;
@@ -49,6 +62,13 @@ struct Cell {
 using TableRow = std::array<Cell, kColumns.size()>;
 
 TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row);
+
+inline constexpr std::array<std::string_view, 2> kHorizonColumns{"direct_sun", "skyline"};
+
+using HorizonCells = std::array<Cell, kHorizonColumns.size()>;
+
+HorizonCells horizonCells(const report::ReportHeading& heading, const report::ReportRow& row,
+                          const companion::HorizonProfile& profile);
 
 // 2105 -> "21.05", -5 -> "-0.05".
 std::string hundredthsText(report::Hundredths angle);

@@ -5,7 +5,8 @@
 # chart is put inline in an
 # HTML page with text_boxes.js, opened in headless Chromium, and the verdict
 # the script wrote into the page is read back from the dumped DOM. No label
-# may overlap another and none may leave the picture. A page with two texts
+# may overlap another and none may leave the picture; the charts drawn over
+# a horizon profile are among them. A page with two texts
 # drawn on top of each other must fail, so a checker that sees nothing
 # cannot pass.
 #
@@ -50,6 +51,14 @@ chart 31-days june.txt
 chart long-name long.txt
 chart polar-day-across-north svalbard.txt
 chart polar-day-across-south iceshelf.txt
+printf '# a flat skyline 10 degrees high\n0 10\n180 10\n' > flat.txt
+chart horizon-three-days --horizon "$examples/sample_farm_horizon.txt" "$examples/sample_farm_mar.txt" \
+  "$examples/sample_farm_jun.txt" "$examples/sample_farm_dec.txt"
+chart horizon-two-clocks --horizon "$examples/sample_farm_horizon.txt" "$examples/sample_farm_jun.txt" \
+  "$examples/sample_farm_day.txt"
+chart horizon-southern-site --horizon "$examples/sample_farm_horizon.txt" south.txt
+chart horizon-polar-day --horizon flat.txt polar.txt
+chart horizon-48-points --horizon "$examples/terrain_48.txt" "$examples/sample_farm_day.txt"
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
@@ -83,7 +92,8 @@ verdict() {
 }
 
 failed=0
-charts="one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name polar-day-across-north polar-day-across-south"
+charts="one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name polar-day-across-north polar-day-across-south
+  horizon-three-days horizon-two-clocks horizon-southern-site horizon-polar-day horizon-48-points"
 for name in $charts $(for c in $charts; do printf 'cartesian-%s ' "$c"; done); do
   result=$(verdict "$name")
   printf '%s: %s\n' "$name" "${result:-no verdict: the page's script did not run}"

@@ -65,12 +65,14 @@ ChartReading readChart(const std::string& svg) {
         chart.sunPoints.push_back({point->number("cx"), point->number("cy")});
         chart.sunPointTitles.push_back(document.childText(*point, "title"));
         chart.sunPointDays.push_back(dayOf(*point));
+        chart.sunPointShaded.push_back(point->attributes.contains("data-shaded") &&
+                                       point->attributes.at("data-shaded") == "true");
     }
     for (const XmlElement* line : document.withClass("polyline", "hour-line")) {
         chart.hourLines.push_back({static_cast<int>(line->number("data-hour")), polylinePoints(line->attributes.at("points"))});
     }
     for (const XmlElement* tick : document.withClass("line", "crossing")) {
-        chart.crossings.push_back({tick->hasClass("sunrise"), dayOf(*tick), {tick->number("x1"), tick->number("y1")},
+        chart.crossings.push_back({tick->hasClass("sunrise") || tick->hasClass("comes-out"), dayOf(*tick), {tick->number("x1"), tick->number("y1")},
                                    {tick->number("x2"), tick->number("y2")}, document.childText(*tick, "title")});
     }
     for (const char* kind : {"ring-label", "cardinal", "bearing", "hour-label", "crossing-label"}) {
@@ -81,6 +83,9 @@ ChartReading readChart(const std::string& svg) {
                                        inherited(document, *text, "text-anchor"), inherited(document, *text, "fill"),
                                        text->attributes.contains("data-day") ? dayOf(*text) : 0});
         }
+    }
+    for (const XmlElement* edge : document.withClass("polyline", "skyline-edge")) {
+        chart.skylineEdges.push_back(polylinePoints(edge->attributes.at("points")));
     }
     for (const XmlElement* entry : document.withClass("text", "legend")) chart.legend.push_back(entry->text);
     for (const XmlElement* piece : document.withClass("polyline", "sun-path")) {

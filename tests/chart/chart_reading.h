@@ -40,7 +40,7 @@ struct HourLineReading {
 };
 
 struct CrossingReading {
-    bool rising = false;
+    bool rising = false;  // a sunrise, or direct sun coming out from the skyline
     int day = 0;        // data-day
     Spot inner;         // the tick's ends, either side of the horizon
     Spot outer;
@@ -66,6 +66,7 @@ struct ChartReading {
     std::vector<Spot> sunPoints;                // <circle class="sun">, in order
     std::vector<std::string> sunPointTitles;    // their tooltips
     std::vector<int> sunPointDays;              // their data-day
+    std::vector<bool> sunPointShaded;           // data-shaded="true": behind the skyline
     std::vector<int> pathPieceDays;
     std::vector<std::string> pathPieceColours;  // their stroke
     std::vector<HourLineReading> hourLines;
@@ -74,6 +75,7 @@ struct ChartReading {
     std::vector<std::string> legend;            // the days' names, in order
     std::vector<std::vector<Spot>> pathPieces;  // <polyline class="sun-path">
     std::vector<Label> hourLabels;
+    std::vector<std::vector<Spot>> skylineEdges;  // each <polyline class="skyline-edge">: none without a profile
     std::vector<double> ringRadii;  // every ring, the horizon last
     std::vector<Label> cardinals;   // N E S W
     std::string title;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/chart/chart_reading.h"
+#include "tests/chart/labels_clear.h"
 #include "tests/chart/glyph_boxes.h"
 #include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using charttest::ChartReading;
+using charttest::expectLabelsClear;
 using charttest::SkyPlace;
 using testsupport::OutputFile;
 using testsupport::ProgramOutcome;
@@ -571,35 +573,6 @@ TEST(ChartDays, ACrossingBetweenTheLastStepOfADayAndTheFirstOfTheNextIsDrawn) {
 
 // No label of the sky overprints another, a path, an hour line or a sunrise
 // or sunset tick, judged by where the font's glyphs fall.
-void expectLabelsClear(const ChartReading& chart, const std::string& which) {
-    ASSERT_FALSE(chart.skyLabels.empty());
-    std::vector<charttest::GlyphBox> boxes;
-    for (const charttest::PlacedLabel& label : chart.skyLabels) boxes.push_back(charttest::glyphBox(label));
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            EXPECT_FALSE(charttest::overlap(boxes[i], boxes[j]))
-                << which << ": \"" << chart.skyLabels[i].text << "\" (" << chart.skyLabels[i].className << ") and \""
-                << chart.skyLabels[j].text << "\" (" << chart.skyLabels[j].className << ")";
-        }
-        for (const auto& piece : chart.pathPieces) {
-            for (std::size_t k = 1; k < piece.size(); ++k) {
-                EXPECT_FALSE(charttest::lineTouches(piece[k - 1], piece[k], 1.0, boxes[i]))
-                    << which << ": \"" << chart.skyLabels[i].text << "\" on a path";
-            }
-        }
-        for (const auto& line : chart.hourLines) {
-            for (std::size_t k = 1; k < line.points.size(); ++k) {
-                EXPECT_FALSE(charttest::lineTouches(line.points[k - 1], line.points[k], 0.5, boxes[i]))
-                    << which << ": \"" << chart.skyLabels[i].text << "\" on the hour line of " << line.hour;
-            }
-        }
-        for (const auto& tick : chart.crossings) {
-            EXPECT_FALSE(charttest::lineTouches(tick.inner, tick.outer, 1.0, boxes[i]))
-                << which << ": \"" << chart.skyLabels[i].text << "\" on " << tick.title;
-        }
-    }
-}
-
 TEST(ChartDays, NoLabelOverprintsAnotherOrALine) {
     TempDir dir;
     expectLabelsClear(yearChart(dir), "the three days");
@@ -844,7 +817,8 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
 
 TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
-        "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] REPORT...\n"
+        "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
+        "                       [--horizon FILE] REPORT...\n"
         "       solargeom-chart REPORT CHART.svg\n"
         "\n"
         "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -858,6 +832,9 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         "                          horizon at the rim, north up, east right (the default)\n"
         "  --projection cartesian  bearing across (south at the centre for a northern\n"
         "                          site, north for a southern one), elevation up\n"
+        "  --horizon FILE          draw the skyline of a horizon profile: points behind it\n"
+        "                          hollow, the ticks where direct sun begins and ends,\n"
+        "                          and each day's hours of direct sun in the legend\n"
         "  --help                  show this help and end\n"
         "  --version               show the program's version and end\n"
         "\n"

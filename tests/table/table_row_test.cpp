@@ -124,3 +124,44 @@ TEST(TableRow, ElevationIsNinetyLessTheZenithAngleAndTheClockIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The horizon's columns: the skyline at the sun's bearing (north of the
+// equator az is the bearing; south of it the bearing is 180 - az), and direct
+// sun where the elevation 90 - sza is above both the horizontal and that skyline.
+TEST(TableRow, HorizonColumnsGiveTheSkylineAtTheBearingAndWhetherTheSunClearsIt) {
+    // A skyline of 10 degrees from 0 to 180 rising to 30 at 270, back to 10 at north.
+    const companion::HorizonProfile profile({{0, 10}, {180, 10}, {270, 30}});
+    struct Case {
+        std::optional<int> latitude;
+        std::optional<int> zenith;
+        std::optional<int> azimuth;
+        std::string directSun;
+        std::string skyline;
+        const char* why;
+    };
+    const Case cases[] = {
+        {4000, 7900, 9000, "true", "10.00", "elevation 11 above a skyline of 10"},
+        {4000, 8000, 9000, "false", "10.00", "elevation 10 on a skyline of 10 is not above it"},
+        {4000, 7000, 22500, "false", "20.00", "half way from 180 (10) to 270 (30): 20 hides an elevation of 20"},
+        {4000, 6999, 22500, "true", "20.00", "an elevation of 20.01 clears it"},
+        {4000, 7500, 31500, "false", "20.00", "half way back through the wrap: 270 (30) to 360 (10)"},
+        {4000, 9000, 31500, "false", "20.00", "on the horizontal: never direct sun"},
+        {4000, 2105, 13726, "true", "10.00", "high sun"},
+        {-3000, 7900, 4500, "true", "10.00", "south of the equator az 45 is bearing 180 - 45 = 135: skyline 10"},
+        {-3000, 7000, 27000, "false", "30.00", "south of the equator az 270 is bearing 180 - 270 + 360 = 270: skyline 30"},
+        {4000, std::nullopt, 9000, "(none)", "10.00", "the zenith unknown: the skyline known, direct sun not"},
+        {4000, 7000, std::nullopt, "(none)", "(none)", "the azimuth unknown: neither"},
+        {0, 7000, 9000, "(none)", "(none)", "latitude .00: no bearing, so neither"},
+        {std::nullopt, 7000, 9000, "(none)", "(none)", "latitude asterisks: no bearing"},
+    };
+    for (const Case& c : cases) {
+        const report::ReportHeading heading = headingOf(1996, 172, c.latitude);
+        const table::HorizonCells cells = table::horizonCells(heading, rowAt(12, 0, c.zenith, c.azimuth), profile);
+        EXPECT_EQ(valueOf(cells[0]), c.directSun) << c.why;
+        EXPECT_EQ(valueOf(cells[1]), c.skyline) << c.why;
+    }
+}
+
+}  // namespace
