@@ -43,7 +43,7 @@ run: build
 test:
 	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) -LE proof
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built by clang++, which must build the product too.
 test-clang:
