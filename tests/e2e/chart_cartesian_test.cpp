@@ -17,12 +17,15 @@
 
 #include "tests/chart/chart_reading.h"
 #include "tests/chart/glyph_boxes.h"
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
 namespace {
 
 using charttest::ChartReading;
 using charttest::Spot;
+using e2e::solargeomReport;
+using e2e::chartProgram;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -32,26 +35,6 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kExamples = SOLARGEOM_EXAMPLES;
 constexpr double kPlaced = 0.01;  // degrees: the report's 2 decimals, drawn to 2 decimals of a unit
-
-// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
-void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
-    writeFile(dir.file(report + ".dat"), data + "\n");
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
-    solargeom.arguments = {report + ".dat", report};
-    const ProgramOutcome outcome = runProgram(solargeom);
-    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
-}
-
-ProgramOutcome chartProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {}) {
-    ProgramRun run;
-    run.program = SOLARGEOM_CHART_BINARY;
-    run.arguments = std::move(arguments);
-    run.workingDirectory = workingDirectory;
-    return runProgram(run);
-}
 
 // A row of a report: its zenith angle and azimuth as printed.
 struct Step {

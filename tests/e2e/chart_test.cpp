@@ -21,6 +21,7 @@
 #include "tests/chart/labels_clear.h"
 #include "tests/chart/glyph_boxes.h"
 #include "tests/support/machine.h"
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -28,6 +29,8 @@ namespace {
 using charttest::ChartReading;
 using charttest::expectLabelsClear;
 using charttest::SkyPlace;
+using e2e::solargeomReport;
+using e2e::chartProgram;
 using testsupport::OutputFile;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
@@ -38,26 +41,6 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
 const std::string kUsageLine = "usage: solargeom-chart [-o CHART.svg] REPORT...\n";
-
-// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
-void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
-    writeFile(dir.file(report + ".dat"), data);
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
-    solargeom.arguments = {report + ".dat", report};
-    const ProgramOutcome outcome = runProgram(solargeom);
-    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
-}
-
-ProgramOutcome chartProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {}) {
-    ProgramRun run;
-    run.program = SOLARGEOM_CHART_BINARY;
-    run.arguments = std::move(arguments);
-    run.workingDirectory = workingDirectory;
-    return runProgram(run);
-}
 
 // The rows of a report whose zenith angle is below 90, counted from the
 // report's columns (sza is columns 10 to 17).

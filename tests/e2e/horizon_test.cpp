@@ -16,11 +16,13 @@
 
 #include "tests/chart/chart_reading.h"
 #include "tests/chart/labels_clear.h"
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
 namespace {
 
 using charttest::ChartReading;
+using e2e::solargeomReport;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -51,16 +53,6 @@ ProgramOutcome run(const std::string& program, std::vector<std::string> argument
     run.arguments = std::move(arguments);
     run.workingDirectory = dir;
     return runProgram(run);
-}
-
-void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
-    writeFile(dir.file(report + ".dat"), data);
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";
-    solargeom.arguments = {report + ".dat", report};
-    ASSERT_TRUE(runProgram(solargeom).exitedWith(0));
 }
 
 // The rows of a one-day report, read from its fixed columns.

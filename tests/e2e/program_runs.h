@@ -4,6 +4,10 @@
 // the tests' table, tests/support/failure_table.h.)
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/process_runner.h"
 
@@ -16,6 +20,27 @@ inline testsupport::ProgramRun programIn(const testsupport::TempDir& dir, const 
     run.workingDirectory = dir.path();
     run.inputBytes = answers;
     return run;
+}
+
+// Runs solargeom in `dir` on a data file of `data` (given its line end if it
+// has none), which makes the report `report`: file entry, both file names
+// from the command line.
+inline void solargeomReport(const testsupport::TempDir& dir, const std::string& data, const std::string& report) {
+    testsupport::writeFile(dir.file(report + ".dat"), data.ends_with('\n') ? data : data + "\n");
+    testsupport::ProgramRun solargeom = programIn(dir, "2\n\n\n");
+    solargeom.arguments = {report + ".dat", report};
+    const testsupport::ProgramOutcome outcome = runProgram(solargeom);
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+}
+
+// solargeom-chart with these arguments, started in `workingDirectory`.
+inline testsupport::ProgramOutcome chartProgram(std::vector<std::string> arguments,
+                                                const std::string& workingDirectory = {}) {
+    testsupport::ProgramRun run;
+    run.program = SOLARGEOM_CHART_BINARY;
+    run.arguments = std::move(arguments);
+    run.workingDirectory = workingDirectory;
+    return runProgram(run);
 }
 
 }  // namespace e2e

@@ -11,12 +11,14 @@
 
 #include "tests/report/report_text.h"
 #include "tests/support/machine.h"
+#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
 namespace {
 
 using reporttest::HeadingText;
 using reporttest::reportText;
+using e2e::solargeomReport;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -302,18 +304,6 @@ TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
                                              : "solargeom-table: standard output: cannot write the table: No space left on "
                                                "device\n");
     }
-}
-
-// Runs solargeom in `dir` on a data file of `data`, which makes the report `report`.
-void solargeomReport(const TempDir& dir, const std::string& data, const std::string& report) {
-    writeFile(dir.file(report + ".dat"), data);
-    ProgramRun solargeom;
-    solargeom.program = SOLARGEOM_BINARY;
-    solargeom.workingDirectory = dir.path();
-    solargeom.inputBytes = "2\n\n\n";  // file entry; both file names from the command line
-    solargeom.arguments = {report + ".dat", report};
-    const ProgramOutcome outcome = runProgram(solargeom);
-    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
 }
 
 // Well-formed UTF-8 by the table of well-formed byte sequences (Unicode,
