@@ -65,8 +65,9 @@ struct Command {
     std::string usageError;  // not empty: the arguments do not make a command
 };
 
-constexpr std::string_view kProjectionOption = "--projection";
-constexpr std::string_view kProjectionPrefix = "--projection=";
+constexpr companion::ValuedOption kOutputOption{"--output", "-o"};
+constexpr companion::ValuedOption kProjectionOption{"--projection", {}};
+constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
 
 bool readProjection(std::string_view value, Projection& projection) {
     if (value == "polar") projection = Projection::polar;
@@ -79,45 +80,36 @@ bool endsWithChartSuffix(const std::string& name) {
     return name.size() > kChartSuffix.size() && name.ends_with(kChartSuffix);
 }
 
+Command refused(Command& command, std::string usageError) {
+    command.usageError = std::move(usageError);
+    return command;
+}
+
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        std::string_view value;
+        const auto valueOf = [&](const companion::ValuedOption& option) {
+            return options ? companion::readOptionValue(option, arguments, i, value)
+                           : companion::OptionValue::notThisOption;
+        };
+        using enum companion::OptionValue;
         if (kind == companion::ArgumentKind::endOfOptions) {
             options = false;
-        } else if (options && (argument == "-o" || argument == "--output")) {
-            if (i + 1 == arguments.size()) {
-                command.usageError = std::string(argument) + " needs the chart's file name";
-                return command;
-            }
-            command.chart = std::string(arguments[++i]);
-        } else if (options && argument.starts_with("--output=")) {
-            command.chart = std::string(argument.substr(std::string_view("--output=").size()));
-        } else if (options && (argument == kProjectionOption || argument.starts_with(kProjectionPrefix))) {
-            std::string_view value;
-            if (argument == kProjectionOption) {
-                if (i + 1 == arguments.size()) {
-                    command.usageError = "--projection needs polar or cartesian";
-                    return command;
-                }
-                value = arguments[++i];
-            } else {
-                value = argument.substr(kProjectionPrefix.size());
-            }
+        } else if (const companion::OptionValue output = valueOf(kOutputOption); output != notThisOption) {
+            if (output == missing) return refused(command, std::string(argument) + " needs the chart's file name");
+            command.chart = std::string(value);
+        } else if (const companion::OptionValue projection = valueOf(kProjectionOption); projection != notThisOption) {
+            if (projection == missing) return refused(command, "--projection needs polar or cartesian");
             if (!readProjection(value, command.projection)) {
-                command.usageError = "--projection takes polar or cartesian, not \"" + std::string(value) + "\"";
-                return command;
+                return refused(command, "--projection takes polar or cartesian, not \"" + std::string(value) + "\"");
             }
-        } else if (options && argument == "--horizon") {
-            if (i + 1 == arguments.size()) {
-                command.usageError = "--horizon needs the horizon profile's file name";
-                return command;
-            }
-            command.horizon = std::string(arguments[++i]);
-        } else if (options && argument.starts_with("--horizon=")) {
-            command.horizon = std::string(argument.substr(std::string_view("--horizon=").size()));
+        } else if (const companion::OptionValue horizon = valueOf(kHorizonOption); horizon != notThisOption) {
+            if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
+            command.horizon = std::string(value);
         } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {

@@ -25,6 +25,22 @@ bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& reque
     return true;
 }
 
+OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments,
+                            std::size_t& at, std::string_view& value) {
+    const std::string_view argument = arguments[at];
+    if (argument.size() > option.name.size() && argument.starts_with(option.name) &&
+        argument[option.name.size()] == '=') {
+        value = argument.substr(option.name.size() + 1);
+        return OptionValue::given;
+    }
+    if (argument != option.name && (option.shortName.empty() || argument != option.shortName)) {
+        return OptionValue::notThisOption;
+    }
+    if (at + 1 == arguments.size()) return OptionValue::missing;
+    value = arguments[++at];
+    return OptionValue::given;
+}
+
 int answerRequest(Request request, std::string_view program, std::string_view help) {
     const std::string text =
         request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";

@@ -8,6 +8,8 @@
 //   -x, --xyz   an option: the program's own, or a usage error (status 2)
 //   anything else, and a lone "-", is a name
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,20 @@ enum class Request { run, help, version };
 // program tells its own first): sets `request` or `usageError` and is true,
 // the end of the command line's reading. False for any other argument.
 bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& request, std::string& usageError);
+
+// An option that takes a value: "--name VALUE" or "--name=VALUE", and
+// "-s VALUE" where it has a short name.
+struct ValuedOption {
+    std::string_view name;       // "--horizon"
+    std::string_view shortName;  // "-o", or empty
+};
+
+enum class OptionValue { notThisOption, given, missing };
+
+// Whether arguments[at] is `option`: `given` with its `value` (and `at` past
+// the argument the value was taken from), or `missing` when nothing follows.
+OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments,
+                            std::size_t& at, std::string_view& value);
 
 // Writes the help or "<program> <version>" on the standard output:
 // kStatusDone, or kStatusRefused with the failure line when it cannot be

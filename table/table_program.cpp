@@ -89,6 +89,14 @@ std::optional<Format> formatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+constexpr companion::ValuedOption kFormatOption{"--format", {}};
+constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
+
+Command refused(Command& command, std::string usageError) {
+    command.usageError = std::move(usageError);
+    return command;
+}
+
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
     bool options = true;
@@ -96,24 +104,20 @@ Command readCommand(std::span<const std::string_view> arguments) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> formatName;
         const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        std::string_view value;
+        const auto valueOf = [&](const companion::ValuedOption& option) {
+            return options ? companion::readOptionValue(option, arguments, i, value)
+                           : companion::OptionValue::notThisOption;
+        };
+        using enum companion::OptionValue;
         if (kind == companion::ArgumentKind::endOfOptions) {
             options = false;
-        } else if (options && argument == "--format") {
-            if (i + 1 == arguments.size()) {
-                command.usageError = "--format needs csv or json";
-                return command;
-            }
-            formatName = arguments[++i];
-        } else if (options && argument.starts_with("--format=")) {
-            formatName = argument.substr(std::string_view("--format=").size());
-        } else if (options && argument == "--horizon") {
-            if (i + 1 == arguments.size()) {
-                command.usageError = "--horizon needs the horizon profile's file name";
-                return command;
-            }
-            command.horizon = std::string(arguments[++i]);
-        } else if (options && argument.starts_with("--horizon=")) {
-            command.horizon = std::string(argument.substr(std::string_view("--horizon=").size()));
+        } else if (const companion::OptionValue format = valueOf(kFormatOption); format != notThisOption) {
+            if (format == missing) return refused(command, "--format needs csv or json");
+            formatName = value;
+        } else if (const companion::OptionValue horizon = valueOf(kHorizonOption); horizon != notThisOption) {
+            if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
+            command.horizon = std::string(value);
         } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
             return command;
         } else {

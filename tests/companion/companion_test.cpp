@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "companion/code_points.h"
 #include "companion/command_line.h"
@@ -52,6 +53,41 @@ TEST(CompanionReportClock, TheHeadingWordsAndTheEnumAgree) {
     EXPECT_EQ(companion::clockName(ReportClock::winter), "winter time");
     // Clocks sort as their words do, so what is ordered by clock keeps the order it had by word.
     EXPECT_LT(ReportClock::summer, ReportClock::winter);
+}
+
+// An option's value is taken from "--name=VALUE" or from the argument after
+// "--name" (or its short name), and only from those: a longer option that
+// begins with the name is another option.
+TEST(CompanionCommandLine, AnOptionsValueComesFromItsOwnArgumentOrTheNext) {
+    using companion::OptionValue;
+    constexpr companion::ValuedOption kOutput{"--output", "-o"};
+    struct Case {
+        std::vector<std::string_view> arguments;
+        OptionValue found;
+        std::string_view value;
+        std::size_t after;  // where the reading stands after it
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--output", "chart.svg"}, OptionValue::given, "chart.svg", 1, "the value is the next argument"},
+        {{"-o", "chart.svg"}, OptionValue::given, "chart.svg", 1, "so it is after the short name"},
+        {{"--output=chart.svg", "day.txt"}, OptionValue::given, "chart.svg", 0, "the value in the argument itself"},
+        {{"--output="}, OptionValue::given, "", 0, "an empty value is a value (the program refuses it)"},
+        {{"--output", "--help"}, OptionValue::given, "--help", 1, "the next argument, whatever it looks like"},
+        {{"--output"}, OptionValue::missing, "", 0, "nothing follows"},
+        {{"-o"}, OptionValue::missing, "", 0, "nothing follows the short name"},
+        {{"--outputs", "x"}, OptionValue::notThisOption, "", 0, "a longer option"},
+        {{"-o=chart.svg"}, OptionValue::notThisOption, "", 0, "the short name takes no '='"},
+        {{"--out", "x"}, OptionValue::notThisOption, "", 0, "no abbreviation"},
+        {{"day.txt"}, OptionValue::notThisOption, "", 0, "a name"},
+    };
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        std::string_view value;
+        EXPECT_EQ(companion::readOptionValue(kOutput, c.arguments, at, value), c.found) << c.why;
+        EXPECT_EQ(value, c.value) << c.why;
+        EXPECT_EQ(at, c.after) << c.why;
+    }
 }
 
 TEST(CompanionCodePoints, CharactersAreCountedNotBytes) {
