@@ -12,8 +12,7 @@ using namespace solar;
 void bareSolarPosition(const double& year, const double& dayOfYear, const double& hour, const double& minute,
                        const double& second, const double& hoursToGreenwich, const double& summerTimeHours,
                        const double& latitude, const double& westLongitude, double& azimuth, double& elevation,
-                       double& sinDeclination)
-{
+                       double& sinDeclination) {
     // Time argument: plain arithmetic, with no check to take away
     const DayCount count = dayCount(year, dayOfYear, hour, minute, second, hoursToGreenwich, summerTimeHours);
     const double days = count.days;
@@ -42,7 +41,8 @@ void bareSolarPosition(const double& year, const double& dayOfYear, const double
         ((days / kDaysPerMeanYear - yearsSince1980) * kFullTurnRadians + days * kSiderealDriftPerDay) +
         kSiderealAtEpoch;
     if (greenwichSidereal >= kFullTurnRadians) greenwichSidereal = greenwichSidereal - kFullTurnRadians;
-    double localSidereal = (greenwichHours * kDegreesPerClockHour - westLongitude) * kRadiansPerDegree + greenwichSidereal;
+    double localSidereal =
+        (greenwichHours * kDegreesPerClockHour - westLongitude) * kRadiansPerDegree + greenwichSidereal;
     if (localSidereal >= kFullTurnRadians) localSidereal = localSidereal - kFullTurnRadians;
     const double hourDifference = rightAscension - localSidereal;
 

@@ -104,11 +104,10 @@ void BM_ReportRowByLayoutWalk(benchmark::State& state) {
     const Angles& table = angles();
     std::size_t i = 0;
     for (auto _ : state) {
-        const textio::OutputValue row[] = {
-            textio::OutputValue::ofInteger(static_cast<std::int32_t>(i % 24)),
-            textio::OutputValue::ofInteger(static_cast<std::int32_t>(i % 60)),
-            textio::OutputValue::ofReal32(table.zenith[i % kAngles]),
-            textio::OutputValue::ofReal32(table.azimuth[i % kAngles])};
+        const textio::OutputValue row[] = {textio::OutputValue::ofInteger(static_cast<std::int32_t>(i % 24)),
+                                           textio::OutputValue::ofInteger(static_cast<std::int32_t>(i % 60)),
+                                           textio::OutputValue::ofReal32(table.zenith[i % kAngles]),
+                                           textio::OutputValue::ofReal32(table.azimuth[i % kAngles])};
         textio::writeFormatted(run, kReportUnit, kRowLayout, row);
         ++i;
     }

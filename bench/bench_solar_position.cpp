@@ -49,8 +49,7 @@ struct Results {
 };
 
 // One step of the chain: step `i` of the day, its minute waiting on `previous`.
-Results step(Method method, const Site& s, long i, const Results& previous)
-{
+Results step(Method method, const Site& s, long i, const Results& previous) {
     const double hour = kFirstHour + static_cast<double>((i / kMinutesPerHour) % kHoursOfTheDay);
     const double minute = previous.elevation * 0.0 + static_cast<double>(i % kMinutesPerHour);
     Results r;
@@ -59,8 +58,7 @@ Results step(Method method, const Site& s, long i, const Results& previous)
     return r;
 }
 
-bool sameOverTheDay(const Site& site)
-{
+bool sameOverTheDay(const Site& site) {
     Results ours, bare;
     for (long i = 0; i < kHoursOfTheDay * kMinutesPerHour; ++i) {
         ours = step(solar::SolarPosition, site, i, ours);
@@ -73,8 +71,7 @@ bool sameOverTheDay(const Site& site)
     return true;
 }
 
-void runChain(benchmark::State& state, Method method)
-{
+void runChain(benchmark::State& state, Method method) {
     ActiveRun active;
     Site site;
     if (!sameOverTheDay(site)) {

@@ -26,7 +26,7 @@ constexpr int kLowestOwnHandle = 5;  // solargeom keeps its files above the stan
 constexpr unsigned kConsoleChunk = 132;
 constexpr unsigned kFileChunk = 1024;
 // The sizes of the dialogue's writes to the standard output, before the report.
-constexpr unsigned kDialogueWrites[] = {15, 49, 52, 55, 56, 55, 57, 56, 26, 3, 30, 53, 21, 49, 53,
+constexpr unsigned kDialogueWrites[] = {15, 49, 52, 55, 56, 55, 57, 56, 26, 3,  30, 53, 21, 49, 53,
                                         53, 25, 54, 52, 45, 56, 3,  24, 81, 75, 76, 75, 13, 25};
 // The report: two full buffers and the last 33 bytes; then the closing lines.
 constexpr unsigned kReportTail = 33;

@@ -18,10 +18,10 @@
 namespace chart {
 
 struct CartesianFrame {
-    double left = 0.0;      // drawing units: the edge bearing on the left
-    double right = 0.0;     // and again on the right
-    double horizonY = 0.0;  // the horizon line, elevation 0
-    double topY = 0.0;      // the top of the diagram, elevation topElevation
+    double left = 0.0;             // drawing units: the edge bearing on the left
+    double right = 0.0;            // and again on the right
+    double horizonY = 0.0;         // the horizon line, elevation 0
+    double topY = 0.0;             // the top of the diagram, elevation topElevation
     double centreBearing = 180.0;  // degrees from north through east
     double topElevation = 90.0;    // degrees
 };

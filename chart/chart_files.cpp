@@ -22,7 +22,7 @@
 namespace chart {
 namespace {
 
-constexpr int kTemporaryNameTries = 100;   // fresh names tried before giving up
+constexpr int kTemporaryNameTries = 100;  // fresh names tried before giving up
 constexpr std::string_view kTemporaryInfix = ".partial-";
 constexpr int kHexadecimal = 16;
 constexpr std::size_t kSuffixDigits = 16;  // room for any unsigned int in hexadecimal
@@ -129,12 +129,9 @@ bool writable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str
 FileOutcome writeChart(const std::string& named, std::string_view bytes) {
     const ChartTarget target = findChartTarget(named);
     switch (target.kind) {
-        case TargetKind::straight:
-            return writeStraight(target.path, target.appendToFile, bytes);
-        case TargetKind::refused:
-            return {target.failure};
-        case TargetKind::replaceable:
-            break;
+        case TargetKind::straight: return writeStraight(target.path, target.appendToFile, bytes);
+        case TargetKind::refused: return {target.failure};
+        case TargetKind::replaceable: break;
     }
     if (target.existing && !writable(target.path)) return {systemReason(errno)};
     return replaceFile(target.path, bytes);

@@ -24,7 +24,7 @@ inline constexpr double kBearingLabelGap = 16.0;  // from the rim out to a beari
 inline constexpr double kBearingLabelSize = 13.0;
 inline constexpr double kBearingLabelClearance = 5.0;  // from the rim to the nearest edge of a bearing label
 inline constexpr double kRingLabelSize = 10.0;
-inline constexpr double kRingLabelDrop = 7.0;   // inside the ring it names, to the label's centre
+inline constexpr double kRingLabelDrop = 7.0;  // inside the ring it names, to the label's centre
 
 inline constexpr double kPointRadius = 2.5;
 inline constexpr double kHourPointRadius = 4.0;  // the points on the hour, which carry a label
@@ -39,15 +39,15 @@ inline constexpr std::string_view kHourLineDash = "4 3";
 // The cartesian diagram (cartesian_projection.h): the same width of
 // picture, its horizon line as low as the polar rim, so the legend and the
 // notes stand where they do under the polar chart.
-inline constexpr double kPlotLeft = 64.0;   // the left side edge, room for the elevation labels
+inline constexpr double kPlotLeft = 64.0;  // the left side edge, room for the elevation labels
 inline constexpr double kPlotRight = kWidth - 40.0;
 inline constexpr double kPlotTop = 96.0;
-inline constexpr double kPlotHorizon = 560.0;  // the horizon line
-inline constexpr double kGridBearingStep = 30.0;     // degrees of bearing between vertical grid lines
-inline constexpr double kGridElevationStep = 10.0;   // degrees of elevation between horizontal ones
-inline constexpr double kElevationLabelGap = 8.0;    // from the left edge to an elevation label's right end
+inline constexpr double kPlotHorizon = 560.0;       // the horizon line
+inline constexpr double kGridBearingStep = 30.0;    // degrees of bearing between vertical grid lines
+inline constexpr double kGridElevationStep = 10.0;  // degrees of elevation between horizontal ones
+inline constexpr double kElevationLabelGap = 8.0;   // from the left edge to an elevation label's right end
 inline constexpr double kAxisTitleSize = 12.0;
-inline constexpr double kAxisTitleDrop = 76.0;       // from the horizon line down to the bearing axis title
+inline constexpr double kAxisTitleDrop = 76.0;  // from the horizon line down to the bearing axis title
 
 inline constexpr double kCrossingTickIn = 8.0;   // drawing units inside the horizon
 inline constexpr double kCrossingTickOut = 3.0;  // and outside it, short of the bearing labels
@@ -89,7 +89,7 @@ inline constexpr std::string_view kSkylineFill = "#9aa68a";  // the silhouette o
 inline constexpr double kSkylineOpacity = 0.6;
 inline constexpr std::string_view kSkylineEdge = "#56604a";
 inline constexpr double kSkylineEdgeWidth = 1.0;
-inline constexpr double kSkylineSampleStep = 1.0;  // degrees of bearing between the silhouette's vertices
+inline constexpr double kSkylineSampleStep = 1.0;            // degrees of bearing between the silhouette's vertices
 inline constexpr std::string_view kShadedPoint = "#8f8f8f";  // the outline of a point behind the skyline
 inline constexpr double kShadedPointWidth = 1.2;
 inline constexpr double kRingWidth = 1.0;

@@ -26,13 +26,14 @@ std::string stayingDaysNote(const std::vector<SkyDay>& days, bool up) {
     }
     if (up) {
         return (named.size() == days.size() && days.size() == 1 ? std::string("The sun stays up")
-                                                                 : "On " + list + " the sun stays up") +
+                                                                : "On " + list + " the sun stays up") +
                ": it is above the horizon at every step from the first hour of the day to its last, with no "
                "sunset between them.";
     }
     return "On " + list + " the sun stays below the horizon at every step: nothing is drawn of " +
-           (named.size() == 1 ? "that day, and its legend line has no line." : "those days, and their legend lines "
-                                                                               "have no line.");
+           (named.size() == 1 ? "that day, and its legend line has no line."
+                              : "those days, and their legend lines "
+                                "have no line.");
 }
 
 // How the sky is drawn.
@@ -42,13 +43,15 @@ std::string skyNote(const NoteFacts& facts) {
     }
     const bool south = edgeBearing(facts.frame->cartesian) == 0.0;
     return std::string("Bearing across, ") + (south ? "south" : "north") + " at the centre and " +
-           (south ? "north" : "south") + " at both side edges; elevation up, grid lines every 30\xC2\xB0 of bearing "
+           (south ? "north" : "south") +
+           " at both side edges; elevation up, grid lines every 30\xC2\xB0 of bearing "
            "and 10\xC2\xB0 of elevation, the horizon at the bottom";
 }
 
 std::string clockNote(const NoteFacts& facts) {
     std::string clock = "local clock";
-    if (!facts.days->empty() && !mixedClocks(*facts.days)) clock += ", " + std::string(companion::clockName(facts.days->front().clock));
+    if (!facts.days->empty() && !mixedClocks(*facts.days))
+        clock += ", " + std::string(companion::clockName(facts.days->front().clock));
     if (facts.days->empty()) clock += ", " + std::string(companion::clockName(facts.heading->clock));
     return skyNote(facts) + "; zenith angles are geometric (no refraction). Hour labels: " + clock + ".";
 }
@@ -111,8 +114,9 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
                                                                "day's colour."
                                                              : ""));
     } else if (!facts.days->empty() && mixedClocks(*facts.days)) {
-        notes.push_back("Days on summer time and on winter time are on different clocks: the legend names each "
-                        "day's, and an hour beside a day's point is in that day's colour.");
+        notes.push_back(
+            "Days on summer time and on winter time are on different clocks: the legend names each "
+            "day's, and an hour beside a day's point is in that day's colour.");
     }
     if (facts.horizon) {
         const bool polar = facts.frame == nullptr || facts.frame->projection == Projection::polar;
@@ -145,8 +149,7 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
             "drawing does not depend on it.");
     }
     if (facts.labelsLeftOut > 0) {
-        notes.push_back(std::to_string(facts.labelsLeftOut) +
-                        (facts.labelsLeftOut == 1 ? " label" : " labels") +
+        notes.push_back(std::to_string(facts.labelsLeftOut) + (facts.labelsLeftOut == 1 ? " label" : " labels") +
                         " left out for want of room beside the lines and the other labels.");
     }
     return notes;

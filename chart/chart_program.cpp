@@ -55,7 +55,6 @@ std::string aboutFile(std::string_view name, std::string_view reason) {
     return std::string(name) + ": " + std::string(reason);
 }
 
-
 struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
@@ -90,7 +89,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        const companion::ArgumentKind kind =
+            options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
         std::string_view value;
         const auto valueOf = [&](const companion::ValuedOption& option) {
             return options ? companion::readOptionValue(option, arguments, i, value)
@@ -148,9 +148,9 @@ std::string repeatedDay(const std::vector<SkyDay>& days, const std::vector<std::
     const SkyDay& last = days.back();
     for (std::size_t i = 0; i + 1 < days.size(); ++i) {
         if (sameDay(days[i], last)) {
-            return aboutFile(dayReports.back(), "draws " + last.name + " on " + std::string(companion::clockName(last.clock)) +
-                                                    ", which " + dayReports[i] +
-                                                    " draws already: a chart draws each day once");
+            return aboutFile(dayReports.back(), "draws " + last.name + " on " +
+                                                    std::string(companion::clockName(last.clock)) + ", which " +
+                                                    dayReports[i] + " draws already: a chart draws each day once");
         }
     }
     return {};
@@ -163,7 +163,8 @@ std::string originDoubt(const report::ReportHeading& heading) {
     if (report::originTold(convention)) return {};
     const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
                                                   : "latitude shown as asterisks";
-    return "the heading's " + latitude + " cannot tell whether the azimuths count from north or from south: "
+    return "the heading's " + latitude +
+           " cannot tell whether the azimuths count from north or from south: "
            "no bearing can be drawn";
 }
 
@@ -210,7 +211,8 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
 
 int runChartProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
+    if (command.request != companion::Request::run)
+        return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     for (const std::string& name : command.reports) {
@@ -219,8 +221,8 @@ int runChartProgram(std::span<const std::string_view> arguments) {
         }
     }
     if (command.chart && command.horizon && sameFile(*command.horizon, *command.chart)) {
-        return refuse(aboutFile(*command.chart, "is the horizon profile " + *command.horizon +
-                                                    "; the chart would overwrite it"));
+        return refuse(
+            aboutFile(*command.chart, "is the horizon profile " + *command.horizon + "; the chart would overwrite it"));
     }
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {

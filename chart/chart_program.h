@@ -25,8 +25,9 @@
 
 namespace chart {
 
-inline constexpr int kChartDone = companion::kStatusDone;     // exit status: the chart is written
-inline constexpr int kChartRefused = companion::kStatusRefused;  // exit status: nothing written, the reason on standard error
+inline constexpr int kChartDone = companion::kStatusDone;  // exit status: the chart is written
+inline constexpr int kChartRefused =
+    companion::kStatusRefused;  // exit status: nothing written, the reason on standard error
 
 inline constexpr std::string_view kUsage = "usage: solargeom-chart [-o CHART.svg] REPORT...";
 

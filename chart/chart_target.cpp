@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMostLinksFollowed = 40;          // as the system's own limit on one path
 constexpr std::size_t kLongestLinkText = 4096;  // PATH_MAX on Linux
-constexpr const char* kProcessTable = "/proc";   // where the system shows each process's descriptors
+constexpr const char* kProcessTable = "/proc";  // where the system shows each process's descriptors
 
 ChartTarget refusedTarget(int error) {
     ChartTarget target;

@@ -35,9 +35,9 @@ enum class TargetKind {
 
 struct ChartTarget {
     TargetKind kind = TargetKind::refused;
-    std::string path;                      // where to write: the links' final target, or the name given
-    std::optional<struct stat> existing;   // the regular file being replaced, when there is one
-    bool appendToFile = false;             // straight to a regular file: at its end
+    std::string path;                     // where to write: the links' final target, or the name given
+    std::optional<struct stat> existing;  // the regular file being replaced, when there is one
+    bool appendToFile = false;            // straight to a regular file: at its end
     std::string failure;
 };
 

@@ -32,9 +32,11 @@ std::string chartTitle(const report::ReportHeading& heading) {
 }
 
 std::string siteLocation(const report::ReportHeading& heading) {
-    std::string text = heading.latitude ? sidedAngle(heading.latitude->degrees(), 'N', 'S') : "latitude " + std::string(kUnknown);
+    std::string text =
+        heading.latitude ? sidedAngle(heading.latitude->degrees(), 'N', 'S') : "latitude " + std::string(kUnknown);
     text += kSeparator;
-    text += heading.longitude ? sidedAngle(heading.longitude->degrees(), 'E', 'W') : "longitude " + std::string(kUnknown);
+    text +=
+        heading.longitude ? sidedAngle(heading.longitude->degrees(), 'E', 'W') : "longitude " + std::string(kUnknown);
     return text;
 }
 

@@ -23,12 +23,9 @@ volatile sig_atomic_t writingStraight = 0;
 
 std::string_view signalName(int signal) {
     switch (signal) {
-        case SIGINT:
-            return "SIGINT";
-        case SIGTERM:
-            return "SIGTERM";
-        default:
-            return "SIGHUP";
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "SIGHUP";
     }
 }
 

@@ -15,13 +15,10 @@ double characterWidth(char c) {
         case ' ':
         case '.':
         case ',':
-        case ':':
-            return kNarrowWidth;
+        case ':': return kNarrowWidth;
         case 'W':
-        case 'M':
-            return kWideWidth;
-        default:
-            return kCharacterWidth;
+        case 'M': return kWideWidth;
+        default: return kCharacterWidth;
     }
 }
 
@@ -93,9 +90,8 @@ void LabelPlacer::cellRange(const Box& box, std::size_t& firstColumn, std::size_
 void LabelPlacer::addLine(ChartPoint from, ChartPoint to, double halfWidth) {
     const std::size_t index = segments_.size();
     segments_.push_back({from, to, halfWidth});
-    const Box reach = widened({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                               std::max(from.y, to.y)},
-                              halfWidth);
+    const Box reach = widened(
+        {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)}, halfWidth);
     std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     cellRange(reach, c0, c1, r0, r1);
     for (std::size_t r = r0; r <= r1; ++r) {

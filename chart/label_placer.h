@@ -27,11 +27,11 @@ struct Box {
     double bottom = 0.0;
 };
 
-inline constexpr double kCharacterWidth = 0.65;   // em
-inline constexpr double kNarrowWidth = 0.36;      // em: blank, point, comma, colon
-inline constexpr double kWideWidth = 1.1;         // em: W, M (a bold W is 1.1 em)
-inline constexpr double kTextHeight = 1.0;        // em, centred on the label's point
-inline constexpr double kLabelPadding = 1.0;      // drawing units kept clear round every label
+inline constexpr double kCharacterWidth = 0.65;  // em
+inline constexpr double kNarrowWidth = 0.36;     // em: blank, point, comma, colon
+inline constexpr double kWideWidth = 1.1;        // em: W, M (a bold W is 1.1 em)
+inline constexpr double kTextHeight = 1.0;       // em, centred on the label's point
+inline constexpr double kLabelPadding = 1.0;     // drawing units kept clear round every label
 
 // The box of `text` at `fontSize` centred on `at` (SVG text-anchor middle,
 // vertically centred there).

@@ -14,9 +14,7 @@ constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
 }  // namespace
 
-bool sunStaysDown(const SkyDay& day) {
-    return day.placedSteps > 0 && day.aboveSteps == 0 && day.sunrises.empty();
-}
+bool sunStaysDown(const SkyDay& day) { return day.placedSteps > 0 && day.aboveSteps == 0 && day.sunrises.empty(); }
 
 bool sunStaysUp(const SkyDay& day) {
     const bool wholeDay = day.firstMinute && *day.firstMinute < kMinutesPerHour && day.lastMinute &&
@@ -49,9 +47,9 @@ double minutesOfSun(const SkyDay& day, bool direct) {
 std::string dayName(const report::ReportHeading& heading, int later) {
     if (!heading.dayOfYear) return "day unknown";
     if (!heading.year) {
-        return later == 0 ? "day " + std::to_string(*heading.dayOfYear) + ", year unknown"
-                          : "day " + std::to_string(*heading.dayOfYear) + " + " + std::to_string(later) +
-                                ", year unknown";
+        return later == 0
+                   ? "day " + std::to_string(*heading.dayOfYear) + ", year unknown"
+                   : "day " + std::to_string(*heading.dayOfYear) + " + " + std::to_string(later) + ", year unknown";
     }
     const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
     return report::longDate(day) + ", day " + std::to_string(day.dayOfYear);
@@ -171,8 +169,8 @@ bool DayCollector::add(const report::ReportRow& row) {
     if (!hour) ++counts_.pointsWithoutHour;
     const bool shaded = horizon_ && !companion::inDirectSun(zenith, skyline);
     if (horizon_ && !shaded) ++days_.back().directSteps;
-    piece_.push_back({project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour,
-                      row.minute, shaded});
+    piece_.push_back(
+        {project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour, row.minute, shaded});
     return true;
 }
 

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "chart/horizon_crossing.h"
+#include "chart/sky_projection.h"
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
-#include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"
 
@@ -48,21 +48,21 @@ struct PathPoint {
     report::Hundredths bearing;        // from north through east
     std::optional<int> hour;           // of its own day, 0 to 23; absent when the report shows asterisks
     std::optional<int> minute;
-    bool shaded = false;               // behind the skyline (with a horizon profile only)
+    bool shaded = false;  // behind the skyline (with a horizon profile only)
 };
 
 struct SkyDay {
-    std::string name;              // for the legend: "20 June 1996, day 172"
+    std::string name;                                               // for the legend: "20 June 1996, day 172"
     companion::ReportClock clock = companion::ReportClock::winter;  // the clock of its hours
-    std::optional<int> dayOfYear;  // of its own year, when known
-    std::optional<int> year;       // its own, when known (day 366 of 1995 is in 1996)
-    int later = 0;                 // days after its report's heading's day
-    std::vector<std::vector<PathPoint>> pieces;  // none empty
-    std::vector<HorizonCrossing> crossings;      // in time order: the ones marked (see above)
-    std::vector<HorizonCrossing> sunrises;       // in time order: sunrise and sunset on the horizontal
-    std::int64_t placedSteps = 0;  // rows whose zenith angle and azimuth are known
-    std::int64_t aboveSteps = 0;   // of those, with the sun above the horizon
-    std::optional<int> firstMinute;  // clock minutes of the first and last of those steps whose time is known
+    std::optional<int> dayOfYear;                                   // of its own year, when known
+    std::optional<int> year;                                        // its own, when known (day 366 of 1995 is in 1996)
+    int later = 0;                                                  // days after its report's heading's day
+    std::vector<std::vector<PathPoint>> pieces;                     // none empty
+    std::vector<HorizonCrossing> crossings;                         // in time order: the ones marked (see above)
+    std::vector<HorizonCrossing> sunrises;  // in time order: sunrise and sunset on the horizontal
+    std::int64_t placedSteps = 0;           // rows whose zenith angle and azimuth are known
+    std::int64_t aboveSteps = 0;            // of those, with the sun above the horizon
+    std::optional<int> firstMinute;         // clock minutes of the first and last of those steps whose time is known
     std::optional<int> lastMinute;
     std::int64_t directSteps = 0;  // of those above the horizon, in direct sun (with a horizon profile)
 };
@@ -92,7 +92,8 @@ class DayCollector {
 public:
     // `horizon`: the skyline, or null for none; it must outlive the collector.
     explicit DayCollector(const SkyFrame& frame, const companion::HorizonProfile* horizon = nullptr)
-        : frame_(frame), horizon_(horizon) {}
+        : frame_(frame),
+          horizon_(horizon) {}
 
     // Starts the rows of the next report; its heading names its first day.
     void beginReport(const report::ReportHeading& heading);

@@ -15,7 +15,7 @@ namespace {
 
 namespace L = layout;
 
-constexpr double kEdge = 2.0;  // drawing units kept clear at the sides
+constexpr double kEdge = 2.0;   // drawing units kept clear at the sides
 constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr double kFullTurn = 360.0;  // degrees
@@ -74,8 +74,8 @@ std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
     return places;
 }
 
-bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text,
-                double fontSize, std::vector<HourText>& into, std::optional<std::size_t> day = std::nullopt) {
+bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text, double fontSize,
+                std::vector<HourText>& into, std::optional<std::size_t> day = std::nullopt) {
     for (const ChartPoint& at : places) {
         if (placer.place(textBox(at, text, fontSize))) {
             into.push_back({at, text, day});
@@ -240,7 +240,8 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
-                const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
+                const auto places =
+                    insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
                 if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
                     ++labels.leftOut;
                 }
@@ -265,9 +266,8 @@ std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const 
     return splitPolyline(frame, places);
 }
 
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const SkyFrame& frame, report::AzimuthOrigin origin,
-                         const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
+                         report::AzimuthOrigin origin, const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
     addObstacles(placer, days, lines, frame);
     for (const auto& [from, to] : skyline) placer.addLine(from, to, L::kSkylineEdgeWidth / 2.0);

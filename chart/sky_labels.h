@@ -50,13 +50,13 @@ struct SkyLabels {
     std::vector<DayText> crossings;  // the sunrises in bearing order, then the sunsets
     std::vector<HourText> hours;
     std::vector<PlacedText> axisTitle;  // the cartesian diagram's, under its bearings
-    int leftOut = 0;  // labels with no free place
+    int leftOut = 0;                    // labels with no free place
 };
 
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
 // `skyline`: the pieces of a horizon profile's top edge that labels keep off (empty: none).
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                         const SkyFrame& frame, report::AzimuthOrigin origin,
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
+                         report::AzimuthOrigin origin,
                          const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline = {});
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.

@@ -60,8 +60,8 @@ std::string pointTitle(const PathPoint& point) {
 std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day, bool horizon) {
     const std::string what = horizon ? (crossing.rising ? "direct sun from " : "direct sun until ")
                                      : (crossing.rising ? "sunrise " : "sunset ");
-    return what + clockText(crossing.minuteOfDay) + ", bearing " + number(crossing.bearing) +
-           std::string(kDegreeSign) + ", " + day.name;
+    return what + clockText(crossing.minuteOfDay) + ", bearing " + number(crossing.bearing) + std::string(kDegreeSign) +
+           ", " + day.name;
 }
 
 std::string crossingClass(const HorizonCrossing& crossing, bool horizon) {
@@ -237,8 +237,9 @@ void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const S
                    {"stroke-dasharray", std::string(L::kHourLineDash)}});
     for (const HourLine& line : lines) {
         for (const std::vector<ChartPoint>& polyline : splitPolyline(frame, line.places)) {
-            svg.empty("polyline",
-                      {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
+            svg.empty(
+                "polyline",
+                {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
         }
     }
     svg.close("g");
@@ -275,10 +276,10 @@ void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool 
         const std::string y = number(label.at.y);
         const std::string shift(L::kCentredTextShift);
         if (clocks && label.day) {
-            svg.withText("text",
-                         {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift},
-                          {"fill", dayStyle(*label.day).colour}},
-                         label.text);
+            svg.withText(
+                "text",
+                {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}, {"fill", dayStyle(*label.day).colour}},
+                label.text);
         } else {
             svg.withText("text", {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}}, label.text);
         }
@@ -452,8 +453,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
     const double height = notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
 
-    SvgDocument svg(L::kWidth, height,
-                    chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days));
+    SvgDocument svg(L::kWidth, height, chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days));
     svg.empty("rect",
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);

@@ -82,7 +82,7 @@ SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const s
                     const companion::HorizonProfile* horizon = nullptr);
 
 struct ChartDays {
-    report::ReportHeading heading;  // the first report's: every report is of the same site
+    report::ReportHeading heading;                       // the first report's: every report is of the same site
     const companion::HorizonProfile* horizon = nullptr;  // the skyline drawn, or none
     std::size_t reports = 1;
     std::vector<SkyDay> days;

@@ -11,10 +11,10 @@ namespace {
 namespace L = layout;
 
 // Widths in em of the bold font's widest glyph of each kind.
-constexpr double kNarrow = 0.45;     // blank and narrow punctuation, i, j, l, I
-constexpr double kLower = 0.72;      // a lower-case letter
-constexpr double kCapital = 0.86;    // a capital, a digit, other ASCII
-constexpr double kWidest = 1.2;      // m, w, M, W, %, @, and beyond ASCII (a CJK glyph is 1 em)
+constexpr double kNarrow = 0.45;   // blank and narrow punctuation, i, j, l, I
+constexpr double kLower = 0.72;    // a lower-case letter
+constexpr double kCapital = 0.86;  // a capital, a digit, other ASCII
+constexpr double kWidest = 1.2;    // m, w, M, W, %, @, and beyond ASCII (a CJK glyph is 1 em)
 constexpr char32_t kLastAscii = 0x7F;
 
 struct TitleSetting {
@@ -35,13 +35,29 @@ constexpr double kShrinkStep = 0.5;
 double characterWidth(char32_t c) {
     if (c > kLastAscii) return kWidest;
     switch (c) {
-        case ' ': case '.': case ',': case ':': case ';': case '\'': case '!': case '|':
-        case 'i': case 'j': case 'l': case 'I': case '(': case ')': case '[': case ']':
-            return kNarrow;
-        case 'm': case 'w': case 'M': case 'W': case '%': case '@':
-            return kWidest;
-        default:
-            return c >= 'a' && c <= 'z' ? kLower : kCapital;
+        case ' ':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case '\'':
+        case '!':
+        case '|':
+        case 'i':
+        case 'j':
+        case 'l':
+        case 'I':
+        case '(':
+        case ')':
+        case '[':
+        case ']': return kNarrow;
+        case 'm':
+        case 'w':
+        case 'M':
+        case 'W':
+        case '%':
+        case '@': return kWidest;
+        default: return c >= 'a' && c <= 'z' ? kLower : kCapital;
     }
 }
 

@@ -5,8 +5,8 @@
 namespace chart {
 namespace {
 
-using report::decodeUtf8;
 using report::Decoded;
+using report::decodeUtf8;
 using report::kNoCharacter;
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
@@ -19,18 +19,12 @@ bool allowedInXml(char32_t c) {
 
 std::string_view entityFor(char c) {
     switch (c) {
-        case '&':
-            return "&amp;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case '"':
-            return "&quot;";
-        case '\'':
-            return "&apos;";
-        default:
-            return {};
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&apos;";
+        default: return {};
     }
 }
 

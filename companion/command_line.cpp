@@ -25,8 +25,8 @@ bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& reque
     return true;
 }
 
-OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments,
-                            std::size_t& at, std::string_view& value) {
+OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments, std::size_t& at,
+                            std::string_view& value) {
     const std::string_view argument = arguments[at];
     if (argument.size() > option.name.size() && argument.starts_with(option.name) &&
         argument[option.name.size()] == '=') {

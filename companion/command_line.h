@@ -38,8 +38,8 @@ enum class OptionValue { notThisOption, given, missing };
 
 // Whether arguments[at] is `option`: `given` with its `value` (and `at` past
 // the argument the value was taken from), or `missing` when nothing follows.
-OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments,
-                            std::size_t& at, std::string_view& value);
+OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments, std::size_t& at,
+                            std::string_view& value);
 
 // Writes the help or "<program> <version>" on the standard output:
 // kStatusDone, or kStatusRefused with the failure line when it cannot be

@@ -10,25 +10,32 @@ namespace {
 
 namespace layout = textio::layout;
 
-constexpr int kAngleWidth = 6;      // latitude and longitude fields, F6.2
+constexpr int kAngleWidth = 6;  // latitude and longitude fields, F6.2
 constexpr int kAngleDecimals = 2;
-constexpr int kDayWidth = 3;        // I3
-constexpr int kYearWidth = 4;       // I4
-constexpr int kHourWidth = 4;       // I4
-constexpr int kMinuteWidth = 5;     // I5
-constexpr int kRowAngleWidth = 8;   // 2F8.2: zenith angle and azimuth
+constexpr int kDayWidth = 3;       // I3
+constexpr int kYearWidth = 4;      // I4
+constexpr int kHourWidth = 4;      // I4
+constexpr int kMinuteWidth = 5;    // I5
+constexpr int kRowAngleWidth = 8;  // 2F8.2: zenith angle and azimuth
 constexpr int kRowAngleDecimals = 2;
 constexpr int kRowAngles = 2;
 
 constexpr std::array kHeadingLayout{
-    layout::literal(" Solar geometry at "), layout::text(),
+    layout::literal(" Solar geometry at "),
+    layout::text(),
     layout::recordBreak(),
-    layout::literal(" lat="), layout::fixed(kAngleWidth, kAngleDecimals),
-    layout::literal(" long="), layout::fixed(kAngleWidth, kAngleDecimals),
-    layout::literal(" DOY="), layout::integer(kDayWidth),
-    layout::literal(" Year="), layout::integer(kYearWidth),
+    layout::literal(" lat="),
+    layout::fixed(kAngleWidth, kAngleDecimals),
+    layout::literal(" long="),
+    layout::fixed(kAngleWidth, kAngleDecimals),
+    layout::literal(" DOY="),
+    layout::integer(kDayWidth),
+    layout::literal(" Year="),
+    layout::integer(kYearWidth),
     layout::recordBreak(),
-    layout::literal(" the time is "), layout::text(), layout::literal(" TIME"),
+    layout::literal(" the time is "),
+    layout::text(),
+    layout::literal(" TIME"),
     layout::recordBreak(),
     layout::literal(" hour   min   sza      az"),
 };
@@ -47,8 +54,8 @@ void writeReportHeading(textio::RunState& run, std::string_view siteName, double
                         std::int32_t dayWhole, std::int32_t yearWhole, std::string_view seasonWord) {
     using textio::OutputValue;
     const std::array values{
-        OutputValue::ofText(siteName),     OutputValue::ofReal64(latitude), OutputValue::ofReal64(longitude),
-        OutputValue::ofInteger(dayWhole),  OutputValue::ofInteger(yearWhole), OutputValue::ofText(seasonWord),
+        OutputValue::ofText(siteName),    OutputValue::ofReal64(latitude),   OutputValue::ofReal64(longitude),
+        OutputValue::ofInteger(dayWhole), OutputValue::ofInteger(yearWhole), OutputValue::ofText(seasonWord),
     };
     textio::writeFormatted(run, kReportUnit, kHeadingLayout, values);
 }

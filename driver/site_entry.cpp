@@ -72,16 +72,11 @@ void enterFromFile(textio::RunState& run, SiteParameters& site, textio::Connecti
 
     using textio::InputItem;
     std::array items{
-        InputItem::real64(site.year),
-        InputItem::real64(site.summerTimeFlag),
-        InputItem::text(site.siteName),
-        InputItem::real64(site.timeZone),
-        InputItem::real64(site.latitude),
-        InputItem::real64(site.longitude),
-        InputItem::real64(site.dayOfYear),
-        InputItem::integer(site.beginHour),
-        InputItem::integer(site.endHour),
-        InputItem::integer(site.intervalMinutes),
+        InputItem::real64(site.year),      InputItem::real64(site.summerTimeFlag),
+        InputItem::text(site.siteName),    InputItem::real64(site.timeZone),
+        InputItem::real64(site.latitude),  InputItem::real64(site.longitude),
+        InputItem::real64(site.dayOfYear), InputItem::integer(site.beginHour),
+        InputItem::integer(site.endHour),  InputItem::integer(site.intervalMinutes),
     };
     textio::readFreeForm(run, kDataFileUnit, items);
 }

@@ -32,11 +32,11 @@ struct SiteParameters {
     double year = 0.0;            // the year in full, fractions kept
     double summerTimeFlag = 0.0;  // 0 winter time, 1 summer time; a real
     NameField siteName = blankName();
-    double timeZone = 0.0;        // hours from Greenwich
+    double timeZone = 0.0;  // hours from Greenwich
     double latitude = 0.0;
     double longitude = 0.0;
     double dayOfYear = 0.0;
-    std::int32_t beginHour = 0;   // local clock hours
+    std::int32_t beginHour = 0;  // local clock hours
     std::int32_t endHour = 0;
     std::int32_t intervalMinutes = 0;
 };

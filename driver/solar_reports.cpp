@@ -8,8 +8,7 @@
 namespace driver {
 namespace {
 
-textio::MathFailureKind kindOf(solar::MathFailure failure)
-{
+textio::MathFailureKind kindOf(solar::MathFailure failure) {
     switch (failure) {
         case solar::MathFailure::domain: return textio::MathFailureKind::domain;
         case solar::MathFailure::totalLoss: break;
@@ -17,8 +16,7 @@ textio::MathFailureKind kindOf(solar::MathFailure failure)
     return textio::MathFailureKind::totalLoss;
 }
 
-void mathFunctionFailure(std::string_view function, solar::MathFailure failure)
-{
+void mathFunctionFailure(std::string_view function, solar::MathFailure failure) {
     textio::reportMathFunctionFailure(function, kindOf(failure));
 }
 

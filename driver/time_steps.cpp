@@ -11,8 +11,8 @@ namespace driver {
 namespace {
 
 constexpr std::int64_t kMinutesPerHour = 60;
-constexpr double kZenithOfHorizon = 90.0;       // degrees: zenith angle = 90 - elevation
-constexpr double kAzimuthReflection = 180.0;    // degrees: report azimuth = 180 - routine's azimuth
+constexpr double kZenithOfHorizon = 90.0;     // degrees: zenith angle = 90 - elevation
+constexpr double kAzimuthReflection = 180.0;  // degrees: report azimuth = 180 - routine's azimuth
 
 }  // namespace
 

@@ -12,8 +12,8 @@ namespace {
 // last day of the counting year.
 constexpr std::int64_t kDaysPerEra = 146097;
 constexpr std::int64_t kYearsPerEra = 400;
-constexpr std::int64_t kMonthsFromMarch = 10;           // March is month 3, counted here as 0
-constexpr std::int64_t kDaysPerFiveMonths = 153;        // March to July, and August to December
+constexpr std::int64_t kMonthsFromMarch = 10;     // March is month 3, counted here as 0
+constexpr std::int64_t kDaysPerFiveMonths = 153;  // March to July, and August to December
 constexpr std::int64_t kMonthsPerFiveMonthBlock = 5;
 constexpr std::int64_t kDaysBeforeLeapCentury = 36524;  // days of a century without its leap day
 constexpr std::int64_t kDaysPerFourYears = 1460;        // without the leap day
@@ -23,9 +23,9 @@ constexpr int kLastIsoYear = 9999;
 constexpr int kIsoYearDigits = 4;
 constexpr int kMonthDayDigits = 2;
 
-constexpr std::array<std::string_view, 12> kMonthNames{"January", "February", "March",     "April",
-                                                       "May",     "June",     "July",      "August",
-                                                       "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 
 std::int64_t floorDivide(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
@@ -35,8 +35,7 @@ std::int64_t daysFromCivil(std::int64_t year, std::int64_t month, std::int64_t d
     const std::int64_t era = floorDivide(year, kYearsPerEra);
     const std::int64_t yearOfEra = year - era * kYearsPerEra;
     const std::int64_t monthFromMarch = (month + kMonthsFromMarch - 1) % kMonthsPerYear;  // March 0 ... February 11
-    const std::int64_t dayOfYear =
-        (kDaysPerFiveMonths * monthFromMarch + 2) / kMonthsPerFiveMonthBlock + day - 1;
+    const std::int64_t dayOfYear = (kDaysPerFiveMonths * monthFromMarch + 2) / kMonthsPerFiveMonthBlock + day - 1;
     const std::int64_t dayOfEra = yearOfEra * kDaysPerYear + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * kDaysPerEra + dayOfEra;
 }

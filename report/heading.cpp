@@ -149,8 +149,9 @@ HeadingOutcome readHeading(std::span<const std::string_view> lines) {
     // A file whose lines end in CR alone reads as one line holding the
     // others: told as such, not as a heading cut short.
     if (lines[0].find(kCarriageReturnThenSiteLine) != std::string_view::npos) {
-        outcome.failure = "not a solargeom report: its lines end in CR alone, where a report's lines end in "
-                          "LF (or CR LF)";
+        outcome.failure =
+            "not a solargeom report: its lines end in CR alone, where a report's lines end in "
+            "LF (or CR LF)";
         return outcome;
     }
     // Each line that is there is read first, so a file cut inside a line

@@ -46,16 +46,10 @@ bool ReportReader::readHeading() {
 bool ReportReader::nextRow(ReportRow& row) {
     std::string_view line;
     switch (lines_.next(line)) {
-        case LineReader::Got::end:
-            return false;
-        case LineReader::Got::failed:
-            failure_ = readFailure(lines_);
-            return false;
-        case LineReader::Got::tooLong:
-            failure_ = tooLongFailure(lines_.lineNumber(), line);
-            return false;
-        case LineReader::Got::line:
-            break;
+        case LineReader::Got::end: return false;
+        case LineReader::Got::failed: failure_ = readFailure(lines_); return false;
+        case LineReader::Got::tooLong: failure_ = tooLongFailure(lines_.lineNumber(), line); return false;
+        case LineReader::Got::line: break;
     }
     RowOutcome read = readRow(line, lines_.lineNumber());
     if (!read.failure.empty()) {

@@ -8,15 +8,13 @@ namespace {
 // A NaN argument is the mark of an invalid operation before it. Whether the
 // range test on it raised the invalid flag depends on the comparison the
 // compiler chose, so it is reported here as the invalid operation it is.
-void reportNaN(double x)
-{
+void reportNaN(double x) {
     if (std::isnan(x)) failureReports().invalidOperation();
 }
 
 // Reports the loss of precision a sine or cosine of `x` meets: total loss
 // ends the run, partial loss goes unreported. A NaN meets neither.
-void reportLostPrecision(std::string_view function, double x)
-{
+void reportLostPrecision(std::string_view function, double x) {
     reportPendingFault();
     reportNaN(x);
     if (std::fabs(x) >= kTotalLossArgument) failureReports().mathFunctionFailure(function, MathFailure::totalLoss);
@@ -26,28 +24,24 @@ void reportLostPrecision(std::string_view function, double x)
 
 // The total-loss report ends the run; the values returned after it are only
 // there so that every path returns something defined.
-double sinOfLargeArgument(double x)
-{
+double sinOfLargeArgument(double x) {
     reportLostPrecision("sin", x);
     return std::sin(x);
 }
 
-double cosOfLargeArgument(double x)
-{
+double cosOfLargeArgument(double x) {
     reportLostPrecision("cos", x);
     return std::cos(x);
 }
 
-double asinOutsideDomain(double x)
-{
+double asinOutsideDomain(double x) {
     reportPendingFault();
     reportNaN(x);
     if (std::fabs(x) > kLargestSine) failureReports().mathFunctionFailure("asin", MathFailure::domain);
     return std::asin(x);
 }
 
-double atan2AtOrigin(double y, double x)
-{
+double atan2AtOrigin(double y, double x) {
     reportPendingFault();
     reportNaN(y);
     reportNaN(x);

@@ -44,15 +44,15 @@ double asinOutsideDomain(double x);
 double atan2AtOrigin(double y, double x);
 }  // namespace detail
 
-inline double checkedSin(double x)
-{
-    if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::sin(x);
+inline double checkedSin(double x) {
+    if (std::fabs(x) < kPartialLossArgument) [[likely]]
+        return std::sin(x);
     return detail::sinOfLargeArgument(x);
 }
 
-inline double checkedCos(double x)
-{
-    if (std::fabs(x) < kPartialLossArgument) [[likely]] return std::cos(x);
+inline double checkedCos(double x) {
+    if (std::fabs(x) < kPartialLossArgument) [[likely]]
+        return std::cos(x);
     return detail::cosOfLargeArgument(x);
 }
 
@@ -64,28 +64,28 @@ struct SineCosine {
     double cosine;
 };
 
-inline SineCosine checkedSinThenCos(double x)
-{
-    if (std::fabs(x) < kPartialLossArgument) [[likely]] return {std::sin(x), std::cos(x)};
+inline SineCosine checkedSinThenCos(double x) {
+    if (std::fabs(x) < kPartialLossArgument) [[likely]]
+        return {std::sin(x), std::cos(x)};
     return {detail::sinOfLargeArgument(x), detail::cosOfLargeArgument(x)};
 }
 
-inline SineCosine checkedCosThenSin(double x)
-{
-    if (std::fabs(x) < kPartialLossArgument) [[likely]] return {std::sin(x), std::cos(x)};
+inline SineCosine checkedCosThenSin(double x) {
+    if (std::fabs(x) < kPartialLossArgument) [[likely]]
+        return {std::sin(x), std::cos(x)};
     const double cosine = detail::cosOfLargeArgument(x);
     return {detail::sinOfLargeArgument(x), cosine};
 }
 
-inline double checkedAsin(double x)
-{
-    if (std::fabs(x) <= kLargestSine) [[likely]] return std::asin(x);
+inline double checkedAsin(double x) {
+    if (std::fabs(x) <= kLargestSine) [[likely]]
+        return std::asin(x);
     return detail::asinOutsideDomain(x);
 }
 
-inline double checkedAtan2(double y, double x)
-{
-    if ((y != 0.0 || x != 0.0) && !std::isnan(y) && !std::isnan(x)) [[likely]] return std::atan2(y, x);
+inline double checkedAtan2(double y, double x) {
+    if ((y != 0.0 || x != 0.0) && !std::isnan(y) && !std::isnan(x)) [[likely]]
+        return std::atan2(y, x);
     return detail::atan2AtOrigin(y, x);
 }
 

@@ -6,9 +6,8 @@
 
 namespace solar {
 
-DayCount dayCount(double year, double dayOfYear, double hour, double minute, double second,
-                  double hoursToGreenwich, double summerTimeHours)
-{
+DayCount dayCount(double year, double dayOfYear, double hour, double minute, double second, double hoursToGreenwich,
+                  double summerTimeHours) {
     const double yearsSince1980 = year - kEpochYear;
     const double leapCount = std::trunc(yearsSince1980 / kYearsPerLeapCycle);
 

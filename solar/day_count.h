@@ -28,7 +28,7 @@ struct DayCount {
 //    (a floating-point fault) rather than wrapping it.
 // 3. Nothing is checked; the arithmetic is plain 64-bit, in the grouping the
 //    method prescribes.
-DayCount dayCount(double year, double dayOfYear, double hour, double minute, double second,
-                  double hoursToGreenwich, double summerTimeHours);
+DayCount dayCount(double year, double dayOfYear, double hour, double minute, double second, double hoursToGreenwich,
+                  double summerTimeHours);
 
 }  // namespace solar

@@ -11,8 +11,7 @@ const FailureReports* gReports = nullptr;
 
 void connectFailureReports(const FailureReports* reports) { gReports = reports; }
 
-const FailureReports& failureReports()
-{
+const FailureReports& failureReports() {
     if (gReports == nullptr) std::abort();
     return *gReports;
 }

@@ -43,9 +43,9 @@ inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // Reports a pending fault. The flags are read here, inline, and the report
 // is called only when one is raised.
-inline void reportPendingFault()
-{
-    if (std::fetestexcept(kFaultFlags) != 0) [[unlikely]] failureReports().pendingFaults();
+inline void reportPendingFault() {
+    if (std::fetestexcept(kFaultFlags) != 0) [[unlikely]]
+        failureReports().pendingFaults();
 }
 
 }  // namespace solar

@@ -37,19 +37,19 @@ inline constexpr double kSiderealAtEpoch = 1.7593350410461426;
 inline constexpr double kSiderealDriftPerDay = 3.6939999858986994e-07;
 
 // The exact numbers of the method.
-inline constexpr double kEpochYear = 1980.0;           // years are counted from here
-inline constexpr double kYearsPerLeapCycle = 4.0;      // every fourth year from 1980 is a leap year
+inline constexpr double kEpochYear = 1980.0;       // years are counted from here
+inline constexpr double kYearsPerLeapCycle = 4.0;  // every fourth year from 1980 is a leap year
 inline constexpr double kDaysPerCommonYear = 365.0;
-inline constexpr double kFirstDayOfYear = 1.0;         // day numbers start at 1 = 1 January
-inline constexpr double kLeapDay = 1.0;                // the day a leap count corrects by
+inline constexpr double kFirstDayOfYear = 1.0;  // day numbers start at 1 = 1 January
+inline constexpr double kLeapDay = 1.0;         // the day a leap count corrects by
 inline constexpr double kSecondsPerMinute = 60.0;
 inline constexpr double kMinutesPerHour = 60.0;
 inline constexpr double kHoursPerDay = 24.0;
 inline constexpr double kDaysPerMeanYear = 365.25;
 inline constexpr double kDegreesPerTurn = 360.0;
 inline constexpr double kHalfTurnDegrees = 180.0;
-inline constexpr double kDegreesPerClockHour = 15.0;   // the sky turns 360 degrees in 24 hours
-inline constexpr double kSecondHarmonic = 2.0;         // the equation of centre's second term uses 2g
+inline constexpr double kDegreesPerClockHour = 15.0;  // the sky turns 360 degrees in 24 hours
+inline constexpr double kSecondHarmonic = 2.0;        // the equation of centre's second term uses 2g
 
 namespace detail {
 constexpr bool isNearest32BitTo(double exact, float published) { return exact == static_cast<double>(published); }

@@ -27,8 +27,7 @@ inline constexpr double kQuotientBeyondAnySine = 0x1p1000;
 //
 // Both functions are defined here, inline: they run once per time step
 // inside the solar routine, where a call costs more than the rule.
-inline bool azimuthIsReflected(double sinDeclination, double sinLatitude, double sinElevation)
-{
+inline bool azimuthIsReflected(double sinDeclination, double sinLatitude, double sinElevation) {
     if (sinLatitude == 0.0) return sinDeclination > 0.0;
     if (std::fabs(sinDeclination) >= std::fabs(sinLatitude) * kQuotientBeyondAnySine) {
         return (sinDeclination > 0.0) == (sinLatitude > 0.0);
@@ -38,8 +37,7 @@ inline bool azimuthIsReflected(double sinDeclination, double sinLatitude, double
 
 // A, the arc sine's azimuth in degrees within [-90, 90], reflected: a negative
 // A first gains a full turn, then A becomes 180 - A.
-inline double reflectedAzimuth(double azimuthDegrees)
-{
+inline double reflectedAzimuth(double azimuthDegrees) {
     double azimuth = azimuthDegrees;
     if (azimuth < 0.0) azimuth = azimuth + kDegreesPerTurn;
     return kHalfTurnDegrees - azimuth;

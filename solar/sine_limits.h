@@ -17,8 +17,7 @@ inline constexpr double kSineLimit = 1.0;
 //
 // This and azimuthSine are defined here, inline, because they run once per
 // time step inside the solar routine, where a call costs more than the test.
-inline double limitedElevationSine(double sine)
-{
+inline double limitedElevationSine(double sine) {
     if (sine > kSineLimit) return kSineLimit;
     if (sine < -kSineLimit) return -kSineLimit;
     return sine;
@@ -29,8 +28,7 @@ inline double limitedElevationSine(double sine)
 // quotient just below 1 may still round to exactly 1 (1 - 2e-8 does). When
 // cos e is zero (the sun exactly at the zenith or the nadir, where the
 // azimuth has no meaning) q is 0.
-inline float azimuthSine(double sinHourTimesCosDeclination, double cosElevation)
-{
+inline float azimuthSine(double sinHourTimesCosDeclination, double cosElevation) {
     if (cosElevation == 0.0) return 0.0f;
     const double quotient = sinHourTimesCosDeclination / cosElevation;
     // The limit comes first, so only a quotient below 1 in magnitude is

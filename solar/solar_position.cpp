@@ -15,8 +15,7 @@ namespace solar {
 void SolarPosition(const double& year, const double& dayOfYear, const double& hour, const double& minute,
                    const double& second, const double& hoursToGreenwich, const double& summerTimeHours,
                    const double& latitude, const double& westLongitude, double& azimuth, double& elevation,
-                   double& sinDeclination)
-{
+                   double& sinDeclination) {
     // Time argument
     const DayCount count = dayCount(year, dayOfYear, hour, minute, second, hoursToGreenwich, summerTimeHours);
     const double days = count.days;
@@ -67,8 +66,7 @@ void SolarPosition(const double& year, const double& dayOfYear, const double& ho
     // Taken of the declination itself: it may differ in the last bit from
     // declinationSine, which is what the caller gets.
     const double sinDeclinationAngle = ofDeclination.sine;
-    const double elevationSine =
-        (cosLatitude * cosHourDifference) * cosDeclination + sinLatitude * sinDeclinationAngle;
+    const double elevationSine = (cosLatitude * cosHourDifference) * cosDeclination + sinLatitude * sinDeclinationAngle;
     const double elevationRadians = checkedAsin(limitedElevationSine(elevationSine));
 
     // Azimuth and its quadrant

@@ -81,21 +81,11 @@ void appendCsvField(std::string_view field, std::string& out) {
 
 void appendJsonEscape(char32_t c, std::string& out) {
     switch (c) {
-        case '"':
-            out += "\\\"";
-            return;
-        case '\\':
-            out += "\\\\";
-            return;
-        case '\n':
-            out += "\\n";
-            return;
-        case '\r':
-            out += "\\r";
-            return;
-        case '\t':
-            out += "\\t";
-            return;
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
         default:
             out += "\\u";
             for (int digit = kHexDigitsOfEscape - 1; digit >= 0; --digit) {

@@ -103,7 +103,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> formatName;
-        const companion::ArgumentKind kind = options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
+        const companion::ArgumentKind kind =
+            options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
         std::string_view value;
         const auto valueOf = [&](const companion::ValuedOption& option) {
             return options ? companion::readOptionValue(option, arguments, i, value)
@@ -186,7 +187,8 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     if (!source.ok()) return "cannot read it: " + source.failure();
     if (regularFile(source.descriptor())) {
         if (std::string failure = checkReport(source); !failure.empty()) return failure;
-        if (::lseek(source.descriptor(), 0, SEEK_SET) != 0) return "cannot read it again: " + std::string(std::strerror(errno));
+        if (::lseek(source.descriptor(), 0, SEEK_SET) != 0)
+            return "cannot read it again: " + std::string(std::strerror(errno));
         return writeRows(source, style, headerDue, output);
     }
     std::FILE* copy = std::tmpfile();
@@ -204,12 +206,12 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     return failure;
 }
 
-
 }  // namespace
 
 int runTableProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
-    if (command.request != companion::Request::run) return companion::answerRequest(command.request, kProgramName, kHelp);
+    if (command.request != companion::Request::run)
+        return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {

@@ -78,8 +78,9 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
     cells[kMinute] = number(row.minute);
     cells[kClock] = text(std::string(companion::clockHeadingText(heading.clock)));
     cells[kZenith] = angle(row.zenith);
-    cells[kElevation] = angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
-                                         : std::nullopt);
+    cells[kElevation] =
+        angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
+                         : std::nullopt);
     cells[kAzimuth] = angle(row.azimuth);
     cells[kBearing] = angle(report::reportBearing(heading.latitude, row.azimuth));
     return cells;

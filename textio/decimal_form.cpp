@@ -144,8 +144,8 @@ Truncated truncatedByToChars(double magnitude, const BinaryValue& value) {
     if (precision <= kProbeDigits - 1) return result;  // the probe was the exact value
 
     std::array<char, kExactChars> exact;
-    const auto expanded = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
-                                        std::chars_format::scientific, precision);
+    const auto expanded =
+        std::to_chars(exact.data(), exact.data() + exact.size(), magnitude, std::chars_format::scientific, precision);
     takeDigits(exact.data(), expanded.ptr, precision, result);
     return result;
 }

@@ -14,10 +14,10 @@ struct DeviceEntry {
 };
 
 constexpr std::array kDevices{
-    DeviceEntry{"CON", DeviceKind::console, {}},       DeviceEntry{"USER", DeviceKind::console, {}},
-    DeviceEntry{"PRN", DeviceKind::printer, {}},       DeviceEntry{"LPT1", DeviceKind::printer, {}},
-    DeviceEntry{"ERR", DeviceKind::errorOutput, {}},   DeviceEntry{"NUL", DeviceKind::nullDevice, "NUL"},
-    DeviceEntry{"AUX", DeviceKind::serialPort, "COM1"}, DeviceEntry{"COM1", DeviceKind::serialPort, "COM1"},
+    DeviceEntry{"CON", DeviceKind::console, {}},         DeviceEntry{"USER", DeviceKind::console, {}},
+    DeviceEntry{"PRN", DeviceKind::printer, {}},         DeviceEntry{"LPT1", DeviceKind::printer, {}},
+    DeviceEntry{"ERR", DeviceKind::errorOutput, {}},     DeviceEntry{"NUL", DeviceKind::nullDevice, "NUL"},
+    DeviceEntry{"AUX", DeviceKind::serialPort, "COM1"},  DeviceEntry{"COM1", DeviceKind::serialPort, "COM1"},
     DeviceEntry{"LINE", DeviceKind::serialPort, "COM1"},
 };
 

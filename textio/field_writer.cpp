@@ -44,7 +44,9 @@ bool isDataItem(const EditItem& item) {
 class LayoutCursor {
 public:
     LayoutCursor(std::span<const EditItem> items, RecordOutput& out)
-        : items_(items), out_(out), hasDataItem_(std::any_of(items.begin(), items.end(), isDataItem)) {}
+        : items_(items),
+          out_(out),
+          hasDataItem_(std::any_of(items.begin(), items.end(), isDataItem)) {}
 
     // The data item that serves the next value; null if the layout has none.
     const EditItem* nextDataItem() {

@@ -80,8 +80,7 @@ constexpr EditItem recordBreak() { return {EditItem::Kind::recordBreak, {}, 0, 0
 }  // namespace layout
 
 // Edits `values` under `items` and writes the records to `unit`.
-void writeFormatted(RunState& run, int unit, std::span<const EditItem> items,
-                    std::span<const OutputValue> values);
+void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values);
 // A layout of fields only (Iw and rFw.d, no literals or record breaks),
 // measured once when it is built, so that a program that writes many rows
 // under one layout checks it once rather than at every row: the characters

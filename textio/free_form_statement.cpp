@@ -142,7 +142,8 @@ FreeFormStatement::Step FreeFormStatement::onComma(const InputItem& item) {
 void FreeFormStatement::onRepeatMark() {
     if (repeatLeft_ > 0) scanner_.fail(failure::kSecondRepeat);
     if (mode_ != Mode::plain) scanner_.fail(failure::kQuotedNumber);
-    const IntegerConversion count = convertInteger(std::string_view(valueText_.data(), static_cast<std::size_t>(valueLength_)));
+    const IntegerConversion count =
+        convertInteger(std::string_view(valueText_.data(), static_cast<std::size_t>(valueLength_)));
     if (count.error != 0) scanner_.fail(count.error);
     if (count.value < 1) scanner_.fail(failure::kRepeatBelowOne);
     repeatLeft_ = count.value - 1;
@@ -176,8 +177,14 @@ FreeFormStatement::Step FreeFormStatement::closeQuote() {
         case kBlank:
         case '\t':
         case ')': scanner_.advance(); break;
-        case ',': scanner_.advance(); lastTerminator_ = Terminator::comma; break;
-        case '/': scanner_.advance(); lastTerminator_ = Terminator::slash; break;
+        case ',':
+            scanner_.advance();
+            lastTerminator_ = Terminator::comma;
+            break;
+        case '/':
+            scanner_.advance();
+            lastTerminator_ = Terminator::slash;
+            break;
         default: break;  // a line end stays unread, and so does the start of a next value
     }
     return Step::valueEnds;

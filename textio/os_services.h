@@ -27,13 +27,13 @@ inline constexpr Handle kFirstOpenedHandle = 5;
 
 enum class OsError {
     none,
-    notFound,       // file or directory not found
-    accessDenied,   // access denied or sharing conflict
-    tooManyFiles,   // no handle left
-    invalid,        // an invalid request (a bad name, a directory where a file is meant)
-    diskFull,       // no space left on the device
-    fileTooLarge,   // the file would pass the size the system allows this process
-    other,          // anything else the system reports
+    notFound,      // file or directory not found
+    accessDenied,  // access denied or sharing conflict
+    tooManyFiles,  // no handle left
+    invalid,       // an invalid request (a bad name, a directory where a file is meant)
+    diskFull,      // no space left on the device
+    fileTooLarge,  // the file would pass the size the system allows this process
+    other,         // anything else the system reports
 };
 
 // How a file is opened: the three access tries of an open, in the order tried.
@@ -54,10 +54,10 @@ struct TransferResult {
 // handle that cannot tell.
 enum class FileKind {
     none,
-    regular,    // an ordinary file: it has a size and a position of its own
+    regular,  // an ordinary file: it has a size and a position of its own
     directory,
-    pipe,       // a pipe, a FIFO or a socket: bytes arrive as a writer sends them
-    device,     // a character or block device: a terminal, /dev/null, a serial line
+    pipe,    // a pipe, a FIFO or a socket: bytes arrive as a writer sends them
+    device,  // a character or block device: a terminal, /dev/null, a serial line
 };
 
 // What makes two names the same file on disk. `known` is false for handles

@@ -166,7 +166,9 @@ bool descriptorIsOpen(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -
 }  // namespace
 
 PosixServices::PosixServices(int argc, const char* const* argv)
-    : argc_(argv == nullptr ? 0 : argc), argv_(argv), printerOpen_(descriptorIsOpen(kPrinterHandle)) {
+    : argc_(argv == nullptr ? 0 : argc),
+      argv_(argv),
+      printerOpen_(descriptorIsOpen(kPrinterHandle)) {
     ignoreWriteSignals();
 }
 

@@ -114,8 +114,7 @@ void writeIoReport(RunState& run, failure::IoFailure failed) {
 void setActiveRun(RunState* run) { gActiveRun = run; }
 RunState* activeRun() { return gActiveRun; }
 
-void beginStatement(RunState& run, Statement statement, UnitConnection* connection,
-                    std::string_view openName) {
+void beginStatement(RunState& run, Statement statement, UnitConnection* connection, std::string_view openName) {
     run.statement = statement;
     run.statementConnection = connection;
     // Most statements name nothing, and the last one named nothing either.

@@ -39,8 +39,7 @@ RunState* activeRun();
 
 // Records the statement that begins, for a later failure report. `connection`
 // may be null for an open; then `openName` names it.
-void beginStatement(RunState& run, Statement statement, UnitConnection* connection,
-                    std::string_view openName = {});
+void beginStatement(RunState& run, Statement statement, UnitConnection* connection, std::string_view openName = {});
 
 // "Stop - Program terminated." on the standard output, then exitRun(0).
 [[noreturn]] void stopRun(RunState& run);

@@ -24,9 +24,7 @@ public:
     bool running() const { return state_ == State::running; }
 
     // running -> closing, or closingAfterFailure when `afterFailure`.
-    void beginClosing(bool afterFailure) {
-        state_ = afterFailure ? State::closingAfterFailure : State::closing;
-    }
+    void beginClosing(bool afterFailure) { state_ = afterFailure ? State::closingAfterFailure : State::closing; }
     // closing or closingAfterFailure -> closingQuietly.
     void closeQuietly() { state_ = State::closingQuietly; }
 

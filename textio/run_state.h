@@ -38,7 +38,7 @@ struct RunState {
     std::array<UnitSlot, kNumberedUnitSlots> unitTable{};
 
     bool consoleShared = false;
-    UnitConnection consoleInput;   // also the output connection when shared
+    UnitConnection consoleInput;  // also the output connection when shared
     UnitConnection consoleOutputOwn;
 
     UnitConnection& consoleForRead() { return consoleInput; }

@@ -76,8 +76,8 @@ struct UnitConnection {
     // move it on (console_line.h). A file has none.
     ConsoleLine line;
     bool atEndOfFile = false;
-    bool consoleAlias = false;  // opened on a console device name; served by the console
-    bool outputBuffered = false;  // the buffer holds bytes written and not yet passed on
+    bool consoleAlias = false;      // opened on a console device name; served by the console
+    bool outputBuffered = false;    // the buffer holds bytes written and not yet passed on
     bool writtenSinceOpen = false;  // the first write cuts the file at its position
     bool inputIsTerminal = false;   // input comes from a terminal, one typed line per read
     bool regularFile = false;       // an ordinary file: a short read is its last chunk

@@ -82,8 +82,7 @@ OpenResult openStream(RunState& run, std::string_view osName, Direction use, Acc
     return run.os.open(osName, mode);
 }
 
-OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus status, Direction use,
-                        AccessMode& mode) {
+OpenResult openByStatus(RunState& run, std::string_view osName, OpenStatus status, Direction use, AccessMode& mode) {
     const FileKind kind = run.os.kindOf(osName);
     if (kind == FileKind::pipe || kind == FileKind::device) return openStream(run, osName, use, mode);
     if (status == OpenStatus::unknown && !run.os.exists(osName)) {
@@ -133,8 +132,7 @@ void connectDevice(RunState& run, UnitConnection& connection, const DeviceName& 
     connection.inputIsTerminal = run.os.isTerminal(result.handle);
 }
 
-void connectFile(RunState& run, UnitConnection& connection, std::string_view name, OpenStatus status,
-                 Direction use) {
+void connectFile(RunState& run, UnitConnection& connection, std::string_view name, OpenStatus status, Direction use) {
     AccessMode mode = AccessMode::readWrite;
     const OpenResult result = openByStatus(run, name, status, use, mode);
     if (result.error != OsError::none) reportIoFailure(run, openFailureNumber(result.error));

@@ -119,7 +119,8 @@ TEST(ChartTarget, EachKindOfNodeIsReplacedWrittenStraightToOrRefused) {
         {dir.file("chart.fifo"), chart::TargetKind::straight, dir.file("chart.fifo"), "", "a FIFO"},
         {"/dev/null", chart::TargetKind::straight, "/dev/null", "", "a character device"},
         {dir.file("folder"), chart::TargetKind::straight, dir.file("folder"), "", "a folder: its open says why not"},
-        {pipeByNumber, chart::TargetKind::straight, pipeByNumber, "", "a pipe by its descriptor's link, whose text is no path"},
+        {pipeByNumber, chart::TargetKind::straight, pipeByNumber, "",
+         "a pipe by its descriptor's link, whose text is no path"},
         {dir.file("loop.svg"), chart::TargetKind::refused, "", "Too many levels of symbolic links", "a link to itself"},
         {dir.file("old.svg/x"), chart::TargetKind::refused, "", "Not a directory", "a file as a folder"},
     };
@@ -128,7 +129,8 @@ TEST(ChartTarget, EachKindOfNodeIsReplacedWrittenStraightToOrRefused) {
         EXPECT_EQ(target.kind, c.kind) << c.why;
         EXPECT_EQ(target.path, c.path) << c.why;
         EXPECT_EQ(target.failure, c.failure) << c.why;
-        EXPECT_EQ(target.existing.has_value(), c.named == dir.file("old.svg") || c.named == dir.file("up.svg")) << c.why;
+        EXPECT_EQ(target.existing.has_value(), c.named == dir.file("old.svg") || c.named == dir.file("up.svg"))
+            << c.why;
     }
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "report/reader.h"
 #include "chart/sun_path_chart.h"
+#include "report/reader.h"
 #include "tests/chart/chart_reading.h"
 #include "tests/chart/glyph_boxes.h"
 #include "tests/report/report_text.h"
@@ -21,8 +21,8 @@
 namespace {
 
 using charttest::ChartReading;
-using reporttest::HeadingText;
 using charttest::Spot;
+using reporttest::HeadingText;
 
 // Coordinates are written to 2 decimals: each is off by at most 0.005, so a
 // point by at most 0.005 * sqrt(2) drawing units.

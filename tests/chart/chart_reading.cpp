@@ -49,8 +49,11 @@ ChartReading readChart(const std::string& svg) {
         if (lines.size() != 1) throw XmlError("expected one horizon line, found " + std::to_string(lines.size()));
         const XmlElement& frame = *frames[0];
         chart.cartesian = true;
-        chart.axes = {frame.number("x"), frame.number("x") + frame.number("width"), frame.number("y"),
-                      frame.number("y") + frame.number("height"), frame.number("data-centre-bearing"),
+        chart.axes = {frame.number("x"),
+                      frame.number("x") + frame.number("width"),
+                      frame.number("y"),
+                      frame.number("y") + frame.number("height"),
+                      frame.number("data-centre-bearing"),
                       frame.number("data-top-elevation")};
         if (lines[0]->number("y1") != chart.axes.horizon || lines[0]->number("y2") != chart.axes.horizon)
             throw XmlError("the horizon line is not the frame's bottom");
@@ -69,18 +72,25 @@ ChartReading readChart(const std::string& svg) {
                                        point->attributes.at("data-shaded") == "true");
     }
     for (const XmlElement* line : document.withClass("polyline", "hour-line")) {
-        chart.hourLines.push_back({static_cast<int>(line->number("data-hour")), polylinePoints(line->attributes.at("points"))});
+        chart.hourLines.push_back(
+            {static_cast<int>(line->number("data-hour")), polylinePoints(line->attributes.at("points"))});
     }
     for (const XmlElement* tick : document.withClass("line", "crossing")) {
-        chart.crossings.push_back({tick->hasClass("sunrise") || tick->hasClass("comes-out"), dayOf(*tick), {tick->number("x1"), tick->number("y1")},
-                                   {tick->number("x2"), tick->number("y2")}, document.childText(*tick, "title")});
+        chart.crossings.push_back({tick->hasClass("sunrise") || tick->hasClass("comes-out"),
+                                   dayOf(*tick),
+                                   {tick->number("x1"), tick->number("y1")},
+                                   {tick->number("x2"), tick->number("y2")},
+                                   document.childText(*tick, "title")});
     }
     for (const char* kind : {"ring-label", "cardinal", "bearing", "hour-label", "crossing-label"}) {
         for (const XmlElement* text : document.withClass("text", kind)) {
-            chart.skyLabels.push_back({kind, text->text, {text->number("x"), text->number("y")},
+            chart.skyLabels.push_back({kind,
+                                       text->text,
+                                       {text->number("x"), text->number("y")},
                                        std::stod(inherited(document, *text, "font-size")),
                                        inherited(document, *text, "font-weight") == "bold",
-                                       inherited(document, *text, "text-anchor"), inherited(document, *text, "fill"),
+                                       inherited(document, *text, "text-anchor"),
+                                       inherited(document, *text, "fill"),
                                        text->attributes.contains("data-day") ? dayOf(*text) : 0});
         }
     }

@@ -26,12 +26,12 @@ struct Label {
 struct PlacedLabel {
     std::string className;
     std::string text;
-    Spot at;                 // x, y: centred there (dy 0.35em), anchored per `anchor`
-    double fontSize = 0.0;   // from its group
+    Spot at;                // x, y: centred there (dy 0.35em), anchored per `anchor`
+    double fontSize = 0.0;  // from its group
     bool bold = false;
-    std::string anchor;      // text-anchor: "middle" or "start"
-    std::string fill;        // its own or its group's
-    int day = 0;             // data-day, where it has one
+    std::string anchor;  // text-anchor: "middle" or "start"
+    std::string fill;    // its own or its group's
+    int day = 0;         // data-day, where it has one
 };
 
 struct HourLineReading {
@@ -41,8 +41,8 @@ struct HourLineReading {
 
 struct CrossingReading {
     bool rising = false;  // a sunrise, or direct sun coming out from the skyline
-    int day = 0;        // data-day
-    Spot inner;         // the tick's ends, either side of the horizon
+    int day = 0;          // data-day
+    Spot inner;           // the tick's ends, either side of the horizon
     Spot outer;
     std::string title;  // "sunrise 4:36, bearing 58.71°, 20 June 1996, day 172"
 };
@@ -63,10 +63,10 @@ struct ChartReading {
     CartesianAxes axes;  // when cartesian
     Spot centre;         // when polar
     double horizonRadius = 0.0;
-    std::vector<Spot> sunPoints;                // <circle class="sun">, in order
-    std::vector<std::string> sunPointTitles;    // their tooltips
-    std::vector<int> sunPointDays;              // their data-day
-    std::vector<bool> sunPointShaded;           // data-shaded="true": behind the skyline
+    std::vector<Spot> sunPoints;              // <circle class="sun">, in order
+    std::vector<std::string> sunPointTitles;  // their tooltips
+    std::vector<int> sunPointDays;            // their data-day
+    std::vector<bool> sunPointShaded;         // data-shaded="true": behind the skyline
     std::vector<int> pathPieceDays;
     std::vector<std::string> pathPieceColours;  // their stroke
     std::vector<HourLineReading> hourLines;
@@ -76,8 +76,8 @@ struct ChartReading {
     std::vector<std::vector<Spot>> pathPieces;  // <polyline class="sun-path">
     std::vector<Label> hourLabels;
     std::vector<std::vector<Spot>> skylineEdges;  // each <polyline class="skyline-edge">: none without a profile
-    std::vector<double> ringRadii;  // every ring, the horizon last
-    std::vector<Label> cardinals;   // N E S W
+    std::vector<double> ringRadii;                // every ring, the horizon last
+    std::vector<Label> cardinals;                 // N E S W
     std::string title;
     std::string subtitle;
     std::string notes;  // every note line, joined by blanks

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "chart/chart_title.h"
-#include "report/reader.h"
 #include "chart/sun_path_chart.h"
 #include "chart/title_lines.h"
+#include "report/reader.h"
 #include "tests/chart/chart_reading.h"
 #include "tests/report/report_text.h"
 

@@ -148,7 +148,8 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
     for (const Case& c : cases) {
         chart::DayCollector collector(chart::chartFrame());
         collector.beginReport(sampleFarm(172));
-        for (int hour = c.firstHour; hour <= c.lastHour; ++hour) ASSERT_TRUE(collector.add(row(hour, 0, c.zenith, 18000)));
+        for (int hour = c.firstHour; hour <= c.lastHour; ++hour)
+            ASSERT_TRUE(collector.add(row(hour, 0, c.zenith, 18000)));
         collector.finish();
         ASSERT_EQ(collector.days().size(), 1u);
         EXPECT_EQ(chart::sunStaysUp(collector.days()[0]), c.up) << c.why;

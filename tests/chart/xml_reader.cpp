@@ -28,8 +28,7 @@ void checkCharacters(std::string_view text) {
         } else if ((b0 >> 3) == 0x1E) {
             cp = b0 & 0x07;
             n = 4;
-        } else
-            fail("bad UTF-8 lead byte");
+        } else fail("bad UTF-8 lead byte");
         if (i + n > text.size()) fail("UTF-8 sequence cut short");
         for (std::size_t k = 1; k < n; ++k) {
             const auto b = static_cast<std::uint8_t>(text[i + k]);
@@ -48,8 +47,7 @@ void checkCharacters(std::string_view text) {
 
 std::string encodeUtf8(std::uint32_t cp) {
     std::string out;
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
+    if (cp < 0x80) out += static_cast<char>(cp);
     else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));

@@ -20,10 +20,9 @@ TEST(CompanionCommandLine, EachArgumentIsOfItsKind) {
         ArgumentKind kind;
     };
     const Case cases[] = {
-        {"report.txt", ArgumentKind::name},   {"-", ArgumentKind::name},          // a lone "-" is a name
-        {"--", ArgumentKind::endOfOptions},   {"--help", ArgumentKind::help},
-        {"--version", ArgumentKind::version}, {"-o", ArgumentKind::option},
-        {"--helpme", ArgumentKind::option},   {"--format=csv", ArgumentKind::option},
+        {"report.txt", ArgumentKind::name}, {"-", ArgumentKind::name},  // a lone "-" is a name
+        {"--", ArgumentKind::endOfOptions}, {"--help", ArgumentKind::help},     {"--version", ArgumentKind::version},
+        {"-o", ArgumentKind::option},       {"--helpme", ArgumentKind::option}, {"--format=csv", ArgumentKind::option},
         {"", ArgumentKind::name},
     };
     for (const Case& c : cases) EXPECT_EQ(companion::argumentKind(c.argument), c.kind) << c.argument;
@@ -98,10 +97,10 @@ TEST(CompanionCodePoints, CharactersAreCountedNotBytes) {
     const Case cases[] = {
         {"", 0},
         {"Sample Farm", 11},
-        {"40.00\xC2\xB0 N", 8},                 // the degree sign is two bytes, one character
-        {"\xE2\x82\xAC", 1},                    // a three-byte character
-        {"\xF0\x9F\x8C\x9E sun", 5},            // a four-byte character
-        {"caf\xE9", 4},                         // a Latin-1 byte, not UTF-8, counts as one
+        {"40.00\xC2\xB0 N", 8},       // the degree sign is two bytes, one character
+        {"\xE2\x82\xAC", 1},          // a three-byte character
+        {"\xF0\x9F\x8C\x9E sun", 5},  // a four-byte character
+        {"caf\xE9", 4},               // a Latin-1 byte, not UTF-8, counts as one
     };
     for (const Case& c : cases) EXPECT_EQ(companion::codePointCount(c.text), c.characters) << c.text;
     EXPECT_EQ(companion::kDegreeSign, "\xC2\xB0");

@@ -36,7 +36,8 @@ TEST(HorizonProfileFile, EveryFileThatIsNoProfileIsOneLineNamingTheFileAndTheLin
         {"a field that is no number", "0 1\n90 x2\n", "p.txt: line 2: does not read: \"x2\" is not a number"},
         {"an exponent without its digits", "0 1\n90 1e\n", "p.txt: line 2: does not read: \"1e\" is not a number"},
         {"an exponent past a double", "0 1\n90 1e999\n", "p.txt: line 2: does not read: \"1e999\" is not a number"},
-        {"an exponent that makes it too high", "0 1\n90 9.1e1\n", "p.txt: line 2: elevation \"9.1e1\" is not within 0 to 90 degrees"},
+        {"an exponent that makes it too high", "0 1\n90 9.1e1\n",
+         "p.txt: line 2: elevation \"9.1e1\" is not within 0 to 90 degrees"},
         {"inf is not a decimal", "0 1\n90 inf\n", "p.txt: line 2: does not read: \"inf\" is not a number"},
         {"two points in a number", "0 1\n9.0.1 2\n", "p.txt: line 2: does not read: \"9.0.1\" is not a number"},
         {"two commas between fields", "0,,1\n",
@@ -117,7 +118,7 @@ TEST(HorizonProfileFile, OneColumnIsEquallySpacedFromNorthClockwise) {
     ASSERT_EQ(profile.points().size(), 48u);
     EXPECT_EQ(profile.points()[1].bearing, 7.5);
     EXPECT_EQ(profile.points()[47].bearing, 352.5);
-    EXPECT_DOUBLE_EQ(profile.elevationAt(3.75), 5.0);  // half way between 0 and 10
+    EXPECT_DOUBLE_EQ(profile.elevationAt(3.75), 5.0);    // half way between 0 and 10
     EXPECT_DOUBLE_EQ(profile.elevationAt(356.25), 5.0);  // half way from 352.5 (10) to 360 (0)
     EXPECT_EQ(profile.elevationAt(7.5), 10.0);
 }

@@ -76,13 +76,13 @@ const Place kPlaces[] = {
     {[](const std::string& m) { return valuesEndingAt(kChunk - m.size() - 1) + "\n" + m; }, Outcome::sampleReport,
      "the last bytes of the first chunk, after the line end"},
     {nameWithMarkEndingTheChunk, Outcome::markInName, "ending the first chunk, the name going on in the second"},
-    {[](const std::string& m) { return "1996 1 'Sample" + m + "Farm' -5 40 -75 172 12 12 30\n"; },
-     Outcome::markInName, "inside the quoted name"},
+    {[](const std::string& m) { return "1996 1 'Sample" + m + "Farm' -5 40 -75 172 12 12 30\n"; }, Outcome::markInName,
+     "inside the quoted name"},
     {[](const std::string& m) { return m + kValues + "\n"; }, Outcome::badReal, "the first bytes of the file"},
-    {[](const std::string& m) { return "1996" + m + " 1 'Sample Farm' -5 40 -75 172 12 12 30\n"; },
-     Outcome::badReal, "right after the first value"},
-    {[](const std::string& m) { return "1996 " + m + " 1 'Sample Farm' -5 40 -75 172 12 12 30\n"; },
-     Outcome::badReal, "between two values: a value of its own"},
+    {[](const std::string& m) { return "1996" + m + " 1 'Sample Farm' -5 40 -75 172 12 12 30\n"; }, Outcome::badReal,
+     "right after the first value"},
+    {[](const std::string& m) { return "1996 " + m + " 1 'Sample Farm' -5 40 -75 172 12 12 30\n"; }, Outcome::badReal,
+     "between two values: a value of its own"},
 };
 
 TEST(EndMarks, EachMarkAtEachPlaceOfAChunk) {
@@ -90,7 +90,9 @@ TEST(EndMarks, EachMarkAtEachPlaceOfAChunk) {
                                  "\x1a\x1a"};
     for (const std::string& mark : marks) {
         for (const Place& place : kPlaces) {
-            const std::string name = (mark == "\x1a" ? "Ctrl-Z " : mark.size() == 1 ? "NUL " : "two marks ") +
+            const std::string name = (mark == "\x1a"     ? "Ctrl-Z "
+                                      : mark.size() == 1 ? "NUL "
+                                                         : "two marks ") +
                                      std::string(place.why);
             FakeOs fake;
             fake.addFile("site.dat", place.contents(mark));
@@ -119,8 +121,12 @@ TEST(EndMarks, EachMarkAtEachPlaceOfAChunk) {
 // file ends before the tenth value.
 TEST(EndMarks, AFileThatEndsInMarksBeforeTheTenthValueIsTheEndOfInput) {
     const std::string nineValues = "1996 1 'Sample Farm' -5 40 -75 172 12 12";
-    const std::string contents[] = {"\x1a", std::string(1, '\0'), std::string(kChunk, '\x1a'),
-                                    std::string(kChunk + 1, '\0'), nineValues + "\x1a", nineValues + "\n" + '\0',
+    const std::string contents[] = {"\x1a",
+                                    std::string(1, '\0'),
+                                    std::string(kChunk, '\x1a'),
+                                    std::string(kChunk + 1, '\0'),
+                                    nineValues + "\x1a",
+                                    nineValues + "\n" + '\0',
                                     nineValues + blanks(kChunk - nineValues.size() - 1) + "\x1a"};
     for (const std::string& file : contents) {
         FakeOs fake;

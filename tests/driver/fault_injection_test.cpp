@@ -121,8 +121,8 @@ void expectOutcome(FakeOs& fake, int status, const Expected& expected, const std
     const std::string kept = fake.contentsOf(kReportName);
     EXPECT_EQ(kept.size(), expected.file.size()) << why;
     EXPECT_TRUE(kept == expected.file) << why << ": the file is not the clean report's prefix";
-    EXPECT_TRUE(fake.screen.ends_with(expected.screenEnd)) << why << ": screen ends "
-                                                           << fake.screen.substr(fake.screen.size() - 40);
+    EXPECT_TRUE(fake.screen.ends_with(expected.screenEnd))
+        << why << ": screen ends " << fake.screen.substr(fake.screen.size() - 40);
     EXPECT_EQ(fake.contentsOf("site.dat"), kDayData) << why;
 }
 
@@ -306,11 +306,13 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
         {false, OsError::accessDenied, OsError::none, 1,
          ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: refused"},
         {false, OsError::other, OsError::none, 1,
-         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending, "cut: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kWrite, kReportName), true, rowsPending,
+         "cut: another cause"},
         {false, OsError::none, OsError::diskFull, 1,
          ioReport(failures::kWriteNoSpace, testsupport::kClose, kReportName), false, stopped, "close: no space"},
         {false, OsError::none, OsError::other, 1,
-         ioReport(failures::kWriteAccessDenied, testsupport::kClose, kReportName), false, stopped, "close: another cause"},
+         ioReport(failures::kWriteAccessDenied, testsupport::kClose, kReportName), false, stopped,
+         "close: another cause"},
         {true, OsError::none, OsError::other, 0, "", false, stopped, "close of the data file"},
     };
     for (const Case& c : cases) {
@@ -321,8 +323,8 @@ TEST(FaultInjection, FailuresOfCutCloseAndMoveKeepTheirCause) {
         failing.cutError = c.cutError;
         failing.closeError = c.closeError;
         const int status = runProgram(fake);
-        expectOutcome(fake, status, {c.status, c.errors, c.reportKeptOld ? oldReport : cleanDayRun().report,
-                                     c.screenEnd}, c.why);
+        expectOutcome(fake, status,
+                      {c.status, c.errors, c.reportKeptOld ? oldReport : cleanDayRun().report, c.screenEnd}, c.why);
         EXPECT_EQ(fake.openHandles(), 0) << c.why;
     }
 
@@ -379,11 +381,15 @@ TEST(DialogueChecker, AcceptsOnlyTheTabledEnds) {
         {255, {division}, true, "the division fault's own status"},
         {132, {overflow}, true, "128 + 4 for an overflow"},
         {1, {closeNoSpace}, true, "a failure to close after the closing message"},
-        {1, {"\r\nrun-time error F6416: OPEN(a)\r\n- file not found\r\n\r\nrun-time error b)\r\n- file not found\r\n"},
-         true, "a name from the command line may hold a report's words and line ends"},
+        {1,
+         {"\r\nrun-time error F6416: OPEN(a)\r\n- file not found\r\n\r\nrun-time error b)\r\n- file not found\r\n"},
+         true,
+         "a name from the command line may hold a report's words and line ends"},
         {1, {division, closeNoSpace}, true, "after a report, a file whose records are lost at the close is reported"},
         {255, {division, closeNoSpace}, false, "and the run's status is then the lost file's"},
-        {1, {division, "\r\nrun-time error F6421: CLOSE(CON)\r\n- write refused: access denied\r\n"}, false,
+        {1,
+         {division, "\r\nrun-time error F6421: CLOSE(CON)\r\n- write refused: access denied\r\n"},
+         false,
          "after a report, a console line end that fails is not reported"},
         {1, {writeNoSpace, closeNoSpace}, false, "a failed buffer is not written again at the close"},
         {1, {fileNotFound, fileNotFound}, false, "one end only"},

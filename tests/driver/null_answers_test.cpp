@@ -56,7 +56,8 @@ TEST(NullAnswers, AtTheMenuTheChoicePromptIsAskedAgain) {
         const std::size_t menuEnd = clean.screen.find(kChoicePrompt) + kChoicePrompt.size();
         for (const std::string& null : kNullAnswers) {
             for (const std::string& before : {std::string(), std::string("3\n")}) {
-                const std::string why = "\"" + null + "\" after \"" + before + "\"" + (terminal ? " at a terminal" : "");
+                const std::string why =
+                    "\"" + null + "\" after \"" + before + "\"" + (terminal ? " at a terminal" : "");
                 const DialogueRun got = dialogue(before + null + "\n2\nsite.dat\nreport.txt\n", terminal);
                 const std::string prompts = before.empty() ? kChoicePrompt : kChoicePrompt + kChoicePrompt;
                 DialogueRun expected = clean;
@@ -69,8 +70,8 @@ TEST(NullAnswers, AtTheMenuTheChoicePromptIsAskedAgain) {
 
 // The answers of console entry, the sample's, in prompt order; the name is
 // read whole, so a null value has no meaning there.
-const std::vector<std::string> kConsoleAnswers = {"1996", "1", "Sample Farm", "-5", "40",
-                                                  "-75",  "172", "12",         "12", "30"};
+const std::vector<std::string> kConsoleAnswers = {"1996", "1",   "Sample Farm", "-5", "40",
+                                                  "-75",  "172", "12",          "12", "30"};
 constexpr std::size_t kNameAnswer = 2;
 
 std::string consoleKeyboard(const std::vector<std::string>& answers) {
@@ -88,17 +89,16 @@ TEST(NullAnswers, AtEachPromptOfConsoleEntryTheValueStaysAsItWas) {
             const DialogueRun zero = dialogue(consoleKeyboard(answers), terminal);
             for (const std::string& null : kNullAnswers) {
                 answers[prompt] = null;
-                expectSameRun(dialogue(consoleKeyboard(answers), terminal), zero,
-                              "\"" + null + "\" at prompt " + std::to_string(prompt + 1) +
-                                  (terminal ? " at a terminal" : ""));
+                expectSameRun(
+                    dialogue(consoleKeyboard(answers), terminal), zero,
+                    "\"" + null + "\" at prompt " + std::to_string(prompt + 1) + (terminal ? " at a terminal" : ""));
             }
         }
     }
 }
 
 // The sample's ten data values; a null in place of each.
-const std::vector<std::string> kDataValues = {"1996", "1", "'Sample Farm'", "-5", "40",
-                                              "-75",  "172", "12",           "12", "30"};
+const std::vector<std::string> kDataValues = {"1996", "1", "'Sample Farm'", "-5", "40", "-75", "172", "12", "12", "30"};
 
 std::string dataFile(const std::vector<std::string>& values, const std::string& separator) {
     std::string text;

@@ -74,9 +74,15 @@ TEST(ReportRows, EveryMinuteOfTheDayToTheLastDigitOfEachAngle) {
             int differing = 0;
             for (int hour = 0; hour < 24; ++hour) {
                 for (int minute = 0; minute < 60; ++minute) {
-                    const solarref::Instant in{site.year,     day,         static_cast<double>(hour),
-                                               static_cast<double>(minute), 0.0, -site.zone,
-                                               site.summer,   site.latitude, -site.longitude};
+                    const solarref::Instant in{site.year,
+                                               day,
+                                               static_cast<double>(hour),
+                                               static_cast<double>(minute),
+                                               0.0,
+                                               -site.zone,
+                                               site.summer,
+                                               site.latitude,
+                                               -site.longitude};
                     const std::string expected = solarref::reportRow(hour, minute, solarref::position(in));
                     const std::string& got = rows[static_cast<std::size_t>(hour * 60 + minute)];
                     ++compared;

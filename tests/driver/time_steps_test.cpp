@@ -36,9 +36,7 @@ RunResult runWithData(const std::string& data) {
     return result;
 }
 
-std::string siteData(const std::string& hoursAndStep) {
-    return "1996 0 'Plot' 0 51.5 0 172 " + hoursAndStep + "\n";
-}
+std::string siteData(const std::string& hoursAndStep) { return "1996 0 'Plot' 0 51.5 0 172 " + hoursAndStep + "\n"; }
 
 std::string trimmed(const std::string& field) {
     const auto first = field.find_first_not_of(' ');
@@ -90,7 +88,8 @@ TEST(TimeSteps, RowsForEachKindOfStep) {
         {"6 7 90", {"6:0", "7:0"}, "a step longer than the hour"},
         {"10 10 7", {"10:0", "10:7", "10:14", "10:21", "10:28", "10:35", "10:42", "10:49", "10:56"}, "sevens"},
         {"-1 0 30", {"-1:0", "-1:30", "0:0", "0:30"}, "hours are not checked"},
-        {"2147483646 2147483647 30", {"****:0", "****:30", "****:0", "****:30"},
+        {"2147483646 2147483647 30",
+         {"****:0", "****:30", "****:0", "****:30"},
          "the last 32-bit hour ends the loop instead of wrapping; too wide for I4"},
         {"0 0 2147483647", {"0:0"}, "the largest step still gives its row"},
     };
@@ -131,14 +130,14 @@ TEST(ReportHeading, FieldsAsEntered) {
          " the time is WINTER TIME", "fits exactly; a one-digit day"},
         {"1996 0.5 'S' 0 0.5 -0.25 172 12 11 30", " lat=   .50 long=  -.25 DOY=172 Year=1996",
          " the time is WINTER TIME", "no zero before the point; flag 0.5 is winter"},
-        {"1996.6 1.9 'S' 0 0 0 172.9 12 11 30", " lat=   .00 long=   .00 DOY=172 Year=1996",
-         " the time is SUMMER TIME", "year and day truncated; flag 1.9 is summer"},
-        {"10000 0 'S' 0 0 0 1000 12 11 30", " lat=   .00 long=   .00 DOY=*** Year=****",
-         " the time is WINTER TIME", "day and year too wide"},
-        {"1e10 -3 'S' 0 0 0 -1e12 12 11 30", " lat=   .00 long=   .00 DOY=*** Year=****",
-         " the time is WINTER TIME", "beyond 32 bits: asterisks; a flag below 0 is winter"},
-        {"1996 7 'S' 0 0 0 172 12 11 30", " lat=   .00 long=   .00 DOY=172 Year=1996",
-         " the time is SUMMER TIME", "a flag above 1 is summer"},
+        {"1996.6 1.9 'S' 0 0 0 172.9 12 11 30", " lat=   .00 long=   .00 DOY=172 Year=1996", " the time is SUMMER TIME",
+         "year and day truncated; flag 1.9 is summer"},
+        {"10000 0 'S' 0 0 0 1000 12 11 30", " lat=   .00 long=   .00 DOY=*** Year=****", " the time is WINTER TIME",
+         "day and year too wide"},
+        {"1e10 -3 'S' 0 0 0 -1e12 12 11 30", " lat=   .00 long=   .00 DOY=*** Year=****", " the time is WINTER TIME",
+         "beyond 32 bits: asterisks; a flag below 0 is winter"},
+        {"1996 7 'S' 0 0 0 172 12 11 30", " lat=   .00 long=   .00 DOY=172 Year=1996", " the time is SUMMER TIME",
+         "a flag above 1 is summer"},
     };
     for (const Case& c : cases) {
         const RunResult result = runWithData(std::string(c.data) + "\n");

@@ -48,12 +48,12 @@ const std::string kDescription =
 // without its first (carriage-control) blank: the name's first 79
 // characters; its other 49 and the year in a 24-wide field; day, time zone
 // and flag in 25-wide fields; latitude, longitude and the two hours; the step.
-const std::string kSampleEcho = "\r\nSample Farm" + blanks(68) +                                     //
-                                "\r\n" + blanks(48 + 5) + "1996.000000000000000" +                   //
+const std::string kSampleEcho = "\r\nSample Farm" + blanks(68) +                    //
+                                "\r\n" + blanks(48 + 5) + "1996.000000000000000" +  //
                                 "\r\n" + blanks(5) + "172.000000000000000" + blanks(7) + "-5.000000000000000" +
-                                blanks(8) + "1.000000000000000" +                                    //
+                                blanks(8) + "1.000000000000000" +  //
                                 "\r\n" + blanks(6) + "40.000000000000000" + blanks(6) + "-75.000000000000000" +
-                                blanks(10) + "12" + blanks(10) + "12" +                              //
+                                blanks(10) + "12" + blanks(10) + "12" +  //
                                 "\r\n" + blanks(9) + "30";
 
 const std::string kOutputPromptAndStop =
@@ -179,8 +179,7 @@ TEST(WholeRun, FailureReportsEndTheRunWithTheirStatus) {
         std::string report;
     };
     const Case cases[] = {
-        {"missing data file", "", "2\nnothere.dat\n",
-         testsupport::ioReport(6416, ": OPEN(", "nothere.dat")},
+        {"missing data file", "", "2\nnothere.dat\n", testsupport::ioReport(6416, ": OPEN(", "nothere.dat")},
         {"letters for an integer answer", "", "x\n", testsupport::ioReport(6101, ": READ(", "CON")},
         {"data file with nine values", "1996 1 'Sample Farm' -5 40 -75 172 12 12\n", "2\nsite.dat\n",
          testsupport::ioReport(6501, ": READ(", "site.dat")},

@@ -24,8 +24,8 @@ namespace {
 
 using charttest::ChartReading;
 using charttest::Spot;
-using e2e::solargeomReport;
 using e2e::chartProgram;
+using e2e::solargeomReport;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -75,8 +75,11 @@ const CartesianCase kCases[] = {
     {"a polar day at 69.65 N, hourly", {"1996 0 'Tromso' 1 69.65 18.96 172 0 23 60"}, {}, false, false},
     {"a polar day at 78 N, 0:00 to 23:45", {"1996 0 'Longyearbyen' 1 78.22 15.65 172 0 23 15"}, {}, false, false},
     // On universal time at 15.65 E the sun passes north at about 22:59.
-    {"a polar day at 78 N on universal time, across north", {"1996 0 'Longyearbyen' 0 78.22 15.65 172 0 23 15"}, {},
-     false, true},
+    {"a polar day at 78 N on universal time, across north",
+     {"1996 0 'Longyearbyen' 0 78.22 15.65 172 0 23 15"},
+     {},
+     false,
+     true},
     // At 166.67 E on zone 12 the sun passes south at about 0:53.
     {"a polar day at 78 S", {"1996 0 'Ice Shelf Camp' 12 -77.85 166.67 355 0 23 30"}, {}, true, true},
     {"a sunset just before midnight", {"1996 1 'Tromso' 1 69.65 18.96 140 12 35 15"}, {}, false, false},
@@ -122,8 +125,8 @@ void expectEveryStepPlaced(const ChartReading& chart, const std::vector<std::str
             // site's azimuth is the bearing 180 - az.
             const double bearing = southern ? std::fmod(540.0 - step.azimuth, 360.0) : step.azimuth;
             EXPECT_NEAR(seen.zenith, step.zenith, kPlaced) << why << ", point " << next;
-            EXPECT_LT(turnBetween(seen.bearing, bearing), kPlaced) << why << ", point " << next << " at " << seen.bearing
-                                                                   << " for bearing " << bearing;
+            EXPECT_LT(turnBetween(seen.bearing, bearing), kPlaced)
+                << why << ", point " << next << " at " << seen.bearing << " for bearing " << bearing;
             ++next;
         }
     }
@@ -150,12 +153,13 @@ void expectLabelsClear(const ChartReading& chart, const char* why) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::string name = "\"" + chart.skyLabels[i].text + "\" (" + chart.skyLabels[i].className + ")";
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            EXPECT_FALSE(charttest::overlap(boxes[i], boxes[j])) << why << ": " << name << " and \""
-                                                                 << chart.skyLabels[j].text << "\"";
+            EXPECT_FALSE(charttest::overlap(boxes[i], boxes[j]))
+                << why << ": " << name << " and \"" << chart.skyLabels[j].text << "\"";
         }
         for (const auto& piece : chart.pathPieces) {
             for (std::size_t k = 1; k < piece.size(); ++k) {
-                EXPECT_FALSE(charttest::lineTouches(piece[k - 1], piece[k], 1.0, boxes[i])) << why << ": " << name << " on a path";
+                EXPECT_FALSE(charttest::lineTouches(piece[k - 1], piece[k], 1.0, boxes[i]))
+                    << why << ": " << name << " on a path";
             }
         }
         for (const auto& line : chart.hourLines) {
@@ -165,8 +169,8 @@ void expectLabelsClear(const ChartReading& chart, const char* why) {
             }
         }
         for (const auto& tick : chart.crossings) {
-            EXPECT_FALSE(charttest::lineTouches(tick.inner, tick.outer, 1.0, boxes[i])) << why << ": " << name << " on "
-                                                                                        << tick.title;
+            EXPECT_FALSE(charttest::lineTouches(tick.inner, tick.outer, 1.0, boxes[i]))
+                << why << ": " << name << " on " << tick.title;
         }
     }
 }
@@ -181,7 +185,8 @@ void expectTicksOnTheHorizonLine(const ChartReading& chart, const char* why) {
         const std::size_t at = tick.title.find("bearing ");
         ASSERT_NE(at, std::string::npos) << tick.title;
         const double bearing = std::stod(tick.title.substr(at + 8));
-        EXPECT_LT(turnBetween(charttest::skyPlace(chart, tick.inner).bearing, bearing), kPlaced) << why << ": " << tick.title;
+        EXPECT_LT(turnBetween(charttest::skyPlace(chart, tick.inner).bearing, bearing), kPlaced)
+            << why << ": " << tick.title;
     }
     for (const auto& label : chart.skyLabels) {
         const charttest::GlyphBox box = charttest::glyphBox(label);
@@ -209,7 +214,8 @@ TEST(CartesianChart, EveryStepIsDrawnOnceAtItsBearingAndElevationAndNothingAcros
 
         EXPECT_EQ(chart.axes.centreBearing, c.southern ? 0.0 : 180.0) << c.why << ": centred on the sun's side";
         ASSERT_EQ(chart.axisTitles.size(), 1u) << c.why;
-        EXPECT_NE(chart.axisTitles[0].find(c.southern ? "north at the centre" : "south at the centre"), std::string::npos)
+        EXPECT_NE(chart.axisTitles[0].find(c.southern ? "north at the centre" : "south at the centre"),
+                  std::string::npos)
             << c.why << ": " << chart.axisTitles[0];
         expectEveryStepPlaced(chart, reports, c.southern, c.why);
 
@@ -263,7 +269,8 @@ TEST(CartesianChart, TheBearingsRunFromEdgeToEdgeWithTheSunsSideAtTheCentre) {
             ++elevations;
             EXPECT_LT(charttest::glyphBox(label).right, chart.axes.left) << c.why << ": " << label.text;
         }
-        EXPECT_EQ(elevations, static_cast<std::size_t>(chart.axes.topElevation / 10.0) + 1) << c.why << ": 0 up to the top";
+        EXPECT_EQ(elevations, static_cast<std::size_t>(chart.axes.topElevation / 10.0) + 1)
+            << c.why << ": 0 up to the top";
     }
 }
 
@@ -274,7 +281,8 @@ TEST(CartesianChart, AProjectionOtherThanPolarOrCartesianIsOneLineAndStatusTwo) 
         std::vector<std::string> arguments;
         std::string error;
     } cases[] = {
-        {{"--projection", "mercator", day}, "solargeom-chart: --projection takes polar or cartesian, not \"mercator\"" + usage},
+        {{"--projection", "mercator", day},
+         "solargeom-chart: --projection takes polar or cartesian, not \"mercator\"" + usage},
         {{"--projection=Polar", day}, "solargeom-chart: --projection takes polar or cartesian, not \"Polar\"" + usage},
         {{"--projection=", day}, "solargeom-chart: --projection takes polar or cartesian, not \"\"" + usage},
         {{day, "--projection"}, "solargeom-chart: --projection needs polar or cartesian" + usage},

@@ -247,7 +247,8 @@ TEST(ChartTarget, AReplacedChartKeepsItsModeAndGroupAndANewOneTakesTheUmask) {
         otherGroup = ::getegid() + 1;
     } else {
         std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-        groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+        groups.resize(
+            static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
         for (const gid_t group : groups) {
             if (group != ::getegid()) otherGroup = group;
         }

@@ -8,20 +8,20 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
-#include <numbers>
-#include <utility>
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/chart/chart_reading.h"
-#include "tests/chart/labels_clear.h"
 #include "tests/chart/glyph_boxes.h"
-#include "tests/support/machine.h"
+#include "tests/chart/labels_clear.h"
 #include "tests/e2e/program_runs.h"
+#include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 
 namespace {
@@ -29,8 +29,8 @@ namespace {
 using charttest::ChartReading;
 using charttest::expectLabelsClear;
 using charttest::SkyPlace;
-using e2e::solargeomReport;
 using e2e::chartProgram;
+using e2e::solargeomReport;
 using testsupport::OutputFile;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
@@ -303,8 +303,8 @@ TEST(ChartProgram, EveryFieldOfASitesIdentityMakesAnotherSite) {
         writeFile(dir.file("good.txt"), good);
         writeFile(dir.file("other.txt"), changed(c.from, c.to));
         for (const bool otherFirst : {false, true}) {
-            const std::vector<std::string> reports =
-                otherFirst ? std::vector<std::string>{"other.txt", "good.txt"} : std::vector<std::string>{"good.txt", "other.txt"};
+            const std::vector<std::string> reports = otherFirst ? std::vector<std::string>{"other.txt", "good.txt"}
+                                                                : std::vector<std::string>{"good.txt", "other.txt"};
             const std::string why = std::string(c.why) + (otherFirst ? ", named first" : ", named second");
             const ProgramOutcome outcome = chartProgram({"-o", "chart.svg", reports[0], reports[1]}, dir.path());
             if (c.outcome == noBearing) {
@@ -464,13 +464,17 @@ TEST(ChartDays, SunriseAndSunsetAgreeWithAOneMinuteReportOfTheDay) {
         const std::size_t rise = static_cast<std::size_t>(
             std::find_if(minutes.begin(), minutes.end(), [](const ReportStep& s) { return s.zenith < 90.0; }) -
             minutes.begin());
-        const std::size_t set = static_cast<std::size_t>(
-            std::find_if(minutes.begin() + static_cast<std::ptrdiff_t>(rise), minutes.end(),
-                         [](const ReportStep& s) { return s.zenith >= 90.0; }) -
-            minutes.begin());
+        const std::size_t set =
+            static_cast<std::size_t>(std::find_if(minutes.begin() + static_cast<std::ptrdiff_t>(rise), minutes.end(),
+                                                  [](const ReportStep& s) { return s.zenith >= 90.0; }) -
+                                     minutes.begin());
         ASSERT_LT(set, minutes.size());
 
-        const std::string report = kExamples + "/sample_farm_" + (day == "172" ? "jun" : day == "80" ? "mar" : "dec") + ".txt";
+        const std::string report = kExamples + "/sample_farm_" +
+                                   (day == "172"  ? "jun"
+                                    : day == "80" ? "mar"
+                                                  : "dec") +
+                                   ".txt";
         const ProgramOutcome outcome = chartProgram({"-o", dir.file("day.svg"), report});
         ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
         const ChartReading chart = charttest::readChart(readFile(dir.file("day.svg")));
@@ -478,7 +482,8 @@ TEST(ChartDays, SunriseAndSunsetAgreeWithAOneMinuteReportOfTheDay) {
         ASSERT_TRUE(chart.crossings[0].rising);
         ASSERT_FALSE(chart.crossings[1].rising);
         // The one-minute report brackets each crossing between two rows a minute apart.
-        for (const auto& [crossing, after] : {std::pair{chart.crossings[0], minutes[rise]}, std::pair{chart.crossings[1], minutes[set]}}) {
+        for (const auto& [crossing, after] :
+             {std::pair{chart.crossings[0], minutes[rise]}, std::pair{chart.crossings[1], minutes[set]}}) {
             const CrossingSeen found = seen(chart, crossing);
             EXPECT_LE(std::abs(found.minuteOfDay - (after.hour * 60 + after.minute)), 1) << crossing.title;
             EXPECT_NEAR(found.bearing, after.azimuth, 0.5) << crossing.title;
@@ -526,8 +531,9 @@ TEST(ChartDays, ACrossingBetweenTheLastStepOfADayAndTheFirstOfTheNextIsDrawn) {
     for (const int day : {139, 140}) {
         for (const int step : {15, 30, 60}) {
             const std::string which = "day " + std::to_string(day) + ", " + std::to_string(step) + "-minute steps";
-            solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 " + std::to_string(day) + " 12 35 " +
-                                     std::to_string(step) + "\n", "north.txt");
+            solargeomReport(
+                dir, "1996 1 'Tromso' 1 69.65 18.96 " + std::to_string(day) + " 12 35 " + std::to_string(step) + "\n",
+                "north.txt");
             const std::vector<ExpectedCrossing> expected = crossingsOf(stepsOf(readFile(dir.file("north.txt"))));
             ASSERT_EQ(expected.size(), 2u) << which << ": a sunset near midnight and a sunrise after it";
             const ProgramOutcome outcome = chartProgram({"north.txt"}, dir.path());
@@ -544,7 +550,8 @@ TEST(ChartDays, ACrossingBetweenTheLastStepOfADayAndTheFirstOfTheNextIsDrawn) {
                 char clock[16];
                 std::snprintf(clock, sizeof clock, "%d:%02d", e.minuteOfDay / 60, e.minuteOfDay % 60);
                 EXPECT_EQ(c.rising, e.rising) << which << " " << c.title;
-                EXPECT_EQ(c.title.substr(0, c.title.find(',')), (e.rising ? "sunrise " : "sunset ") + std::string(clock))
+                EXPECT_EQ(c.title.substr(0, c.title.find(',')),
+                          (e.rising ? "sunrise " : "sunset ") + std::string(clock))
                     << which;
                 EXPECT_TRUE(c.title.ends_with(", " + dayName)) << which << ": " << c.title;
                 EXPECT_EQ(chart.legend.at(static_cast<std::size_t>(c.day - 1)), dayName) << which << " " << c.title;
@@ -573,12 +580,14 @@ TEST(ChartDays, NoLabelOverprintsAnotherOrALine) {
 void expectCrossingLabelsInOrderAndColour(const ChartReading& chart, const std::string& which) {
     std::map<int, std::string> colourOfDay;
     std::size_t matched = 0;
-    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i) colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
+    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i)
+        colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
     for (const bool rising : {true, false}) {
         std::vector<std::pair<double, double>> crossingAndLabel;  // bearings
         for (const auto& tick : chart.crossings) {
             if (tick.rising != rising) continue;
-            const std::string time = tick.title.substr(tick.title.find(' ') + 1, tick.title.find(',') - tick.title.find(' ') - 1);
+            const std::string time =
+                tick.title.substr(tick.title.find(' ') + 1, tick.title.find(',') - tick.title.find(' ') - 1);
             const double bearing = seen(chart, tick).bearing;
             const std::string text = time + " " + std::to_string(std::lround(bearing) % 360) + "\xC2\xB0";
             for (const auto& label : chart.skyLabels) {
@@ -681,10 +690,11 @@ TEST(ChartTitles, OnTwoClocksEachLegendLineNamesItsClockAndEachHourItsDay) {
     const ProgramOutcome outcome = chartProgram({kYear[0], kSampleDay}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
     const ChartReading chart = charttest::readChart(outcome.standardOutput);
-    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172, winter time",
-                                                      "20 June 1996, day 172, summer time"}));
+    EXPECT_EQ(chart.legend,
+              (std::vector<std::string>{"20 June 1996, day 172, winter time", "20 June 1996, day 172, summer time"}));
     std::map<int, std::string> colourOfDay;
-    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i) colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
+    for (std::size_t i = 0; i < chart.pathPieces.size(); ++i)
+        colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
     ASSERT_EQ(colourOfDay.size(), 2u);
     ASSERT_NE(colourOfDay[1], colourOfDay[2]);
     std::map<std::string, std::vector<std::string>> hoursOfColour;
@@ -716,8 +726,9 @@ TEST(ChartTitles, APolarDaySaysTheSunStaysUpAndAPolarNightHasNoSwatch) {
     const ProgramOutcome both = chartProgram({"june.txt", "december.txt"}, dir.path());
     ASSERT_TRUE(both.exitedWith(0)) << both.standardError;
     const ChartReading year = charttest::readChart(both.standardOutput);
-    EXPECT_EQ(year.legend, (std::vector<std::string>{"20 June 1996, day 172 (the sun stays up)",
-                                                     "21 December 1996, day 356 (the sun below the horizon at every step)"}));
+    EXPECT_EQ(year.legend,
+              (std::vector<std::string>{"20 June 1996, day 172 (the sun stays up)",
+                                        "21 December 1996, day 356 (the sun below the horizon at every step)"}));
     EXPECT_EQ(count(legendGroup(both.standardOutput), "<line "), 1u) << "a swatch for the day drawn only";
     EXPECT_NE(year.notes.find("On 21 December 1996, day 356 the sun stays below the horizon at every step"),
               std::string::npos)
@@ -764,7 +775,8 @@ TEST(ChartProgram, AFileSizeLimitLeavesNoTemporaryFile) {
     run.arguments = {"--fsize=4096", SOLARGEOM_CHART_BINARY, "-o", dir.file("chart.svg"), kSampleDay};
     const ProgramOutcome outcome = runProgram(run);
     EXPECT_TRUE(outcome.exitedWith(kRefused)) << outcome.describe();
-    EXPECT_EQ(outcome.standardError, "solargeom-chart: " + dir.file("chart.svg") + ": cannot write the chart: File too large\n");
+    EXPECT_EQ(outcome.standardError,
+              "solargeom-chart: " + dir.file("chart.svg") + ": cannot write the chart: File too large\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0) << "nothing left";
 }
 
@@ -785,11 +797,12 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
         ProgramRun run;
         run.program = "/bin/bash";
         run.workingDirectory = dir.path();
-        run.arguments = {"-c",
-                         std::string("mkfifo report.fifo; ( exec 3>report.fifo; kill -") + signal.name +
-                             " $(cat pid) ) & bash -c 'echo $$ > pid; exec \"$0\" -o chart.svg report.fifo' \"$0\" 2>error.txt; "
-                             "echo $?; wait; cat error.txt; rm pid error.txt",
-                         SOLARGEOM_CHART_BINARY};
+        run.arguments = {
+            "-c",
+            std::string("mkfifo report.fifo; ( exec 3>report.fifo; kill -") + signal.name +
+                " $(cat pid) ) & bash -c 'echo $$ > pid; exec \"$0\" -o chart.svg report.fifo' \"$0\" 2>error.txt; "
+                "echo $?; wait; cat error.txt; rm pid error.txt",
+            SOLARGEOM_CHART_BINARY};
         const ProgramOutcome outcome = runProgram(run);
         // The status, then the chart's standard error (bash's own notes of the death aside).
         EXPECT_EQ(outcome.standardOutput, std::to_string(signal.status) + "\nsolargeom-chart: stopped by SIG" +
@@ -808,7 +821,7 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
         "hour lines joining the same clock hour across the days, and the sunrise and\n"
         "sunset marked on the horizon with their clock time and bearing. Each day is\n"
-    "drawn once: the same day of the site on the same clock given twice is refused.\n"
+        "drawn once: the same day of the site on the same clock given twice is refused.\n"
         "\n"
         "  -o, --output CHART.svg  write the chart to CHART.svg (default: standard output)\n"
         "  --projection polar      the sky as on a map: the zenith at the centre, the\n"
@@ -837,10 +850,17 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         {{"--version"}, 0, version, "", "the program's name and the project's version"},
         {{"--help", "missing.txt"}, 0, help, "", "the first of them decides; the rest is not looked at"},
         {{"--version", "--help"}, 0, version, "", "the first of them decides"},
-        {{"missing.txt", "--help"}, 0, help, "", "an option anywhere: \"--help\" does not end in .svg, so it "
-                                               "was never the first form's chart"},
+        {{"missing.txt", "--help"},
+         0,
+         help,
+         "",
+         "an option anywhere: \"--help\" does not end in .svg, so it "
+         "was never the first form's chart"},
         {{"--", "missing.txt"}, kRefused, "", notRead, "after --, names only"},
-        {{"--", "--help"}, kRefused, "", "solargeom-chart: --help: cannot read it: No such file or directory\n",
+        {{"--", "--help"},
+         kRefused,
+         "",
+         "solargeom-chart: --help: cannot read it: No such file or directory\n",
          "a report named --help"},
     };
     for (const Case& c : cases) {

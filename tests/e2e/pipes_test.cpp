@@ -58,7 +58,6 @@ const std::string kLongData = "1996 1 'Sample Farm' -5 40 -75 172 0 99 1\n";
 
 const std::string kStop = "Stop - Program terminated.\r\n";
 
-
 std::string example(const std::string& name) { return readFile(std::string(SOLARGEOM_EXAMPLES) + "/" + name); }
 
 // The report the data give from a regular file: what every other way must match.
@@ -120,7 +119,8 @@ void writeInPieces(const std::string& path, const std::string& data, std::vector
 class FifoReader {
 public:
     explicit FifoReader(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), deadline_(Clock::now() + kHelperPatience) {}
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+          deadline_(Clock::now() + kHelperPatience) {}
     ~FifoReader() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -196,7 +196,8 @@ TEST(PipesAndFifos, ADataFifoFedInPiecesGivesTheReportOfTheSameBytesFromAFile) {
         {kSampleData, everyByte(kSampleData), "one byte at a time"},
         {day, {after(day, "'Sample"), after(day, "4 2")}, "the spread-out sample: inside the name and a number"},
         {day, everyByte(day), "the spread-out sample one byte at a time"},
-        {"1996 1 'Sample Farm' -5 40 -75 172 12 12 30", {after(kSampleData, "12 3")},
+        {"1996 1 'Sample Farm' -5 40 -75 172 12 12 30",
+         {after(kSampleData, "12 3")},
          "no line end at all: the end of the pipe ends the last value"},
     };
     for (const Case& c : cases) {
@@ -393,7 +394,8 @@ TEST(Limits, AFileSizeLimitEndsTheRunWithFileTooLarge) {
         EXPECT_EQ(outcome.standardError, ioReport(testsupport::kWriteFileTooLarge, c.keyword, "report.txt"));
         EXPECT_TRUE(outcome.standardOutput.ends_with(c.outputEnd)) << outcome.standardOutput;
         // The system takes what fits below the limit: the report's first bytes.
-        EXPECT_EQ(readFile(dir.file("report.txt")), reportFromFile(c.data).substr(0, static_cast<std::size_t>(c.limit)));
+        EXPECT_EQ(readFile(dir.file("report.txt")),
+                  reportFromFile(c.data).substr(0, static_cast<std::size_t>(c.limit)));
     }
 }
 

@@ -85,9 +85,8 @@ TEST(Program, PathsOf150CharactersAreUsedWhole) {
         for (const std::string& path : {dataPath, reportPath}) {
             for (std::size_t cut : {80, 81}) testsupport::writeFile(dir.file(path.substr(0, cut)), untouched);
         }
-        const ProgramOutcome outcome = fromArguments
-                                           ? runIn(dir, "2\n\n\n", {dataPath, reportPath})
-                                           : runIn(dir, "2\n" + dataPath + "\n" + reportPath + "\n");
+        const ProgramOutcome outcome = fromArguments ? runIn(dir, "2\n\n\n", {dataPath, reportPath})
+                                                     : runIn(dir, "2\n" + dataPath + "\n" + reportPath + "\n");
         EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe();
         EXPECT_EQ(outcome.standardError, "");
         EXPECT_EQ(readFile(dir.file(reportPath)), kSampleReport);
@@ -103,8 +102,7 @@ TEST(Program, PathsOf150CharactersAreUsedWhole) {
 TEST(Program, ExamplesAreWhatTheProgramWrites) {
     for (const char* name : {"sample_farm", "sample_farm_day"}) {
         TempDir dir;
-        const ProgramOutcome outcome =
-            runIn(dir, "2\n" + kExamples + "/" + name + ".dat\nreport.txt\n");
+        const ProgramOutcome outcome = runIn(dir, "2\n" + kExamples + "/" + name + ".dat\nreport.txt\n");
         EXPECT_TRUE(outcome.exitedWith(0)) << name << ": " << outcome.describe();
         EXPECT_EQ(readFile(dir.file("report.txt")), readFile(kExamples + "/" + name + ".txt")) << name;
     }

@@ -34,9 +34,9 @@ using testsupport::kClose;
 using testsupport::kDayData;
 using testsupport::kOpen;
 using testsupport::kRead;
-using testsupport::kWrite;
 using testsupport::kSampleData;
 using testsupport::kSampleReport;
+using testsupport::kWrite;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -115,14 +115,13 @@ TEST(Reliability, ANameThatCannotServeEndsTheRunAtItsOpen) {
         {"2\nsite.dat\nlocked.dat\n", ioReport(denied, kOpen, "locked.dat"), "",
          "an existing report file that may be neither read nor written"},
         {"2\nfolder\n", ioReport(invalid, kOpen, "folder"), "", "a directory as the data file"},
-        {"2\nsite.dat\nfolder\n", ioReport(invalid, kOpen, "folder"), "",
-         "a directory as the report file"},
+        {"2\nsite.dat\nfolder\n", ioReport(invalid, kOpen, "folder"), "", "a directory as the report file"},
         {"2\nsite.dat\nSITE.DAT\n", ioReport(connected, kOpen, "SITE.DAT"), "SITE.DAT",
          "the data file's name in other letters names the same file on the old system: refused by name"},
         {"2\nsite.dat\n./site.dat\n", ioReport(connected, kOpen, "./site.dat"), "",
          "another path to the data file: refused as the same file on disk"},
-        {"2\nsite.dat\n" + std::string(5000, 'n') + "\n",
-         ioReport(invalid, kOpen, std::string(PATH_MAX, 'n')), std::string(81, 'n'),
+        {"2\nsite.dat\n" + std::string(5000, 'n') + "\n", ioReport(invalid, kOpen, std::string(PATH_MAX, 'n')),
+         std::string(81, 'n'),
          "a report name longer than any path: refused, shown as far as the open holds it; no cut of it is made"},
     };
     for (const Case& c : cases) {
@@ -157,12 +156,10 @@ TEST(Reliability, StandardStreamsThatFailEndTheRunWithAReport) {
     };
     const Case cases[] = {
         {StandardInput::pipe, "1\n1996\n", StandardOutput::captured, false,
-         ioReport(failures::kEndOfInput, kRead, "CON"),
-         "Is it Winter Time (0) or Summer Time (1) ?:\r\n",
+         ioReport(failures::kEndOfInput, kRead, "CON"), "Is it Winter Time (0) or Summer Time (1) ?:\r\n",
          "input ends in the middle of the questions: the prompt left waiting gets its line end at the exit"},
-        {StandardInput::nullDevice, "", StandardOutput::captured, false,
-         ioReport(failures::kEndOfInput, kRead, "CON"), "your choice :\r\n",
-         "input that ends at once"},
+        {StandardInput::nullDevice, "", StandardOutput::captured, false, ioReport(failures::kEndOfInput, kRead, "CON"),
+         "your choice :\r\n", "input that ends at once"},
         {StandardInput::closed, "", StandardOutput::captured, false, ioReport(failures::kReadFailed, kRead, "CON"),
          "your choice :\r\n", "no standard input at all: the read itself fails"},
         {StandardInput::pipe, "2\nsite.dat\nreport.txt\n", StandardOutput::brokenPipe, false,
@@ -197,7 +194,8 @@ TEST(Reliability, AHugeDataFileGivesItsFirstLineAndNothingMore) {
     // Read as values, any of these would end the run: letters for a real.
     const std::string filler = "not a value, not read 'at all\n";
     TempDir dir;
-    if (const std::string reason = testsupport::withoutRoomFor(dir.path(), static_cast<std::int64_t>(2 * kFileBytes)); !reason.empty()) {
+    if (const std::string reason = testsupport::withoutRoomFor(dir.path(), static_cast<std::int64_t>(2 * kFileBytes));
+        !reason.empty()) {
         GTEST_SKIP() << "a data file of 100 MB: " << reason;
     }
     std::string data = kSampleData;

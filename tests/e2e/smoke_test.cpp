@@ -134,8 +134,8 @@ TEST(ProcessRunner, OnlyTheDescriptorsAskedForReachTheProgram) {
     ASSERT_GE(lowStray, 0);
     const int highStray = ::fcntl(lowStray, F_DUPFD, kHighStray);
     ASSERT_GE(highStray, kHighStray);
-    const std::string listOpen = "for fd in 3 4 5 6 7 8 9 " + std::to_string(highStray) +
-                                 "; do [ -e /proc/$$/fd/$fd ] && echo open $fd; done; ";
+    const std::string listOpen =
+        "for fd in 3 4 5 6 7 8 9 " + std::to_string(highStray) + "; do [ -e /proc/$$/fd/$fd ] && echo open $fd; done; ";
 
     const ProgramOutcome plain = runProgram(shell(listOpen));
     EXPECT_EQ(plain.standardOutput, "") << "only 0, 1 and 2";

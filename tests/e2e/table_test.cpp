@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_runs.h"
 #include "tests/report/report_text.h"
 #include "tests/support/machine.h"
-#include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
 namespace {
 
+using e2e::solargeomReport;
 using reporttest::HeadingText;
 using reporttest::reportText;
-using e2e::solargeomReport;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -140,8 +140,10 @@ TEST(TableProgram, SeveralReportsGiveOneTableInEachForm) {
                              "\"azimuth\":180.00,\"bearing\":0.00}\n",
                              "\"hour\":14,\"minute\":0,\"clock\":\"WINTER TIME\",\"zenith\":60.00,\"elevation\":30.00,"
                              "\"azimuth\":210.00,\"bearing\":330.00}\n"}) {
-        harbourJson += std::string("{\"site\":\"Harbour Station\",\"year\":1996,\"day_of_year\":172,"
-                                   "\"date\":\"1996-06-20\",") + step;
+        harbourJson += std::string(
+                           "{\"site\":\"Harbour Station\",\"year\":1996,\"day_of_year\":172,"
+                           "\"date\":\"1996-06-20\",") +
+                       step;
     }
     const struct {
         std::vector<std::string> arguments;
@@ -149,11 +151,13 @@ TEST(TableProgram, SeveralReportsGiveOneTableInEachForm) {
         const char* why;
     } runs[] = {
         {{"sample.txt", "harbour.txt"}, kHeader + sampleCsv + harbourCsv, "CSV: one header for two reports"},
-        {{"harbour.txt", "sample.txt", "harbour.txt"}, kHeader + harbourCsv + sampleCsv + harbourCsv,
+        {{"harbour.txt", "sample.txt", "harbour.txt"},
+         kHeader + harbourCsv + sampleCsv + harbourCsv,
          "CSV: three reports, one named twice, in the order named"},
         {{"--format", "csv", "sample.txt", "harbour.txt"}, kHeader + sampleCsv + harbourCsv, "CSV asked for by name"},
         {{"--format", "json", "sample.txt", "harbour.txt"}, sampleJson + harbourJson, "JSON Lines: no header at all"},
-        {{"harbour.txt", "--format", "json", "sample.txt", "harbour.txt"}, harbourJson + sampleJson + harbourJson,
+        {{"harbour.txt", "--format", "json", "sample.txt", "harbour.txt"},
+         harbourJson + sampleJson + harbourJson,
          "JSON Lines: the option among the names"},
     };
     for (const auto& run : runs) {
@@ -252,23 +256,31 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
     const BadRun cases[] = {
         {{}, "", "solargeom-table: no report named; " + kUsageLine, "no report"},
         {{"--format"}, "", "solargeom-table: --format needs csv or json; " + kUsageLine, "no format"},
-        {{"--format", "xml", "good.txt"}, "", "solargeom-table: unknown format \"xml\" (csv or json); " + kUsageLine,
+        {{"--format", "xml", "good.txt"},
+         "",
+         "solargeom-table: unknown format \"xml\" (csv or json); " + kUsageLine,
          "an unknown format"},
         {{"-x", "good.txt"}, "", "solargeom-table: unknown option \"-x\"; " + kUsageLine, "an unknown option"},
         {{""}, "", "solargeom-table: an empty report name; " + kUsageLine, "an empty name"},
-        {{"missing.txt"}, "", "solargeom-table: missing.txt: cannot read it: No such file or directory\n",
+        {{"missing.txt"},
+         "",
+         "solargeom-table: missing.txt: cannot read it: No such file or directory\n",
          "no such file"},
-        {{"site.dat"}, "",
+        {{"site.dat"},
+         "",
          "solargeom-table: site.dat: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
          "the data file"},
-        {{"/dev/zero"}, "",
+        {{"/dev/zero"},
+         "",
          "solargeom-table: /dev/zero: not a solargeom report: it does not begin with \" Solar geometry at \"\n",
          "an endless device"},
-        {{"broken.txt"}, "",
+        {{"broken.txt"},
+         "",
          "solargeom-table: broken.txt: line 6 is not a report row: \"  12   30   17.86  1x5.68\": the az "
          "\"  1x5.68\" is not a number with 2 decimals\n",
          "a bad last row: not even the first row is written"},
-        {{"good.txt", "broken.txt"}, goodRows,
+        {{"good.txt", "broken.txt"},
+         goodRows,
          "solargeom-table: broken.txt: line 6 is not a report row: \"  12   30   17.86  1x5.68\": the az "
          "\"  1x5.68\" is not a number with 2 decimals\n",
          "the reports before a bad one stay written"},
@@ -292,17 +304,19 @@ TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
 
 TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
     if (const std::string reason = testsupport::withoutFullDevice(); !reason.empty()) GTEST_SKIP() << reason;
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, std::vector<std::string>{kSample}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{kSample}}) {
         ProgramRun run;
         run.program = SOLARGEOM_TABLE_BINARY;
         run.arguments = arguments;
         run.outputFiles = {testsupport::OutputFile{1, "/dev/full"}};
         const ProgramOutcome outcome = runProgram(run);
         EXPECT_TRUE(outcome.exitedWith(kRefused)) << arguments[0] << ": " << outcome.describe();
-        EXPECT_EQ(outcome.standardError, arguments[0] == "--help"
-                                             ? "solargeom-table: standard output: No space left on device\n"
-                                             : "solargeom-table: standard output: cannot write the table: No space left on "
-                                               "device\n");
+        EXPECT_EQ(outcome.standardError,
+                  arguments[0] == "--help"
+                      ? "solargeom-table: standard output: No space left on device\n"
+                      : "solargeom-table: standard output: cannot write the table: No space left on "
+                        "device\n");
     }
 }
 
@@ -310,18 +324,24 @@ TEST(TableProgram, AFullStandardOutputIsOneLineAndStatusTwo) {
 // table 3-7), worked here apart from the program's own decoder.
 bool wellFormedUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+        const auto byte = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+        };
         const unsigned lead = byte(0);
         const auto in = [](unsigned b, unsigned low, unsigned high) { return b >= low && b <= high; };
         std::size_t length = 0;
         if (lead < 0x80) length = 1;
         else if (in(lead, 0xC2, 0xDF) && in(byte(1), 0x80, 0xBF)) length = 2;
         else if (lead == 0xE0 && in(byte(1), 0xA0, 0xBF) && in(byte(2), 0x80, 0xBF)) length = 3;
-        else if ((in(lead, 0xE1, 0xEC) || in(lead, 0xEE, 0xEF)) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF)) length = 3;
+        else if ((in(lead, 0xE1, 0xEC) || in(lead, 0xEE, 0xEF)) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF))
+            length = 3;
         else if (lead == 0xED && in(byte(1), 0x80, 0x9F) && in(byte(2), 0x80, 0xBF)) length = 3;
-        else if (lead == 0xF0 && in(byte(1), 0x90, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
-        else if (in(lead, 0xF1, 0xF3) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
-        else if (lead == 0xF4 && in(byte(1), 0x80, 0x8F) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF)) length = 4;
+        else if (lead == 0xF0 && in(byte(1), 0x90, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF))
+            length = 4;
+        else if (in(lead, 0xF1, 0xF3) && in(byte(1), 0x80, 0xBF) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF))
+            length = 4;
+        else if (lead == 0xF4 && in(byte(1), 0x80, 0x8F) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF))
+            length = 4;
         if (length == 0) return false;
         i += length;
     }
@@ -336,7 +356,8 @@ TEST(TableProgram, ANameCutInHalfByTheReportIsWellFormedUtf8InBothForms) {
     const std::string kept(127, 'a');
     solargeomReport(dir, "1996 1 '" + kept + "\xC3\xA9' -5 40 -75 172 12 13 60\n", "cut.txt");
     solargeomReport(dir, "1996 1 'Caf\xE9 \xE2\x80\xA8 Ost' -5 40 -75 172 12 13 60\n", "latin.txt");
-    ASSERT_NE(readFile(dir.file("cut.txt")).find(kept + "\xC3\r\n"), std::string::npos) << "the report keeps the lead byte alone";
+    ASSERT_NE(readFile(dir.file("cut.txt")).find(kept + "\xC3\r\n"), std::string::npos)
+        << "the report keeps the lead byte alone";
 
     const ProgramOutcome csv = tableProgram({"cut.txt", "latin.txt"}, dir.path());
     ASSERT_TRUE(csv.exitedWith(0)) << csv.describe();

@@ -44,9 +44,9 @@ constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // The numbers a free-form read of a disk file can end with. (F6407 belongs to
 // a terminal; F6500 needs a refused read, which the fake never gives a file.)
 constexpr std::array kFileReadFailures{
-    f::kIntegerTooLarge, f::kIntegerBadCharacter, f::kRealSecondPoint, f::kRealBadForm, f::kRealTooLarge,
-    f::kIntegerSecondHash, f::kIntegerBadRadix, f::kEndOfInput, f::kRepeatBelowOne, f::kSecondRepeat,
-    f::kQuotedNumber, f::kTextNotQuoted,
+    f::kIntegerTooLarge, f::kIntegerBadCharacter, f::kRealSecondPoint, f::kRealBadForm,
+    f::kRealTooLarge,    f::kIntegerSecondHash,   f::kIntegerBadRadix, f::kEndOfInput,
+    f::kRepeatBelowOne,  f::kSecondRepeat,        f::kQuotedNumber,    f::kTextNotQuoted,
 };
 
 [[noreturn]] void broken(const char* what) {
@@ -99,10 +99,10 @@ Outcome readRecord(FakeOs& fake, textio::RunState& run, int unit, const std::str
     outcome.integers.fill(kUntouchedInteger);
     outcome.site.fill('#');
     std::array<textio::InputItem, 10> items{
-        textio::InputItem::real64(outcome.reals[0]),       textio::InputItem::real64(outcome.reals[1]),
-        textio::InputItem::text(outcome.site),             textio::InputItem::real64(outcome.reals[2]),
-        textio::InputItem::real64(outcome.reals[3]),       textio::InputItem::real64(outcome.reals[4]),
-        textio::InputItem::real64(outcome.reals[5]),       textio::InputItem::integer(outcome.integers[0]),
+        textio::InputItem::real64(outcome.reals[0]),     textio::InputItem::real64(outcome.reals[1]),
+        textio::InputItem::text(outcome.site),           textio::InputItem::real64(outcome.reals[2]),
+        textio::InputItem::real64(outcome.reals[3]),     textio::InputItem::real64(outcome.reals[4]),
+        textio::InputItem::real64(outcome.reals[5]),     textio::InputItem::integer(outcome.integers[0]),
         textio::InputItem::integer(outcome.integers[1]), textio::InputItem::integer(outcome.integers[2]),
     };
 

@@ -86,10 +86,11 @@ bool sameHeading(const report::ReportHeading& a, const report::ReportHeading& b)
 }
 
 bool sameRows(const std::vector<report::ReportRow>& a, const std::vector<report::ReportRow>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const report::ReportRow& x, const report::ReportRow& y) {
-        return x.lineNumber == y.lineNumber && x.hour == y.hour && x.minute == y.minute && x.zenith == y.zenith &&
-               x.azimuth == y.azimuth;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const report::ReportRow& x, const report::ReportRow& y) {
+                          return x.lineNumber == y.lineNumber && x.hour == y.hour && x.minute == y.minute &&
+                                 x.zenith == y.zenith && x.azimuth == y.azimuth;
+                      });
 }
 
 std::string outcomeOf(const std::string& failure) {
@@ -138,7 +139,8 @@ std::string checkReader(std::string_view bytes, Reading& whole) {
 
     if (whole.headingRead) {
         // (The clock is an enum of the two clocks: the reader refuses any other word.)
-        require(whole.heading.siteName.empty() || whole.heading.siteName.back() != ' ', "a name kept with its trailing blank");
+        require(whole.heading.siteName.empty() || whole.heading.siteName.back() != ' ',
+                "a name kept with its trailing blank");
     }
     for (std::size_t i = 0; i < whole.rows.size(); ++i) {
         const report::ReportRow& row = whole.rows[i];
@@ -434,9 +436,9 @@ void checkValues(const std::vector<std::optional<std::string>>& values) {
         const auto year = wholeOf(date->substr(0, dash));
         const auto month = wholeOf(date->substr(dash + 1, 2));
         const auto day = wholeOf(date->substr(date->size() - 2));
-        require(year && month && day && *month >= 1 && *month <= kMonths && *day >= 1 &&
-                    *day <= daysInMonth(*year, *month),
-                "a date that is no calendar day: " + *date);
+        require(
+            year && month && day && *month >= 1 && *month <= kMonths && *day >= 1 && *day <= daysInMonth(*year, *month),
+            "a date that is no calendar day: " + *date);
         int ordinal = *day;
         for (int m = 1; m < *month; ++m) ordinal += daysInMonth(*year, m);
         const auto& yearColumn = values[columnNamed("year")];
@@ -484,7 +486,8 @@ void checkTable(const Reading& reading) {
             const std::optional<std::string>& cell = rows[r][c].value;
             if (cell && validUtf8(*cell)) {
                 require(record[c] == *cell, "a CSV field that does not read back as its value: " + std::string(column));
-                require(member.text == cell, "a JSON value that does not read back as its value: " + std::string(column));
+                require(member.text == cell,
+                        "a JSON value that does not read back as its value: " + std::string(column));
             }
             if (!cell) {
                 require(record[c].empty(), "a CSV field written for no value: " + std::string(column));

@@ -45,8 +45,8 @@ inline constexpr std::int64_t kDiskSizes[] = {-1, 0, 1000, 5000};
 struct DialogueCase {
     bool keyboardIsTerminal = false;
     bool screenIsTerminal = false;
-    int keyboardChunk = 0;       // 0: no limit
-    int writeChunk = 0;          // 0: no limit
+    int keyboardChunk = 0;        // 0: no limit
+    int writeChunk = 0;           // 0: no limit
     std::int64_t diskBytes = -1;  // -1: unlimited
     std::string keyboard;
     std::optional<std::string> data;

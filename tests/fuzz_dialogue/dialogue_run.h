@@ -72,7 +72,7 @@ public:
         runEnd_ = runBegin_ + sizeof run;
     }
 
-    std::vector<std::string> straightReports;  // what each straight write to the standard error wrote
+    std::vector<std::string> straightReports;           // what each straight write to the standard error wrote
     std::map<std::uint64_t, std::string> touchedFiles;  // written or cut: inode, a name it was opened by
     std::optional<LoopShape> loop;
     std::string problem;
@@ -265,7 +265,7 @@ struct RunRecord {
     std::string screen;
     std::string errors;
     std::map<std::string, std::string> written;  // name the run opened it by: bytes written
-    bool wroteToData = false;                     // the data file itself was written
+    bool wroteToData = false;                    // the data file itself was written
 };
 
 inline RunRecord runCase(const DialogueCase& c) {
@@ -326,8 +326,8 @@ inline Verdict checkDialogue(std::string_view bytes) {
     if (record.errors != file.errors) differs = "standard error";
     if (record.screen != file.screen) differs = "screen";
     if (record.written != file.written) differs = "files written";
-    if (differs != nullptr) return {std::string("a data FIFO read in pieces differs from the file in its ") + differs,
-                                    record.verdict.end};
+    if (differs != nullptr)
+        return {std::string("a data FIFO read in pieces differs from the file in its ") + differs, record.verdict.end};
     return record.verdict;
 }
 

@@ -118,8 +118,8 @@ inline EndJudgement judgeEnd(int status, const std::vector<std::string>& reports
         if (std::string problem = detail::readReport(reports.back(), lost); !problem.empty()) {
             return {"second report: " + problem, {}};
         }
-        const bool fileLostAtClose = (lost.code == "F6421" || lost.code == "F6422") && lost.keyword == ": CLOSE(" &&
-                                     lost.name != "CON";
+        const bool fileLostAtClose =
+            (lost.code == "F6421" || lost.code == "F6422") && lost.keyword == ": CLOSE(" && lost.name != "CON";
         if (!fileLostAtClose) return {"a second report that is not a file lost at the close: " + lost.code, {}};
         if (report.keyword == ": WRITE(" && report.name == lost.name) {
             return {"a buffer that failed is written again at the close", {}};

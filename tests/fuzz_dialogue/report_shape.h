@@ -160,8 +160,8 @@ inline std::string checkReportShape(std::string_view contents, bool complete, co
             return "minutes that do not climb within the hour";
         }
         groupMinutes.push_back(*minute);
-        if (loop && (groupMinutes.size() > stepMinutes.size() ||
-                     groupMinutes.back() != stepMinutes[groupMinutes.size() - 1])) {
+        if (loop &&
+            (groupMinutes.size() > stepMinutes.size() || groupMinutes.back() != stepMinutes[groupMinutes.size() - 1])) {
             return "a minute the step does not give";
         }
     }

@@ -45,8 +45,8 @@ std::string checkPoints(const companion::HorizonProfile& profile) {
         if (i > 0 && !(points[i - 1].bearing < p.bearing)) return "bearings that do not increase";
         if (profile.elevationAt(p.bearing) != p.elevation) return "a skyline that misses one of its points";
         const companion::HorizonPoint& next = points[(i + 1) % points.size()];
-        const double middle = i + 1 < points.size() ? (p.bearing + next.bearing) / 2.0
-                                                    : (p.bearing + next.bearing + 360.0) / 2.0;
+        const double middle =
+            i + 1 < points.size() ? (p.bearing + next.bearing) / 2.0 : (p.bearing + next.bearing + 360.0) / 2.0;
         const double between = profile.elevationAt(middle);
         if (between < std::min(p.elevation, next.elevation) || between > std::max(p.elevation, next.elevation)) {
             return "a skyline outside its two points' elevations between them";

@@ -3,8 +3,7 @@
 
 #include "solar/solar_position.h"
 
-int main()
-{
+int main() {
     const double year = 1996, day = 172, hour = 12, none = 0, latitude = 40, westLongitude = 75;
     double azimuth = 0, elevation = 0, sinDeclination = 0;
     solar::SolarPosition(year, day, hour, none, none, none, none, latitude, westLongitude, azimuth, elevation,

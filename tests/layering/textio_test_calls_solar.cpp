@@ -6,8 +6,7 @@
 
 #include "solar/solar_position.h"
 
-TEST(TextioReachingIntoSolar, DoesNotLink)
-{
+TEST(TextioReachingIntoSolar, DoesNotLink) {
     const double zero = 0;
     double azimuth = 0, elevation = 0, sinDeclination = 0;
     solar::SolarPosition(zero, zero, zero, zero, zero, zero, zero, zero, zero, azimuth, elevation, sinDeclination);

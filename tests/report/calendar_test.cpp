@@ -44,7 +44,8 @@ TEST(Calendar, AnHourFallsOnItsOwnDay) {
         int hour;
         int later;
         int hourOfDay;
-    } cases[] = {{0, 0, 0}, {23, 0, 23}, {24, 1, 0}, {25, 1, 1}, {47, 1, 23}, {-1, -1, 23}, {-24, -1, 0}, {-25, -2, 23}};
+    } cases[] = {{0, 0, 0},   {23, 0, 23},  {24, 1, 0},   {25, 1, 1},
+                 {47, 1, 23}, {-1, -1, 23}, {-24, -1, 0}, {-25, -2, 23}};
     for (const auto& c : cases) {
         EXPECT_EQ(report::daysLater(c.hour), c.later) << c.hour;
         EXPECT_EQ(report::hourOfDay(c.hour), c.hourOfDay) << c.hour;

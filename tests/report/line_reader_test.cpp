@@ -16,7 +16,9 @@ namespace {
 class PieceSource final : public report::ByteSource {
 public:
     PieceSource(std::string text, std::size_t piece, bool failAtEnd = false)
-        : text_(std::move(text)), piece_(piece), failAtEnd_(failAtEnd) {}
+        : text_(std::move(text)),
+          piece_(piece),
+          failAtEnd_(failAtEnd) {}
     long read(char* into, std::size_t most) override {
         if (at_ == text_.size() && failAtEnd_) return -1;
         const std::size_t count = std::min({most, piece_, text_.size() - at_});

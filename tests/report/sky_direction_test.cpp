@@ -22,12 +22,16 @@ struct ConventionCase {
 TEST(SkyDirection, TheLatitudeDecidesWhereAzimuthsCountFrom) {
     const ConventionCase cases[] = {
         {report::Hundredths{4000}, AzimuthOrigin::north, OriginReason::northOfEquator, "the sample farm"},
-        {report::Hundredths{1}, AzimuthOrigin::north, OriginReason::northOfEquator, "the smallest northern latitude shown"},
-        {report::Hundredths{-1}, AzimuthOrigin::south, OriginReason::southOfEquator, "the smallest southern latitude shown"},
+        {report::Hundredths{1}, AzimuthOrigin::north, OriginReason::northOfEquator,
+         "the smallest northern latitude shown"},
+        {report::Hundredths{-1}, AzimuthOrigin::south, OriginReason::southOfEquator,
+         "the smallest southern latitude shown"},
         {report::Hundredths{-3387}, AzimuthOrigin::south, OriginReason::southOfEquator, "a southern site"},
-        {report::Hundredths{9000}, AzimuthOrigin::north, OriginReason::northOfEquator, "the north pole is still a place"},
+        {report::Hundredths{9000}, AzimuthOrigin::north, OriginReason::northOfEquator,
+         "the north pole is still a place"},
         {report::Hundredths{-9000}, AzimuthOrigin::south, OriginReason::southOfEquator, "and so is the south pole"},
-        {report::Hundredths{0}, AzimuthOrigin::north, OriginReason::onEquator, "\"   .00\": solargeom counts from north there"},
+        {report::Hundredths{0}, AzimuthOrigin::north, OriginReason::onEquator,
+         "\"   .00\": solargeom counts from north there"},
         {std::nullopt, AzimuthOrigin::north, OriginReason::latitudeUnknown, "asterisks: no real latitude"},
         {report::Hundredths{9500}, AzimuthOrigin::north, OriginReason::latitudeBeyondPole, "past the pole, positive"},
         {report::Hundredths{-9999}, AzimuthOrigin::south, OriginReason::latitudeBeyondPole, "past the pole, negative"},
@@ -89,8 +93,8 @@ TEST(SkyDirection, NoBearingWhereTheHeadingCannotTellTheOrigin) {
         if (bearing && c.bearing) {
             EXPECT_EQ(bearing->count, *c.bearing) << c.why;
         }
-        EXPECT_EQ(report::originTold(report::azimuthConvention(c.latitude)),
-                  c.latitude && c.latitude->count != 0) << c.why;
+        EXPECT_EQ(report::originTold(report::azimuthConvention(c.latitude)), c.latitude && c.latitude->count != 0)
+            << c.why;
     }
 }
 

@@ -39,8 +39,9 @@ TEST(Utf8, EveryScalarValueDecodesToItselfWithItsLength) {
         bytes += 'y';
         const report::Decoded decoded = report::decodeUtf8(bytes, 1);
         if ((decoded.codePoint != c || decoded.length != bytes.size() - 2) && wrong++ < 5) {
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " decodes as " << static_cast<unsigned long>(decoded.codePoint)
-                          << ", " << std::dec << decoded.length << " bytes";
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " decodes as "
+                          << static_cast<unsigned long>(decoded.codePoint) << ", " << std::dec << decoded.length
+                          << " bytes";
         }
     }
     EXPECT_EQ(wrong, 0);

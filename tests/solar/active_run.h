@@ -42,8 +42,7 @@ public:
 
     // Runs `action`; a report it makes ends this run, and the outcome says how.
     template <typename Action>
-    RunOutcome outcomeOf(Action&& action)
-    {
+    RunOutcome outcomeOf(Action&& action) {
         try {
             action();
         } catch (const testsupport::ProcessEnded& end) {
@@ -63,8 +62,7 @@ private:
 class ActiveRunTest : public ::testing::Test {
 protected:
     template <typename Action>
-    RunOutcome outcomeOf(Action&& action)
-    {
+    RunOutcome outcomeOf(Action&& action) {
         return run_.outcomeOf(std::forward<Action>(action));
     }
 

@@ -34,8 +34,7 @@ const SineCase kAzimuthSineCases[] = {
     {0.1, 1.0, 0.1f, "an ordinary value, rounded to 32 bits"},
 };
 
-TEST(AzimuthSine, RoundsThroughThirtyTwoBitsAndLimitsToOne)
-{
+TEST(AzimuthSine, RoundsThroughThirtyTwoBitsAndLimitsToOne) {
     for (const SineCase& c : kAzimuthSineCases) {
         std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_EQ(solar::azimuthSine(c.numerator, c.cosElevation), c.q) << c.why;
@@ -57,8 +56,7 @@ const LimitCase kElevationLimitCases[] = {
     {-0.25, -0.25, "inside the range"},
 };
 
-TEST(ElevationSine, IsLimitedToTheRangeOfASine)
-{
+TEST(ElevationSine, IsLimitedToTheRangeOfASine) {
     for (const LimitCase& c : kElevationLimitCases) {
         EXPECT_EQ(solar::limitedElevationSine(c.sine), c.limited) << c.why;
     }
@@ -90,8 +88,7 @@ const QuadrantCase kQuadrantCases[] = {
     {0.0, 1e-310, -0.1, true, "a zero quotient against a negative sin e"},
 };
 
-TEST(QuadrantRule, ReflectsWhenTheSunIsInTheFarHalfOfTheSky)
-{
+TEST(QuadrantRule, ReflectsWhenTheSunIsInTheFarHalfOfTheSky) {
     for (const QuadrantCase& c : kQuadrantCases) {
         std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_EQ(solar::azimuthIsReflected(c.sinDeclination, c.sinLatitude, c.sinElevation), c.reflected) << c.why;
@@ -114,8 +111,7 @@ const ReflectionCase kReflectionCases[] = {
     {-1e-300, -180.0, "a negative A that vanishes beside 360 rounds to -180"},
 };
 
-TEST(QuadrantRule, ReflectsAnAzimuthIntoTheOtherHalf)
-{
+TEST(QuadrantRule, ReflectsAnAzimuthIntoTheOtherHalf) {
     for (const ReflectionCase& c : kReflectionCases) {
         EXPECT_EQ(solar::reflectedAzimuth(c.azimuth), c.reflected) << c.why;
     }

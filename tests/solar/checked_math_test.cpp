@@ -23,8 +23,7 @@ struct ComputedCase {
     const char* why;
 };
 
-TEST_F(CheckedMath, ComputesWithoutAReportUpToTheTotalLoss)
-{
+TEST_F(CheckedMath, ComputesWithoutAReportUpToTheTotalLoss) {
     const double justBelowTotalLoss = std::nextafter(0x1p31, 0.0);
     const ComputedCase cases[] = {
         {[] { return solar::checkedSin(0x1p27); }, -0.76340322880198076, "2^27: partial loss, not reported"},
@@ -60,18 +59,29 @@ const FailingCase kFailingCases[] = {
     {[] { solar::checkedAsin(-2.0); }, solartest::kDomainAsin, 1, "below -1"},
     {[] { solar::checkedAtan2(0.0, 0.0); }, solartest::kDomainAtan2, 1, "both zero"},
     {[] { solar::checkedAtan2(-0.0, -0.0); }, solartest::kDomainAtan2, 1, "both zero, negative"},
-    {[] { std::feraiseexcept(FE_DIVBYZERO); solar::checkedAsin(2.0); }, solartest::kFaultDivide, 131,
-     "a pending division by zero comes before the domain failure"},
-    {[] { std::feraiseexcept(FE_INVALID); solar::checkedAtan2(0.0, 0.0); }, solartest::kFaultInvalid, 129,
-     "a pending invalid operation comes before the domain failure"},
-    {[] { std::feraiseexcept(FE_OVERFLOW); solar::checkedCos(-0x1p33); }, solartest::kFaultOverflow, 132,
-     "a pending overflow comes before the total loss of a cosine"},
-    {[] { std::feraiseexcept(FE_OVERFLOW); solar::checkedSin(0x1p31); }, solartest::kFaultOverflow, 132,
-     "the fault came first, so it is the one reported"},
+    {[] {
+         std::feraiseexcept(FE_DIVBYZERO);
+         solar::checkedAsin(2.0);
+     },
+     solartest::kFaultDivide, 131, "a pending division by zero comes before the domain failure"},
+    {[] {
+         std::feraiseexcept(FE_INVALID);
+         solar::checkedAtan2(0.0, 0.0);
+     },
+     solartest::kFaultInvalid, 129, "a pending invalid operation comes before the domain failure"},
+    {[] {
+         std::feraiseexcept(FE_OVERFLOW);
+         solar::checkedCos(-0x1p33);
+     },
+     solartest::kFaultOverflow, 132, "a pending overflow comes before the total loss of a cosine"},
+    {[] {
+         std::feraiseexcept(FE_OVERFLOW);
+         solar::checkedSin(0x1p31);
+     },
+     solartest::kFaultOverflow, 132, "the fault came first, so it is the one reported"},
 };
 
-TEST_F(CheckedMath, EndsTheRunWithTheReportOfTheFailure)
-{
+TEST_F(CheckedMath, EndsTheRunWithTheReportOfTheFailure) {
     for (const FailingCase& c : kFailingCases) {
         solartest::ActiveRun run;  // a fresh run for each case: its report ends it
         const solartest::RunOutcome outcome = run.outcomeOf(c.call);
@@ -81,8 +91,7 @@ TEST_F(CheckedMath, EndsTheRunWithTheReportOfTheFailure)
     }
 }
 
-TEST_F(CheckedMath, LeavesAPendingFaultToTheRoutinesFinalTestWhenTheCallSucceeds)
-{
+TEST_F(CheckedMath, LeavesAPendingFaultToTheRoutinesFinalTestWhenTheCallSucceeds) {
     // The routine's own last step reports it; a successful call only passes it on.
     double value = 0;
     const solartest::RunOutcome outcome = outcomeOf([&] {
@@ -94,8 +103,7 @@ TEST_F(CheckedMath, LeavesAPendingFaultToTheRoutinesFinalTestWhenTheCallSucceeds
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-TEST_F(CheckedMath, LetsUnderflowAndInexactPass)
-{
+TEST_F(CheckedMath, LetsUnderflowAndInexactPass) {
     double value = 0;
     const solartest::RunOutcome outcome = outcomeOf([&] {
         std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
@@ -105,15 +113,12 @@ TEST_F(CheckedMath, LetsUnderflowAndInexactPass)
     EXPECT_NEAR(value, 0.47942553860420301, 1e-15);
 }
 
-TEST(CheckedMathNaN, ReportsANaNArgumentAsAnInvalidOperation)
-{
+TEST(CheckedMathNaN, ReportsANaNArgumentAsAnInvalidOperation) {
     // A NaN can only come from an invalid operation before the call.
     const double nan = std::nan("");
     const std::function<double()> calls[] = {
-        [&] { return solar::checkedSin(nan); },
-        [&] { return solar::checkedCos(nan); },
-        [&] { return solar::checkedAsin(nan); },
-        [&] { return solar::checkedAtan2(nan, 1.0); },
+        [&] { return solar::checkedSin(nan); },        [&] { return solar::checkedCos(nan); },
+        [&] { return solar::checkedAsin(nan); },       [&] { return solar::checkedAtan2(nan, 1.0); },
         [&] { return solar::checkedAtan2(0.0, nan); },
     };
     for (const auto& call : calls) {

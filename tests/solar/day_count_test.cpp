@@ -39,8 +39,7 @@ const AtMidnight kMidnightCases[] = {
     {1980 - 0x1p33 - 5, 1, -3137473611555.0, "leap count -2^31 - 1, beyond 32 bits"},
 };
 
-TEST(DayCount, CountsDaysFromTheEpochAtMidnightGreenwich)
-{
+TEST(DayCount, CountsDaysFromTheEpochAtMidnightGreenwich) {
     for (const AtMidnight& c : kMidnightCases) {
         const solar::DayCount count = solar::dayCount(c.year, c.dayOfYear, 0, 0, 0, 0, 0);
         EXPECT_EQ(count.days, c.days) << c.year << " day " << c.dayOfYear << ": " << c.why;
@@ -58,14 +57,15 @@ struct WithClock {
 };
 
 const WithClock kClockCases[] = {
-    {12, 30, 36, 5, 1, 16.51, 6014.0 + 16.51 / 24, 1e-9, "seconds and minutes fold into hours; zone added, summer hour taken off"},
+    {12, 30, 36, 5, 1, 16.51, 6014.0 + 16.51 / 24, 1e-9,
+     "seconds and minutes fold into hours; zone added, summer hour taken off"},
     {48, 0, 0, 0, 0, 48, 6016, 0, "the clock is not reduced to one day: two days later"},
-    {0, 0, 0, -2, 0, -2, 6014.0 - 2.0 / 24, 1e-12, "east of Greenwich the Greenwich time is earlier, here the day before"},
+    {0, 0, 0, -2, 0, -2, 6014.0 - 2.0 / 24, 1e-12,
+     "east of Greenwich the Greenwich time is earlier, here the day before"},
     {0, -90, 0, 0, 0, -1.5, 6014.0 - 1.5 / 24, 1e-12, "negative clock parts are taken as given"},
 };
 
-TEST(DayCount, AddsTheGreenwichTimeOfDay)
-{
+TEST(DayCount, AddsTheGreenwichTimeOfDay) {
     for (const WithClock& c : kClockCases) {
         const solar::DayCount count =
             solar::dayCount(1996, 172, c.hour, c.minute, c.second, c.hoursToGreenwich, c.summerTimeHours);

@@ -29,33 +29,28 @@ const FailureCase kFailureCases[] = {
     {170897811.0, true, 1, solartest::kTlossSin, "2g just past 2^31: sin of 2g is the first to lose everything"},
     {-1.71e8, true, 1, solartest::kTlossSin, "as far before 1980"},
     {1e10, true, 1, solartest::kTlossSin, "a leap count beyond 32 bits is no fault of its own"},
-    {1e306, true, 132, solartest::kFaultOverflow,
-     "the day count overflows (1e306 times 365) before any sine sees it"},
+    {1e306, true, 132, solartest::kFaultOverflow, "the day count overflows (1e306 times 365) before any sine sees it"},
     {-1e306, true, 132, solartest::kFaultOverflow, "and the same below"},
     {NAN, true, 129, solartest::kFaultInvalid, "a NaN year: comparing it is an invalid operation"},
 };
 
-TEST(SolarPositionFailure, EndsTheRunOnlyBeyondTheMeaningfulRange)
-{
+TEST(SolarPositionFailure, EndsTheRunOnlyBeyondTheMeaningfulRange) {
     for (const FailureCase& c : kFailureCases) {
         solartest::ActiveRun run;
         double azimuth = 0, elevation = 0, sinDeclination = 0;
-        const solartest::RunOutcome outcome = run.outcomeOf([&] {
-            solar::SolarPosition(c.year, 1, 0, 0, 0, 0, 0, 40, 0, azimuth, elevation, sinDeclination);
-        });
+        const solartest::RunOutcome outcome = run.outcomeOf(
+            [&] { solar::SolarPosition(c.year, 1, 0, 0, 0, 0, 0, 40, 0, azimuth, elevation, sinDeclination); });
         EXPECT_EQ(outcome.ended, c.ends) << c.year << ": " << c.why;
         EXPECT_EQ(outcome.status, c.status) << c.why;
         EXPECT_EQ(outcome.errors, c.report) << c.why;
     }
 }
 
-TEST(SolarPositionFailure, GivesItsValueInThePartialLossBand)
-{
+TEST(SolarPositionFailure, GivesItsValueInThePartialLossBand) {
     solartest::ActiveRun run;
     double azimuth = 0, elevation = 0, sinDeclination = 0;
-    const solartest::RunOutcome outcome = run.outcomeOf([&] {
-        solar::SolarPosition(170897809.0, 1, 0, 0, 0, 0, 0, 40, 0, azimuth, elevation, sinDeclination);
-    });
+    const solartest::RunOutcome outcome = run.outcomeOf(
+        [&] { solar::SolarPosition(170897809.0, 1, 0, 0, 0, 0, 0, 40, 0, azimuth, elevation, sinDeclination); });
     ASSERT_FALSE(outcome.ended) << outcome.errors;
     // From the reference computation on the same math library; the digits
     // that partial loss leaves are still the library's.
@@ -64,8 +59,7 @@ TEST(SolarPositionFailure, GivesItsValueInThePartialLossBand)
     EXPECT_NEAR(sinDeclination, -0.7547003413121687, 1e-6);
 }
 
-TEST(SolarPositionFailure, NamesTheFunctionThatMeetsTheArgumentFirst)
-{
+TEST(SolarPositionFailure, NamesTheFunctionThatMeetsTheArgumentFirst) {
     // Latitude and longitude in degrees; 1.3e11 degrees is about 2.3e9 radians.
     struct Case {
         double latitude;

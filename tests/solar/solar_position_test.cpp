@@ -26,12 +26,10 @@ struct Position {
     double azimuth, elevation, sinDeclination;
 };
 
-Position positionAt(const Inputs& in)
-{
+Position positionAt(const Inputs& in) {
     Position out{};
-    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich,
-                         in.summerTimeHours, in.latitude, in.westLongitude, out.azimuth, out.elevation,
-                         out.sinDeclination);
+    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich, in.summerTimeHours,
+                         in.latitude, in.westLongitude, out.azimuth, out.elevation, out.sinDeclination);
     return out;
 }
 
@@ -71,8 +69,7 @@ const WorkedExample kWorkedExamples[] = {
      "just south of it: from north, the same sun; 0.9252 with the true constants"},
 };
 
-TEST_F(SolarPositionTest, GivesTheWorkedExamples)
-{
+TEST_F(SolarPositionTest, GivesTheWorkedExamples) {
     for (const WorkedExample& c : kWorkedExamples) {
         const Position p = positionAt(c.in);
         EXPECT_NEAR(p.azimuth, c.fourDecimals.azimuth, 5e-5) << c.why;
@@ -100,12 +97,10 @@ const EquatorCase kEquatorCases[] = {
     {{1996, 172, 12, 0, 0, 0, 0, -1e-310, 0}, 0.9250839880768982, "its southern twin"},
 };
 
-TEST_F(SolarPositionTest, TurnsTheAzimuthOverAtTheEquator)
-{
+TEST_F(SolarPositionTest, TurnsTheAzimuthOverAtTheEquator) {
     for (const EquatorCase& c : kEquatorCases) {
-        const solartest::RunOutcome outcome = outcomeOf([&] {
-            EXPECT_NEAR(positionAt(c.in).azimuth, c.azimuth, 1e-9) << c.why;
-        });
+        const solartest::RunOutcome outcome =
+            outcomeOf([&] { EXPECT_NEAR(positionAt(c.in).azimuth, c.azimuth, 1e-9) << c.why; });
         EXPECT_FALSE(outcome.ended) << c.why << ": " << outcome.errors;
     }
 }
@@ -131,8 +126,7 @@ const SamePosition kSamePositions[] = {
      "a longitude a full turn away: the wrap is only once, the sine and cosine do the rest"},
 };
 
-TEST_F(SolarPositionTest, GivesTheSamePositionForTheSameInstant)
-{
+TEST_F(SolarPositionTest, GivesTheSamePositionForTheSameInstant) {
     for (const SamePosition& c : kSamePositions) {
         const Position a = positionAt(c.first);
         const Position b = positionAt(c.second);
@@ -142,15 +136,13 @@ TEST_F(SolarPositionTest, GivesTheSamePositionForTheSameInstant)
     }
 }
 
-TEST_F(SolarPositionTest, LeavesItsInputsAloneAndIgnoresItsOutputsOnEntry)
-{
+TEST_F(SolarPositionTest, LeavesItsInputsAloneAndIgnoresItsOutputsOnEntry) {
     const Inputs given{1996, 172, 19, 0, 0, 5, 1, 40, 75};
     Inputs in = given;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     Position out{nan, nan, nan};
-    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich,
-                         in.summerTimeHours, in.latitude, in.westLongitude, out.azimuth, out.elevation,
-                         out.sinDeclination);
+    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich, in.summerTimeHours,
+                         in.latitude, in.westLongitude, out.azimuth, out.elevation, out.sinDeclination);
     EXPECT_EQ(std::memcmp(&in, &given, sizeof in), 0);
     EXPECT_NEAR(out.azimuth, -108.1262830803447, 1e-9);
     EXPECT_NEAR(out.elevation, 15.124507148886172, 1e-9);
@@ -179,8 +171,7 @@ const OverheadCase kOverheadCases[] = {
      "the sun at the nadir"},
 };
 
-TEST_F(SolarPositionTest, PutsTheSunAtTheZenithOrNadirWhenRoundingPassesThem)
-{
+TEST_F(SolarPositionTest, PutsTheSunAtTheZenithOrNadirWhenRoundingPassesThem) {
     for (const OverheadCase& c : kOverheadCases) {
         Position p{};
         const solartest::RunOutcome outcome = outcomeOf([&] { p = positionAt(c.in); });

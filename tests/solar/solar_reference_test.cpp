@@ -24,17 +24,14 @@ using solarref::Instant;
 using solarref::Position;
 using SolarReference = solartest::ActiveRunTest;
 
-Position productAt(const Instant& in)
-{
+Position productAt(const Instant& in) {
     Position out{};
-    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich,
-                         in.summerTimeHours, in.latitude, in.westLongitude, out.azimuth, out.elevation,
-                         out.sinDeclination);
+    solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich, in.summerTimeHours,
+                         in.latitude, in.westLongitude, out.azimuth, out.elevation, out.sinDeclination);
     return out;
 }
 
-TEST(SolarReferenceItself, GivesTheWorkedExamplesToTheirFourDecimals)
-{
+TEST(SolarReferenceItself, GivesTheWorkedExamplesToTheirFourDecimals) {
     const struct {
         Instant in;
         Position expected;
@@ -55,8 +52,7 @@ TEST(SolarReferenceItself, GivesTheWorkedExamplesToTheirFourDecimals)
     }
 }
 
-TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo)
-{
+TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo) {
     const struct {
         float value;
         int width;
@@ -87,15 +83,14 @@ TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo)
 // neighbours and the polar circles; years before and after 1980, leap and
 // not, centuries, a fraction of a year; the days at a year's end and the
 // leap day; the whole day and hours past it, on both clocks.
-TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant)
-{
+TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant) {
     if (FLT_EVAL_METHOD != 0) GTEST_SKIP() << "doubles are evaluated in wider precision here";
     const struct {
         double latitude, westLongitude, hoursToGreenwich;
     } sites[] = {
-        {40, 75, 5},          {-33.9, -18.4, -2},    {51.5, 0, 0},           {64.13, 21.9, 0},
-        {-41.29, -174.78, -12}, {1.35, -103.82, -8}, {-0.5, 78.5, 5},        {23.44, -90.1, -6},
-        {66.6, -25.7, -2},    {-66.6, 110.5, 7},     {35.5, 97.25, 6},       {-12.05, 77.04, 5},
+        {40, 75, 5},         {-33.9, -18.4, -2}, {51.5, 0, 0},       {64.13, 21.9, 0},  {-41.29, -174.78, -12},
+        {1.35, -103.82, -8}, {-0.5, 78.5, 5},    {23.44, -90.1, -6}, {66.6, -25.7, -2}, {-66.6, 110.5, 7},
+        {35.5, 97.25, 6},    {-12.05, 77.04, 5},
     };
     // Years on each side of 1980, a multiple of 4 from it on each side, the
     // year after one, and fractions of a year on each side.
@@ -115,7 +110,14 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant)
                     for (const auto& site : sites) {
                         const double minute = static_cast<double>(compared % 60);
                         const double summer = static_cast<double>(compared % 2);
-                        const Instant in{year, day, hour, minute, 0, site.hoursToGreenwich, summer, site.latitude,
+                        const Instant in{year,
+                                         day,
+                                         hour,
+                                         minute,
+                                         0,
+                                         site.hoursToGreenwich,
+                                         summer,
+                                         site.latitude,
                                          site.westLongitude};
                         const Position expected = solarref::position(in);
                         const Position got = productAt(in);

@@ -58,9 +58,7 @@ textio::OpenResult FakeOs::create(std::string_view name) {
     return addHandle(files_.at(std::string(name)), AccessMode::readWrite);
 }
 
-bool FakeOs::exists(std::string_view name) {
-    return name == "NUL" || files_.count(std::string(name)) != 0;
-}
+bool FakeOs::exists(std::string_view name) { return name == "NUL" || files_.count(std::string(name)) != 0; }
 
 textio::FileKind FakeOs::kindOf(std::string_view name) {
     if (name == "NUL") return textio::FileKind::device;

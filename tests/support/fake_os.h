@@ -21,9 +21,9 @@ struct ProcessEnded {
 
 struct FakeFile {
     std::string contents;
-    bool readOnly = false;       // opens for writing are refused
-    bool writeRefused = false;   // opens succeed, every write is refused for lack of access
-    bool isDirectory = false;    // every open is an invalid request
+    bool readOnly = false;      // opens for writing are refused
+    bool writeRefused = false;  // opens succeed, every write is refused for lack of access
+    bool isDirectory = false;   // every open is an invalid request
     // What the system answers, on a handle of this file, to a move of the
     // position, a cut and a close (none: they succeed). A failing close
     // still closes the handle, as on Linux.
@@ -55,16 +55,16 @@ public:
     std::string contentsOf(const std::string& name);  // "" when missing
 
     // The console.
-    std::string keyboardInput;   // bytes the keyboard delivers, in order
+    std::string keyboardInput;  // bytes the keyboard delivers, in order
     bool keyboardIsTerminal = false;
     bool screenIsTerminal = false;
     // At most this many bytes per keyboard read (0: no limit); simulates a
     // slow pipe or a line typed in pieces.
     int keyboardChunkLimit = 0;
 
-    std::string screen;   // everything written to handle 1
-    std::string errors;   // everything written to handle 2
-    std::string printer;  // everything written to handle 4
+    std::string screen;      // everything written to handle 1
+    std::string errors;      // everything written to handle 2
+    std::string printer;     // everything written to handle 4
     std::string nullDevice;  // bytes sent to NUL (discarded by the real one)
 
     // Disk space: bytes still free for all files together (-1: unlimited).

@@ -40,8 +40,8 @@ std::string withoutRoomFor(const std::string& directory, std::int64_t bytes) {
     if (::statvfs(directory.c_str(), &space) != 0) return because("no free space to be read for " + directory);
     const auto free = static_cast<std::int64_t>(space.f_bavail) * static_cast<std::int64_t>(space.f_frsize);
     if (free >= bytes) return {};
-    return "only " + std::to_string(free) + " bytes free under " + directory + ", below the " +
-           std::to_string(bytes) + " needed";
+    return "only " + std::to_string(free) + " bytes free under " + directory + ", below the " + std::to_string(bytes) +
+           " needed";
 }
 
 std::string withoutSparseFile(const std::string& directory, std::int64_t bytes) {
@@ -51,9 +51,9 @@ std::string withoutSparseFile(const std::string& directory, std::int64_t bytes) 
     if (file < 0) return because("no probe file in " + directory);
     const char byte = 0;
     const bool landed = ::pwrite(file, &byte, 1, static_cast<off_t>(bytes - 1)) == 1;
-    const std::string reason =
-        landed ? std::string() : because("the file system under " + directory + " takes no sparse file of " +
-                                         std::to_string(bytes) + " bytes");
+    const std::string reason = landed ? std::string()
+                                      : because("the file system under " + directory + " takes no sparse file of " +
+                                                std::to_string(bytes) + " bytes");
     ::close(file);
     ::unlink(probe.c_str());
     return reason;

@@ -45,9 +45,7 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kEveryoneMayEnter = 0777;
 constexpr mode_t kEveryoneMayRun = 0755;
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 // A descriptor that is closed when it goes.
 class Descriptor {
@@ -140,8 +138,7 @@ struct ChildPlan {
     }
 };
 
-ChildPlan planFor(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::string& directory) {
+ChildPlan planFor(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory) {
     ChildPlan plan;
     plan.words.push_back(program);
     plan.words.insert(plan.words.end(), arguments.begin(), arguments.end());
@@ -314,7 +311,11 @@ class PipeExchange {
 public:
     PipeExchange(Descriptor& input, std::string_view bytes, Descriptor& output, Descriptor& error,
                  ProgramOutcome& outcome)
-        : input_(input), bytes_(bytes), output_(output), error_(error), outcome_(outcome) {
+        : input_(input),
+          bytes_(bytes),
+          output_(output),
+          error_(error),
+          outcome_(outcome) {
         if (bytes_.empty()) input_.reset();
         if (input_.isOpen()) setNonBlocking(input_);
     }
@@ -563,8 +564,8 @@ std::string ProcessEnd::describe() const {
 ProgramOutcome runProgram(const ProgramRun& run) {
     ignoreBrokenPipes();
     const bool ordinaryUser = run.asOrdinaryUser && ::geteuid() == 0;
-    ChildPlan plan = planFor(ordinaryUser ? programForOrdinaryUser(run.program) : run.program, run.arguments,
-                             run.workingDirectory);
+    ChildPlan plan =
+        planFor(ordinaryUser ? programForOrdinaryUser(run.program) : run.program, run.arguments, run.workingDirectory);
     plan.ordinaryUser = ordinaryUser;
     plan.limits = run.limits;
 

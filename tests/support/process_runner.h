@@ -73,9 +73,9 @@ struct OutputFile {
 
 // How a child process ended.
 struct ProcessEnd {
-    std::optional<int> exitStatus;  // when it exited
-    std::optional<int> signal;      // when a signal ended it (SIGKILL after a timeout)
-    bool timedOut = false;          // the runner killed it: it outlived its time
+    std::optional<int> exitStatus;    // when it exited
+    std::optional<int> signal;        // when a signal ended it (SIGKILL after a timeout)
+    bool timedOut = false;            // the runner killed it: it outlived its time
     std::chrono::seconds allowed{0};  // the timeout that applied
 
     bool exitedWith(int status) const { return exitStatus == status; }
@@ -89,8 +89,8 @@ struct ProgramRun {
     std::vector<std::string> arguments;  // after the program's name
     std::string workingDirectory;        // empty: the test's own
     StandardInput input = StandardInput::pipe;
-    std::string inputBytes;              // for StandardInput::pipe
-    std::string inputPath;               // for StandardInput::file
+    std::string inputBytes;  // for StandardInput::pipe
+    std::string inputPath;   // for StandardInput::file
     StandardOutput output = StandardOutput::captured;
     std::vector<OutputFile> outputFiles;
     // When the tests run as root, which passes every permission check, run

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "tests/support/fake_os.h"
 #include "tests/support/failure_table.h"
+#include "tests/support/fake_os.h"
 
 namespace testsupport {
 

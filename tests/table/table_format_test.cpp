@@ -56,8 +56,13 @@ TEST(TableFormat, EveryNameIsOneCsvFieldAndOneValidJsonString) {
          "a surrogate is not UTF-8"},
         {"\"\xe9\", Ort", "\"\"\"\xef\xbf\xbd\"\", Ort\",,,,,,,,,,\n", "\"\\\"\\ufffd\\\", Ort\"",
          "replaced inside a quoted field"},
-        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c", "a\xe2\x80\xa8" "b\xe2\x80\xa9" "c,,,,,,,,,,\n", "\"a\\u2028b\\u2029c\"",
-         "line and paragraph separators: kept in CSV, escaped in JSON"},
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c",
+         "a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c,,,,,,,,,,\n",
+         "\"a\\u2028b\\u2029c\"", "line and paragraph separators: kept in CSV, escaped in JSON"},
         {"\x7f\x1f", "\x7f\x1f,,,,,,,,,,\n", "\"\x7f\\u001f\"", "DEL is plain in JSON, U+001F is escaped"},
         {"Z\xc3\xbcrich", "Z\xc3\xbcrich,,,,,,,,,,\n", "\"Z\xc3\xbcrich\"", "UTF-8 kept"},
     };

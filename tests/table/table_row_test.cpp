@@ -105,8 +105,8 @@ TEST(TableRow, ElevationIsNinetyLessTheZenithAngleAndTheClockIsNamed) {
         std::optional<int> zenith;
         std::string wantZenith, wantElevation;
     } cases[] = {
-        {2105, "21.05", "68.95"}, {9000, "90.00", "0.00"}, {9005, "90.05", "-0.05"},
-        {18000, "180.00", "-90.00"}, {0, "0.00", "90.00"}, {std::nullopt, "(none)", "(none)"},
+        {2105, "21.05", "68.95"},    {9000, "90.00", "0.00"}, {9005, "90.05", "-0.05"},
+        {18000, "180.00", "-90.00"}, {0, "0.00", "90.00"},    {std::nullopt, "(none)", "(none)"},
     };
     for (const auto& c : cases) {
         const table::TableRow row = table::tableRow(headingOf(1996, 172, 4000), rowAt(12, 0, c.zenith, 13726));
@@ -150,7 +150,8 @@ TEST(TableRow, HorizonColumnsGiveTheSkylineAtTheBearingAndWhetherTheSunClearsIt)
         {4000, 9000, 31500, "false", "20.00", "on the horizontal: never direct sun"},
         {4000, 2105, 13726, "true", "10.00", "high sun"},
         {-3000, 7900, 4500, "true", "10.00", "south of the equator az 45 is bearing 180 - 45 = 135: skyline 10"},
-        {-3000, 7000, 27000, "false", "30.00", "south of the equator az 270 is bearing 180 - 270 + 360 = 270: skyline 30"},
+        {-3000, 7000, 27000, "false", "30.00",
+         "south of the equator az 270 is bearing 180 - 270 + 360 = 270: skyline 30"},
         {4000, std::nullopt, 9000, "(none)", "10.00", "the zenith unknown: the skyline known, direct sun not"},
         {4000, 7000, std::nullopt, "(none)", "(none)", "the azimuth unknown: neither"},
         {0, 7000, 9000, "(none)", "(none)", "latitude .00: no bearing, so neither"},

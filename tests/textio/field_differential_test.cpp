@@ -352,10 +352,9 @@ void compareReal(Real value, Comparison& comparison, textio::FieldScratch& scrat
 
     const textio::DecimalForm form = textio::decimalForm(value);
     const std::string referenceDigits = r.zero ? "0" : std::to_string(r.number);
-    comparison.check(value, "decimal form",
-                     digitsOf(form) + "e" + std::to_string(form.exponent) + (form.negative ? "-" : "+"),
-                     referenceDigits + "e" + std::to_string(r.zero ? 0 : r.exponent) +
-                         (r.negative && !r.zero ? "-" : "+"));
+    comparison.check(
+        value, "decimal form", digitsOf(form) + "e" + std::to_string(form.exponent) + (form.negative ? "-" : "+"),
+        referenceDigits + "e" + std::to_string(r.zero ? 0 : r.exponent) + (r.negative && !r.zero ? "-" : "+"));
     comparison.check(value, "F6.2", shown(textio::fixedField(form, size, 6, 2, scratch)),
                      referenceFixedField(r, 6, 2, limit));
     comparison.check(value, "F8.2", shown(textio::fixedField(form, size, 8, 2, scratch)),
@@ -370,8 +369,15 @@ TEST(FieldDifferential, OnlyACountOfOneOrMoreIsTakenFromTheEnvironment) {
         std::optional<long> count;
     };
     const Case cases[] = {
-        {"40000", 40000}, {"1", 1}, {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt},
-        {"many", std::nullopt}, {"12x", std::nullopt}, {" 12", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"40000", 40000},
+        {"1", 1},
+        {"0", std::nullopt},
+        {"", std::nullopt},
+        {"-5", std::nullopt},
+        {"many", std::nullopt},
+        {"12x", std::nullopt},
+        {" 12", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseValueCount(c.text), c.count) << '"' << c.text << '"';
 }
@@ -384,30 +390,26 @@ TEST(FieldDifferential, RealsAgreeWithTheExactReference) {
     ASSERT_GT(count, 0);
     for (long i = 0; i < count; ++i) {
         switch (i % 20) {
-            case 0: case 1: case 2: case 3: case 4:
-                compareReal(source.anyFiniteDouble(), comparison, scratch);
-                break;
-            case 5: case 6: case 7:
-                compareReal(source.anyFiniteFloat(), comparison, scratch);
-                break;
-            case 8: case 9:
-                compareReal(source.reportRange(), comparison, scratch);
-                break;
-            case 10: case 11:
-                compareReal(static_cast<float>(source.reportRange()), comparison, scratch);
-                break;
-            case 12: case 13:
-                compareReal(source.nearSecondDecimalTie<double>(), comparison, scratch);
-                break;
-            case 14: case 15:
-                compareReal(source.nearSecondDecimalTie<float>(), comparison, scratch);
-                break;
-            case 16: case 17: case 18:
-                compareReal(source.nearSeventeenthDigitTie(), comparison, scratch);
-                break;
-            default:
-                compareReal(source.smallIntegerOrHalf(), comparison, scratch);
-                break;
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4: compareReal(source.anyFiniteDouble(), comparison, scratch); break;
+            case 5:
+            case 6:
+            case 7: compareReal(source.anyFiniteFloat(), comparison, scratch); break;
+            case 8:
+            case 9: compareReal(source.reportRange(), comparison, scratch); break;
+            case 10:
+            case 11: compareReal(static_cast<float>(source.reportRange()), comparison, scratch); break;
+            case 12:
+            case 13: compareReal(source.nearSecondDecimalTie<double>(), comparison, scratch); break;
+            case 14:
+            case 15: compareReal(source.nearSecondDecimalTie<float>(), comparison, scratch); break;
+            case 16:
+            case 17:
+            case 18: compareReal(source.nearSeventeenthDigitTie(), comparison, scratch); break;
+            default: compareReal(source.smallIntegerOrHalf(), comparison, scratch); break;
         }
     }
     EXPECT_EQ(comparison.mismatches(), 0) << "of " << count << " values";
@@ -422,8 +424,7 @@ TEST(FieldDifferential, IntegersAgreeWithTheReference) {
     ASSERT_GT(count, 0);
     for (long i = 0; i < count; ++i) {
         const std::int32_t value = i % 2 == 0 ? source.anyInteger() : source.smallInteger();
-        comparison.check(value, "I4", shown(textio::integerField(value, 4, scratch)),
-                         referenceIntegerField(value, 4));
+        comparison.check(value, "I4", shown(textio::integerField(value, 4, scratch)), referenceIntegerField(value, 4));
         comparison.check(value, "I11", shown(textio::integerField(value, 11, scratch)),
                          referenceIntegerField(value, 11));
     }

@@ -187,7 +187,8 @@ protected:
 };
 
 TEST_P(FieldEditUnderMode, IntegerFields) {
-    for (const IntegerCase& c : kIntegerCases) EXPECT_EQ(show(integerField(c.value, c.width, scratch)), c.field) << c.why;
+    for (const IntegerCase& c : kIntegerCases)
+        EXPECT_EQ(show(integerField(c.value, c.width, scratch)), c.field) << c.why;
 }
 
 TEST_P(FieldEditUnderMode, FixedFieldsOf64BitReals) {
@@ -217,12 +218,40 @@ TEST_P(FieldEditUnderMode, FixedFieldsOf32BitReals) {
 // into a new digit at 0 to 2 decimals, not at 3, and through the tail of 9s
 // from 4 on until 15 decimals show D whole.
 TEST_P(FieldEditUnderMode, OneValueAtEveryNumberOfDecimals) {
-    const char* const e[] = {"3.", "2.7", "2.72", "2.718", "2.7183", "2.71828", "2.718282", "2.7182818",
-                             "2.71828183", "2.718281828", "2.7182818285", "2.71828182846", "2.718281828459",
-                             "2.7182818284590", "2.71828182845905", "2.718281828459045", "2.7182818284590450"};
-    const char* const nines[] = {"10.", "10.0", "10.00", "9.999", "9.9995", "9.99950", "9.999500", "9.9995000",
-                                 "9.99950000", "9.999500000", "9.9995000000", "9.99950000000", "9.999500000000",
-                                 "9.9995000000000", "9.99950000000000", "9.999499999999999", "9.9994999999999990"};
+    const char* const e[] = {"3.",
+                             "2.7",
+                             "2.72",
+                             "2.718",
+                             "2.7183",
+                             "2.71828",
+                             "2.718282",
+                             "2.7182818",
+                             "2.71828183",
+                             "2.718281828",
+                             "2.7182818285",
+                             "2.71828182846",
+                             "2.718281828459",
+                             "2.7182818284590",
+                             "2.71828182845905",
+                             "2.718281828459045",
+                             "2.7182818284590450"};
+    const char* const nines[] = {"10.",
+                                 "10.0",
+                                 "10.00",
+                                 "9.999",
+                                 "9.9995",
+                                 "9.99950",
+                                 "9.999500",
+                                 "9.9995000",
+                                 "9.99950000",
+                                 "9.999500000",
+                                 "9.9995000000",
+                                 "9.99950000000",
+                                 "9.999500000000",
+                                 "9.9995000000000",
+                                 "9.99950000000000",
+                                 "9.999499999999999",
+                                 "9.9994999999999990"};
     for (int d = 0; d <= 16; ++d) {
         EXPECT_EQ(std::string(fixedField(0x1.5bf0a8b145769p1, 20, d, scratch).text), e[d]) << "e, d = " << d;
         EXPECT_EQ(std::string(fixedField(0x1.3ffbe76c8b439p3, 20, d, scratch).text), nines[d]) << "9.9995, d = " << d;

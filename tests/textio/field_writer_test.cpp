@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
-#include "tests/support/failure_table.h"
 #include "textio/connection_io.h"
 #include "textio/units.h"
 
@@ -67,12 +67,23 @@ std::string siteName(const std::string& name) {
 
 // The report's two layouts, as the driver lays them out.
 const EditItem kHeadingLayout[] = {
-    layout::literal(" Solar geometry at "), layout::text(),     layout::recordBreak(),
-    layout::literal(" lat="),               layout::fixed(6, 2), layout::literal(" long="),
-    layout::fixed(6, 2),                    layout::literal(" DOY="), layout::integer(3),
-    layout::literal(" Year="),              layout::integer(4),  layout::recordBreak(),
-    layout::literal(" the time is "),       layout::text(),      layout::literal(" TIME"),
-    layout::recordBreak(),                  layout::literal(" hour   min   sza      az"),
+    layout::literal(" Solar geometry at "),
+    layout::text(),
+    layout::recordBreak(),
+    layout::literal(" lat="),
+    layout::fixed(6, 2),
+    layout::literal(" long="),
+    layout::fixed(6, 2),
+    layout::literal(" DOY="),
+    layout::integer(3),
+    layout::literal(" Year="),
+    layout::integer(4),
+    layout::recordBreak(),
+    layout::literal(" the time is "),
+    layout::text(),
+    layout::literal(" TIME"),
+    layout::recordBreak(),
+    layout::literal(" hour   min   sza      az"),
 };
 const EditItem kRowLayout[] = {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)};
 
@@ -121,11 +132,9 @@ std::vector<OutputValue> echoValues(const std::string& name) {
 // the two hours (12 each: 11 and a separator); the interval needs 12 of the 5
 // left and stands alone.
 std::vector<std::string> echoRecords(const std::string& name) {
-    return {" " + name.substr(0, 79),
-            " " + name.substr(79) + blanks(4) + "1996.000000000000000",
+    return {" " + name.substr(0, 79), " " + name.substr(79) + blanks(4) + "1996.000000000000000",
             blanks(6) + "172.000000000000000" + blanks(7) + "-5.000000000000000" + blanks(8) + "1.000000000000000",
-            blanks(7) + "35.500000000000000" + blanks(6) + "-97.250000000000000" + blanks(11) + "6" + blanks(10) +
-                "18",
+            blanks(7) + "35.500000000000000" + blanks(6) + "-97.250000000000000" + blanks(11) + "6" + blanks(10) + "18",
             blanks(10) + "15"};
 }
 
@@ -183,9 +192,7 @@ TEST_F(WriterTest, FreeFormRecordsOnAFile) {
         {"80 characters: the 80th goes on in the next record, after its blank",
          {OutputValue::ofText(text80)},
          " " + text79 + "\r\n y\r\n"},
-        {"78 characters leave the record open",
-         {OutputValue::ofText(text78)},
-         " " + text78 + "\r\n"},
+        {"78 characters leave the record open", {OutputValue::ofText(text78)}, " " + text78 + "\r\n"},
         {"a text between numbers: no blank before it, and no separator after it",
          {OutputValue::ofInteger(1), OutputValue::ofText("ab"), OutputValue::ofInteger(2)},
          blanks(11) + "1ab" + blanks(10) + "2\r\n"},
@@ -195,9 +202,7 @@ TEST_F(WriterTest, FreeFormRecordsOnAFile) {
         {"the second number gets the separator: 24 + 1 columns",
          {OutputValue::ofReal64(0.5), OutputValue::ofReal64(-0.5)},
          blanks(3) + "5.000000000000000E-001" + blanks(2) + "-5.000000000000000E-001\r\n"},
-        {"no values: an empty record, its first blank owed and never placed",
-         {},
-         "\r\n"},
+        {"no values: an empty record, its first blank owed and never placed", {}, "\r\n"},
     };
     for (const Case& c : cases) {
         FakeOs os;
@@ -315,7 +320,7 @@ TEST_F(WriterTest, HeadingAndRowsOfTheReport) {
     start();
     openReport();
     const std::string name = siteName("Sample Farm");
-    const OutputValue heading[] = {OutputValue::ofText(name), OutputValue::ofReal64(40.0),
+    const OutputValue heading[] = {OutputValue::ofText(name),    OutputValue::ofReal64(40.0),
                                    OutputValue::ofReal64(-75.0), OutputValue::ofInteger(172),
                                    OutputValue::ofInteger(1996), OutputValue::ofText("SUMMER")};
     writeFormatted(*run, kReportUnit, kHeadingLayout, heading);
@@ -358,9 +363,9 @@ TEST_F(WriterTest, SecondHeadingRecordWithFieldsThatDoNotFit) {
         RunState state(os);
         openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
         const std::string name = siteName("");
-        const OutputValue heading[] = {OutputValue::ofText(name),      OutputValue::ofReal64(c.latitude),
+        const OutputValue heading[] = {OutputValue::ofText(name),          OutputValue::ofReal64(c.latitude),
                                        OutputValue::ofReal64(c.longitude), OutputValue::ofInteger(c.day),
-                                       OutputValue::ofInteger(c.year), OutputValue::ofText("WINTER")};
+                                       OutputValue::ofInteger(c.year),     OutputValue::ofText("WINTER")};
         writeFormatted(state, kReportUnit, kHeadingLayout, heading);
         closeAllUnits(state);
         const std::string expected = " Solar geometry at " + blanks(128) + "\r\n" + c.record +
@@ -446,14 +451,8 @@ TEST_F(WriterTest, LayoutsWithRepeatsRestartsAndTrailingItems) {
          {layout::literal("["), layout::text(), layout::literal("]")},
          {V::ofText("ab  ")},
          "[ab  ]\r\n"},
-        {"a layout without data items takes no value",
-         {layout::literal("only")},
-         {V::ofInteger(1)},
-         "only\r\n"},
-        {"a value under an item of another kind gets asterisks",
-         {layout::integer(3)},
-         {V::ofReal64(1.0)},
-         "***\r\n"},
+        {"a layout without data items takes no value", {layout::literal("only")}, {V::ofInteger(1)}, "only\r\n"},
+        {"a value under an item of another kind gets asterisks", {layout::integer(3)}, {V::ofReal64(1.0)}, "***\r\n"},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why;
 }
@@ -523,7 +522,8 @@ TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
     for (const LayoutCase& c : cases) {
         EXPECT_EQ(reportWrittenBy(writeFieldRow, c), c.file) << c.why << " (field row)";
         EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why << " (layout walk)";
-    }}
+    }
+}
 
 // A layout measured once: its width is the sum of its fields' widths, each
 // as many times as its repeat (a repeat below 1 counts once, a width below 0

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/rounding_modes.h"
 #include "tests/support/build_speed.h"
+#include "tests/support/rounding_modes.h"
 #include "textio/decimal_form.h"
 #include "textio/field_edit.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
-#include "tests/support/failure_table.h"
 #include "textio/field_writer.h"
 #include "textio/input_scanner.h"
 #include "textio/run_end.h"
@@ -356,7 +356,11 @@ const TextCase kTextCases[] = {
     {"'North \r\nXField'\n", padded("North Field"), "the same after CR LF"},
     {"'North\n\nXField'\n", padded("NorthField"), "an empty line inside a text adds nothing"},
     {"  'Sample Farm'  \n", padded("Sample Farm"), "blanks around the text"},
-    {"'Sample\x1a" "Farm'\n", padded("Sample\x1a" "Farm"), "a Ctrl-Z inside a line is an ordinary character"},
+    {"'Sample\x1a"
+     "Farm'\n",
+     padded("Sample\x1a"
+            "Farm"),
+     "a Ctrl-Z inside a line is an ordinary character"},
 };
 
 TEST(ReadFreeFormTexts, QuotedTextsOnEverySource) {
@@ -438,9 +442,9 @@ struct Record {
     std::int32_t begin = kA, end = kB, interval = kC;
 
     std::vector<InputItem> items() {
-        return {InputItem::real64(year),     InputItem::real64(flag),      InputItem::text(site),
-                InputItem::real64(zone),     InputItem::real64(latitude),  InputItem::real64(longitude),
-                InputItem::real64(day),      InputItem::integer(begin),    InputItem::integer(end),
+        return {InputItem::real64(year),     InputItem::real64(flag),     InputItem::text(site),
+                InputItem::real64(zone),     InputItem::real64(latitude), InputItem::real64(longitude),
+                InputItem::real64(day),      InputItem::integer(begin),   InputItem::integer(end),
                 InputItem::integer(interval)};
     }
 };
@@ -483,7 +487,8 @@ TEST(ReadFreeFormDataFile, EveryLayoutGivesTheSameRecord) {
     const Case cases[] = {
         {kOneLine + "\n", "all ten values on one line"},
         {"1996\n1\n'Sample Farm'\n2\n52.0\n-5.5\n172\n6\n18\n30\n", "one value per line"},
-        {"1996,1\r\n'Sample Farm' , 2,\r\n52.0\t-5.5\r\n\r\n172 6,18 30\r\n", "blanks, commas, tabs and line ends mixed"},
+        {"1996,1\r\n'Sample Farm' , 2,\r\n52.0\t-5.5\r\n\r\n172 6,18 30\r\n",
+         "blanks, commas, tabs and line ends mixed"},
         {kOneLine + " 99 and more\nnever read\n", "nothing after the tenth value is read"},
         {kOneLine, "the last line without a line end"},
         {kOneLine + "\n\x1a", "a Ctrl-Z at the end"},
@@ -788,7 +793,7 @@ std::string readTenValues(FakeOs& fake) {
     double year = 0, flag = 0, zone = 0, latitude = 0, longitude = 0, day = 0;
     std::array<char, kText> name = filled('-');
     std::array<std::int32_t, 3> hours{};
-    std::vector<InputItem> items{InputItem::real64(year), InputItem::real64(flag),      InputItem::text(name),
+    std::vector<InputItem> items{InputItem::real64(year), InputItem::real64(flag),     InputItem::text(name),
                                  InputItem::real64(zone), InputItem::real64(latitude), InputItem::real64(longitude),
                                  InputItem::real64(day),  InputItem::integers(hours)};
     const std::optional<int> status = endStatusOf([&] {
@@ -810,15 +815,15 @@ TEST(ReadDataPipe, ReadsAsTheSameBytesFromARegularFileHoweverTheyAreCut) {
     const std::string nul(1, '\0');
     const std::string cases[] = {
         sample + "\n",
-        sample,                                   // no line end: the end of the input ends the last value
-        sample + z,                               // Ctrl-Z at the very end comes to nothing
-        sample + "\n" + z + z + nul,               // and so do several marks
-        "1996 1 'Sample" + z + " Farm' -5 40 -75 172 12 12 30\n",  // a mark inside the name is a character
-        "1996 1 'Sample Farm' -5 40 -75 172 12 12 30" + z + "\n",  // inside a number: F6101
+        sample,                       // no line end: the end of the input ends the last value
+        sample + z,                   // Ctrl-Z at the very end comes to nothing
+        sample + "\n" + z + z + nul,  // and so do several marks
+        "1996 1 'Sample" + z + " Farm' -5 40 -75 172 12 12 30\n",    // a mark inside the name is a character
+        "1996 1 'Sample Farm' -5 40 -75 172 12 12 30" + z + "\n",    // inside a number: F6101
         std::string(1019, ' ') + z + z + z + z + z + sample + "\n",  // marks across the first chunk's end
-        std::string(1024, '\x1a') + sample + "\n",  // a whole chunk of marks is the end
-        std::string(1023, '\x1a') + "\n" + sample + "\n",  // one short of it is not
-        "1996 1 'Sample Farm' -5 40 -75 172 12 12",  // nine values: the end of the input
+        std::string(1024, '\x1a') + sample + "\n",                   // a whole chunk of marks is the end
+        std::string(1023, '\x1a') + "\n" + sample + "\n",            // one short of it is not
+        "1996 1 'Sample Farm' -5 40 -75 172 12 12",                  // nine values: the end of the input
     };
     const std::vector<std::vector<int>> cuts{{1}, {2}, {7}, {3, 1, 11}, {1000, 1}, {1023}, {1024, 5}};
     for (const std::string& data : cases) {

@@ -20,12 +20,12 @@
 
 namespace {
 
+using testsupport::readFile;
+using testsupport::writeFile;
 using textio::AccessMode;
 using textio::Handle;
 using textio::OsError;
 using textio::PosixServices;
-using testsupport::readFile;
-using testsupport::writeFile;
 
 constexpr uid_t kOrdinaryUser = 65534;
 constexpr gid_t kOrdinaryGroup = 65534;
@@ -385,8 +385,8 @@ TEST_F(PosixServicesTest, RunningOutOfDescriptorsIsTooManyFiles) {
 }
 
 TEST_F(PosixServicesTest, ClosingLeavesTheStandardHandlesAlone) {
-    for (Handle standard : {textio::kKeyboardHandle, textio::kScreenHandle, textio::kErrorHandle, 3,
-                            textio::kPrinterHandle}) {
+    for (Handle standard :
+         {textio::kKeyboardHandle, textio::kScreenHandle, textio::kErrorHandle, 3, textio::kPrinterHandle}) {
         SCOPED_TRACE(standard);
         const bool wasOpen = ::fcntl(standard, F_GETFD) != -1;
         EXPECT_EQ(os_.close(standard), OsError::invalid);

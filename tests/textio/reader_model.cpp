@@ -340,8 +340,6 @@ private:
 
 }  // namespace
 
-Outcome readStatement(std::string_view file, const std::vector<Item>& items) {
-    return Statement(file, items).run();
-}
+Outcome readStatement(std::string_view file, const std::vector<Item>& items) { return Statement(file, items).run(); }
 
 }  // namespace readermodel

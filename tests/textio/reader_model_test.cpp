@@ -239,8 +239,8 @@ std::string render(const std::vector<char>& tokens) {
 // Every sequence of `shortest` to `longest` tokens of `alphabet`, each
 // followed by a line end and a line of good values that a statement needing
 // more may take.
-void sweep(Comparison& comparison, std::string_view alphabet, int shortest, int longest,
-           const std::vector<Item>& items, const std::string& nextLine) {
+void sweep(Comparison& comparison, std::string_view alphabet, int shortest, int longest, const std::vector<Item>& items,
+           const std::string& nextLine) {
     for (int length = shortest; length <= longest; ++length) {
         std::vector<std::size_t> index(static_cast<std::size_t>(length), 0);
         for (;;) {
@@ -288,10 +288,9 @@ TEST(ReaderModel, AllShortStatementsOfThreeTexts) {
 // ---------------------------------------------------------------- random longer statements
 
 const std::vector<std::string> kRichTokens = {
-    "12", "3", "-4", "+", "-", ".", "1.5", "2E3", "1.5+2", "1D-2", "E", "x", "0",
-    " ", "  ", "\t", ",", " , ", "/", "\n", "\r\n", "\r", "\n\n",
-    "*", "2*", "3*", "1*", "0*",
-    "'", "''", "'ab'", "'a b,c/'", "'it''s'", "(", ")", "(1,2)", "\x1a",
+    "12", "3",  "-4", "+",  "-",    ".",        "1.5",     "2E3",  "1.5+2", "1D-2",  "E",    "x",  "0",
+    " ",  "  ", "\t", ",",  " , ",  "/",        "\n",      "\r\n", "\r",    "\n\n",  "*",    "2*", "3*",
+    "1*", "0*", "'",  "''", "'ab'", "'a b,c/'", "'it''s'", "(",    ")",     "(1,2)", "\x1a",
 };
 
 // A random statement of the rich tokens into random items: its bytes and items.

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
+#include "textio/active_run.h"
 #include "textio/connection_io.h"
 #include "textio/device_names.h"
-#include "tests/support/failure_table.h"
-#include "textio/active_run.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
 
@@ -118,8 +118,12 @@ TEST_F(UnitsTest, OpenFailuresReportTheirNumbersAfterThreeTries) {
         {"missing file with OLD", [](FakeOs&) {}, OpenStatus::old, failure::kOpenNotFound, 3},
         {"a directory is an invalid request", [](FakeOs& f) { f.addFile("site.dat").isDirectory = true; },
          OpenStatus::old, failure::kOpenInvalid, 3},
-        {"no handle left", [](FakeOs& f) { f.addFile("site.dat"); f.openFileLimit = 0; }, OpenStatus::old,
-         failure::kOpenTooManyFiles, 3},
+        {"no handle left",
+         [](FakeOs& f) {
+             f.addFile("site.dat");
+             f.openFileLimit = 0;
+         },
+         OpenStatus::old, failure::kOpenTooManyFiles, 3},
         {"create refused for want of handles", [](FakeOs& f) { f.openFileLimit = 0; }, OpenStatus::unknown,
          failure::kOpenTooManyFiles, 0},
     };
@@ -127,7 +131,8 @@ TEST_F(UnitsTest, OpenFailuresReportTheirNumbersAfterThreeTries) {
         FakeOs os;
         c.prepare(os);
         RunState run(os);
-        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "site.dat", c.status, textio::Direction::read); }), 1) << c.why;
+        EXPECT_EQ(endStatusOf([&] { textio::openUnit(run, 50, "site.dat", c.status, textio::Direction::read); }), 1)
+            << c.why;
         EXPECT_EQ(os.errors, ioReport(c.number, ": OPEN(", "site.dat")) << c.why;
         EXPECT_EQ(os.openTries, c.tries) << c.why;
     }
@@ -150,10 +155,8 @@ TEST_F(UnitsTest, SameFileTwiceIsRefusedByNameInAnyCaseAndByIdentity) {
         os.link("alias.dat", "site.dat");
         RunState run(os);
         textio::openUnit(run, 50, "site.dat", OpenStatus::old, textio::Direction::read);
-        EXPECT_EQ(endStatusOf([&] {
-                      textio::openUnit(run, 55, c.second, OpenStatus::unknown, textio::Direction::write);
-                  }),
-                  1)
+        EXPECT_EQ(
+            endStatusOf([&] { textio::openUnit(run, 55, c.second, OpenStatus::unknown, textio::Direction::write); }), 1)
             << c.why;
         EXPECT_EQ(os.errors, ioReport(failure::kAlreadyConnected, ": OPEN(", c.second)) << c.why;
         EXPECT_EQ(os.contentsOf("site.dat"), "1996 data") << "the data file is untouched: " << c.why;

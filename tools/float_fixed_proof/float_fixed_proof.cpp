@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::uint32_t kFiniteMagnitudes = 0x7F800000;  // bit patterns below infinity
 constexpr std::uint32_t kSignBit = 0x80000000;
-constexpr std::uint32_t kSlice = 1 << 20;                 // bit patterns a worker takes at a time
+constexpr std::uint32_t kSlice = 1 << 20;  // bit patterns a worker takes at a time
 constexpr float kReportRange = 360.0f;
 constexpr std::size_t kShownDeclined = 20;
 
@@ -87,8 +87,8 @@ void work(Shared& shared) {
                     continue;
                 }
                 ++tally.served;
-                const std::string_view expected = textio::fixedText(
-                    textio::decimalForm(value), textio::RealSize::bits32, shared.decimals, general);
+                const std::string_view expected =
+                    textio::fixedText(textio::decimalForm(value), textio::RealSize::bits32, shared.decimals, general);
                 if (*text != expected) {
                     ++tally.mismatches;
                     if (mismatch.empty()) {
