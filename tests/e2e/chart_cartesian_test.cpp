@@ -26,6 +26,7 @@ using charttest::ChartReading;
 using charttest::Spot;
 using e2e::chartProgram;
 using e2e::solargeomReport;
+using e2e::stepsOf;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
 using testsupport::readFile;
@@ -35,25 +36,6 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kExamples = SOLARGEOM_EXAMPLES;
 constexpr double kPlaced = 0.01;  // degrees: the report's 2 decimals, drawn to 2 decimals of a unit
-
-// A row of a report: its zenith angle and azimuth as printed.
-struct Step {
-    double zenith;
-    double azimuth;
-};
-
-// The rows of a report (sza is columns 10 to 17, az 18 to 25).
-std::vector<Step> stepsOf(const std::string& report) {
-    std::vector<Step> steps;
-    std::size_t start = 0;
-    for (int line = 1; start < report.size(); ++line) {
-        const std::size_t end = report.find('\n', start);
-        const std::string text = report.substr(start, end - start);
-        if (line > 4) steps.push_back({std::stod(text.substr(9, 8)), std::stod(text.substr(17, 8))});
-        start = end == std::string::npos ? report.size() : end + 1;
-    }
-    return steps;
-}
 
 double turnBetween(double a, double b) {
     const double turn = std::fmod(std::abs(a - b), 360.0);
@@ -116,7 +98,7 @@ void expectEveryStepPlaced(const ChartReading& chart, const std::vector<std::str
     std::size_t next = 0;
     double highest = 0.0;
     for (const std::string& report : reports) {
-        for (const Step& step : stepsOf(readFile(report))) {
+        for (const e2e::ReportStep& step : stepsOf(readFile(report))) {
             if (step.zenith >= 90.0) continue;
             highest = std::max(highest, 90.0 - step.zenith);
             ASSERT_LT(next, chart.sunPoints.size()) << why << ": too few points";

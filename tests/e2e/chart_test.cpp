@@ -30,7 +30,9 @@ using charttest::ChartReading;
 using charttest::expectLabelsClear;
 using charttest::SkyPlace;
 using e2e::chartProgram;
+using e2e::ReportStep;
 using e2e::solargeomReport;
+using e2e::stepsOf;
 using testsupport::OutputFile;
 using testsupport::ProgramOutcome;
 using testsupport::ProgramRun;
@@ -335,29 +337,6 @@ const std::string kExamples = SOLARGEOM_EXAMPLES;
 // The sample farm's solstices and equinox of 1996, on winter time, as in examples/.
 const std::vector<std::string> kYear = {kExamples + "/sample_farm_jun.txt", kExamples + "/sample_farm_mar.txt",
                                         kExamples + "/sample_farm_dec.txt"};
-
-struct ReportStep {
-    int hour;
-    int minute;
-    double zenith;
-    double azimuth;
-};
-
-// The rows of a report, read from its columns as the report lays them out.
-std::vector<ReportStep> stepsOf(const std::string& report) {
-    std::vector<ReportStep> steps;
-    std::size_t start = 0;
-    for (int line = 1; start < report.size(); ++line) {
-        const std::size_t end = report.find('\n', start);
-        const std::string text = report.substr(start, end - start);
-        if (line > 4) {
-            steps.push_back({std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 5)), std::stod(text.substr(9, 8)),
-                             std::stod(text.substr(17, 8))});
-        }
-        start = end == std::string::npos ? report.size() : end + 1;
-    }
-    return steps;
-}
 
 std::vector<ReportStep> aboveHorizon(const std::vector<ReportStep>& steps) {
     std::vector<ReportStep> up;

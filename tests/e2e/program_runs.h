@@ -22,6 +22,32 @@ inline testsupport::ProgramRun programIn(const testsupport::TempDir& dir, const 
     return run;
 }
 
+// A row of a report, read from its columns as the report lays them out:
+// hour 1-4, minute 5-9, sza 10-17, az 18-25.
+struct ReportStep {
+    int hour;
+    int minute;
+    double zenith;
+    double azimuth;
+};
+
+// Every row of a report, after its four heading lines.
+inline std::vector<ReportStep> stepsOf(const std::string& report) {
+    constexpr int kHeadingLines = 4;
+    std::vector<ReportStep> steps;
+    std::size_t start = 0;
+    for (int line = 1; start < report.size(); ++line) {
+        const std::size_t end = report.find('\n', start);
+        const std::string text = report.substr(start, end - start);
+        if (line > kHeadingLines) {
+            steps.push_back({std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 5)), std::stod(text.substr(9, 8)),
+                             std::stod(text.substr(17, 8))});
+        }
+        start = end == std::string::npos ? report.size() : end + 1;
+    }
+    return steps;
+}
+
 // Runs solargeom in `dir` on a data file of `data` (given its line end if it
 // has none), which makes the report `report`: file entry, both file names
 // from the command line.
