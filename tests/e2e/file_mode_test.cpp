@@ -118,7 +118,7 @@ TEST(FileMode, AChartOverAnOldChartKeepsTheOldChartsMode) {
     const ModeCase cases[] = {
         {022, 0600, "a private chart stays private under the usual umask"},
         {077, 0664, "a shared chart stays shared under a private umask"},
-        {000, 0400, "a read-only chart is replaced and stays read-only"},
+        {000, 0640, "a chart shared with its group only stays so under an open umask"},
     };
     for (const ModeCase& c : cases) {
         TempDir dir;
