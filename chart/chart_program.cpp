@@ -86,34 +86,27 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
-    bool options = true;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const companion::ArgumentKind kind =
-            options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
-        std::string_view value;
-        const auto valueOf = [&](const companion::ValuedOption& option) {
-            return options ? companion::readOptionValue(option, arguments, i, value)
-                           : companion::OptionValue::notThisOption;
-        };
-        using enum companion::OptionValue;
-        if (kind == companion::ArgumentKind::endOfOptions) {
-            options = false;
-        } else if (const companion::OptionValue output = valueOf(kOutputOption); output != notThisOption) {
-            if (output == missing) return refused(command, std::string(argument) + " needs the chart's file name");
-            command.chart = std::string(value);
-        } else if (const companion::OptionValue projection = valueOf(kProjectionOption); projection != notThisOption) {
-            if (projection == missing) return refused(command, "--projection needs polar or cartesian");
-            if (!readProjection(value, command.projection)) {
-                return refused(command, "--projection takes polar or cartesian, not \"" + std::string(value) + "\"");
+    using enum companion::OptionValue;
+    for (companion::ArgumentReader reader(arguments); reader.next();) {
+        if (const companion::OptionValue output = reader.valueOf(kOutputOption); output != notThisOption) {
+            if (output == missing) {
+                return refused(command, std::string(reader.argument()) + " needs the chart's file name");
             }
-        } else if (const companion::OptionValue horizon = valueOf(kHorizonOption); horizon != notThisOption) {
+            command.chart = std::string(reader.value());
+        } else if (const companion::OptionValue projection = reader.valueOf(kProjectionOption);
+                   projection != notThisOption) {
+            if (projection == missing) return refused(command, "--projection needs polar or cartesian");
+            if (!readProjection(reader.value(), command.projection)) {
+                return refused(command,
+                               "--projection takes polar or cartesian, not \"" + std::string(reader.value()) + "\"");
+            }
+        } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizon = std::string(value);
-        } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
+            command.horizon = std::string(reader.value());
+        } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
-            command.reports.emplace_back(argument);
+            command.reports.emplace_back(reader.argument());
         }
     }
     if (!command.chart && command.reports.size() == kReportAndChart && endsWithChartSuffix(command.reports[1])) {

@@ -41,6 +41,20 @@ OptionValue readOptionValue(const ValuedOption& option, std::span<const std::str
     return OptionValue::given;
 }
 
+bool ArgumentReader::next() {
+    at_ = started_ ? at_ + 1 : 0;
+    started_ = true;
+    if (at_ < arguments_.size() && options_ && argumentKind(arguments_[at_]) == ArgumentKind::endOfOptions) {
+        options_ = false;
+        ++at_;
+    }
+    return at_ < arguments_.size();
+}
+
+OptionValue ArgumentReader::valueOf(const ValuedOption& option) {
+    return options_ ? readOptionValue(option, arguments_, at_, value_) : OptionValue::notThisOption;
+}
+
 int answerRequest(Request request, std::string_view program, std::string_view help) {
     const std::string text =
         request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";

@@ -41,6 +41,32 @@ enum class OptionValue { notThisOption, given, missing };
 OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments, std::size_t& at,
                             std::string_view& value);
 
+// Reads a command line an argument at a time, the way both companions
+// read theirs: the "--" that ends the options is taken here (every later
+// argument is a name, even "--" again), and an option's value through
+// valueOf.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+    // Moves to the next argument; false after the last.
+    bool next();
+    std::string_view argument() const { return arguments_[at_]; }
+    // A name once the options have ended.
+    ArgumentKind kind() const { return options_ ? argumentKind(argument()) : ArgumentKind::name; }
+    // Whether the argument is `option` (never once the options have ended);
+    // when `given`, its value is value().
+    OptionValue valueOf(const ValuedOption& option);
+    std::string_view value() const { return value_; }
+
+private:
+    std::span<const std::string_view> arguments_;
+    std::size_t at_ = 0;
+    bool started_ = false;
+    bool options_ = true;
+    std::string_view value_;
+};
+
 // Writes the help or "<program> <version>" on the standard output:
 // kStatusDone, or kStatusRefused with the failure line when it cannot be
 // written (exit_status.h).

@@ -99,38 +99,22 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
-    bool options = true;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        std::optional<std::string_view> formatName;
-        const companion::ArgumentKind kind =
-            options ? companion::argumentKind(argument) : companion::ArgumentKind::name;
-        std::string_view value;
-        const auto valueOf = [&](const companion::ValuedOption& option) {
-            return options ? companion::readOptionValue(option, arguments, i, value)
-                           : companion::OptionValue::notThisOption;
-        };
-        using enum companion::OptionValue;
-        if (kind == companion::ArgumentKind::endOfOptions) {
-            options = false;
-        } else if (const companion::OptionValue format = valueOf(kFormatOption); format != notThisOption) {
+    using enum companion::OptionValue;
+    for (companion::ArgumentReader reader(arguments); reader.next();) {
+        if (const companion::OptionValue format = reader.valueOf(kFormatOption); format != notThisOption) {
             if (format == missing) return refused(command, "--format needs csv or json");
-            formatName = value;
-        } else if (const companion::OptionValue horizon = valueOf(kHorizonOption); horizon != notThisOption) {
+            const std::optional<Format> named = formatNamed(reader.value());
+            if (!named) {
+                return refused(command, "unknown format \"" + std::string(reader.value()) + "\" (csv or json)");
+            }
+            command.format = *named;
+        } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizon = std::string(value);
-        } else if (companion::endsTheCommand(kind, argument, command.request, command.usageError)) {
+            command.horizon = std::string(reader.value());
+        } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
-            command.reports.emplace_back(argument);
-        }
-        if (formatName) {
-            const std::optional<Format> format = formatNamed(*formatName);
-            if (!format) {
-                command.usageError = "unknown format \"" + std::string(*formatName) + "\" (csv or json)";
-                return command;
-            }
-            command.format = *format;
+            command.reports.emplace_back(reader.argument());
         }
     }
     if (command.reports.empty()) command.usageError = "no report named";

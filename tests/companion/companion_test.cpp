@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +87,41 @@ TEST(CompanionCommandLine, AnOptionsValueComesFromItsOwnArgumentOrTheNext) {
         EXPECT_EQ(companion::readOptionValue(kOutput, c.arguments, at, value), c.found) << c.why;
         EXPECT_EQ(value, c.value) << c.why;
         EXPECT_EQ(at, c.after) << c.why;
+    }
+}
+
+// What a program's reading of its command line sees, argument by argument:
+// the first "--" is taken by the reader and ends the options; after it every
+// argument is a name and no option takes a value.
+TEST(CompanionCommandLine, TheReaderTakesTheEndOfOptionsAndOptionValues) {
+    constexpr companion::ValuedOption kOutput{"--output", "-o"};
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::vector<std::string_view> seen;  // "value:" for an option's value, else the argument and its kind
+        const char* why;
+    };
+    const auto read = [&](const std::vector<std::string_view>& arguments) {
+        std::vector<std::string> seen;
+        for (companion::ArgumentReader reader(arguments); reader.next();) {
+            if (reader.valueOf(kOutput) == companion::OptionValue::given) {
+                seen.push_back("value:" + std::string(reader.value()));
+            } else {
+                const bool name = reader.kind() == companion::ArgumentKind::name;
+                seen.push_back(std::string(reader.argument()) + (name ? " name" : " other"));
+            }
+        }
+        return seen;
+    };
+    const Case cases[] = {
+        {{"a.txt", "--", "-o", "--"}, {"a.txt name", "-o name", "-- name"}, "after \"--\" all are names, \"--\" too"},
+        {{"-o", "--", "b.txt"}, {"value:--", "b.txt name"}, "a value is the next argument, even \"--\""},
+        {{"--", "--output=x"}, {"--output=x name"}, "no option after the end of options"},
+        {{"--help", "-x"}, {"--help other", "-x other"}, "the others are left to the program"},
+        {{}, {}, "nothing"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> seen = read(c.arguments);
+        EXPECT_EQ(std::vector<std::string>(c.seen.begin(), c.seen.end()), seen) << c.why;
     }
 }
 
