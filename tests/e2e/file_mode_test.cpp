@@ -92,18 +92,20 @@ TEST(FileMode, AReportOverAnOldFileKeepsTheOldFilesMode) {
     }
 }
 
+// solargeom-chart drawing `report` to `chart`, started under `umask`.
+ProgramOutcome chartUnderUmask(mode_t umask, const std::string& report, const std::string& chart) {
+    ProgramRun run;
+    run.program = SOLARGEOM_CHART_BINARY;
+    run.arguments = {report, chart};
+    const Umask mask(umask);
+    return runProgram(run);
+}
+
 TEST(FileMode, TheChartIsMadeWith0666LessTheUmask) {
     const std::string report = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
     for (const ModeCase& c : kModes) {
         TempDir dir;
-        ProgramRun run;
-        run.program = SOLARGEOM_CHART_BINARY;
-        run.arguments = {report, dir.file("farm.svg")};
-        ProgramOutcome outcome;
-        {
-            const Umask mask(c.umask);
-            outcome = runProgram(run);
-        }
+        const ProgramOutcome outcome = chartUnderUmask(c.umask, report, dir.file("farm.svg"));
         EXPECT_TRUE(outcome.exitedWith(0)) << c.why << ": " << outcome.describe() << outcome.standardError;
         EXPECT_EQ(permissionsOf(dir.file("farm.svg")), c.mode) << c.why;
         EXPECT_TRUE(testsupport::readFile(dir.file("farm.svg")).ends_with("</svg>\n")) << c.why;
@@ -124,14 +126,7 @@ TEST(FileMode, AChartOverAnOldChartKeepsTheOldChartsMode) {
         TempDir dir;
         testsupport::writeFile(dir.file("farm.svg"), "old chart");
         ASSERT_EQ(::chmod(dir.file("farm.svg").c_str(), c.mode), 0);
-        ProgramRun run;
-        run.program = SOLARGEOM_CHART_BINARY;
-        run.arguments = {report, dir.file("farm.svg")};
-        ProgramOutcome outcome;
-        {
-            const Umask mask(c.umask);
-            outcome = runProgram(run);
-        }
+        const ProgramOutcome outcome = chartUnderUmask(c.umask, report, dir.file("farm.svg"));
         EXPECT_TRUE(outcome.exitedWith(0)) << c.why << ": " << outcome.describe() << outcome.standardError;
         EXPECT_EQ(permissionsOf(dir.file("farm.svg")), c.mode) << c.why;
         EXPECT_TRUE(testsupport::readFile(dir.file("farm.svg")).ends_with("</svg>\n")) << c.why;
