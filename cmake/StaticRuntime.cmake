@@ -75,9 +75,15 @@ message(STATUS "solargeom: programs linked ${SOLARGEOM_PROGRAMS_LINKED}")
 # Links `target`, a program, as the options and the toolchain allow.
 function(solargeom_link_program target)
   if(SOLARGEOM_PROGRAMS_LINKED STREQUAL "static")
-    # Among the libraries, so that it comes after the -pie CMake puts on the
-    # command line of every PIE program: of the two, the driver takes the last.
-    target_link_libraries(${target} PRIVATE ${SOLARGEOM_STATIC_LINK_FLAG})
+    # The program's own sources compiled as the libraries are, and linked by
+    # the one flag: CMake's PIE property would add -pie (or -no-pie) to the
+    # link, which the compiler drivers take before, against or beside it.
+    get_target_property(pie ${target} POSITION_INDEPENDENT_CODE)
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
+    if(pie)
+      target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    endif()
+    target_link_options(${target} PRIVATE ${SOLARGEOM_STATIC_LINK_FLAG})
     if(SOLARGEOM_HAS_PACKED_RELOCATIONS)
       target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
     endif()
