@@ -8,7 +8,9 @@
 # a time and refuses it, with status 2, at the first row past the days a
 # chart holds; it is also timed on the largest report it draws (31 days of
 # one-minute steps). Prints the figures; exits 1 when the table's peak
-# memory on the million rows is more than 1.10 times its memory on one day.
+# memory on the million rows is more than 1.10 times its memory on one day
+# plus 256 KiB, the spread of one program's peak from run to run (some
+# 150 KiB either way on a peak of 2 MiB, whatever its input).
 #
 # Given OLD_TABLE, an earlier solargeom-table binary (built from an earlier
 # commit), the two are also run side by side on the million rows, in CSV and
@@ -32,6 +34,7 @@ build=${1:?usage: companions.sh [--once] BUILD_DIR [OLD_TABLE]}
 once=$((tries == 1))
 old_table=${2:-}
 speed_up=1.20   # the least ratio, old over new, that the side-by-side run accepts
+memory_noise=256  # KiB: the spread of a peak from run to run, above which a growth counts
 pairs=$((once ? 1 : 9))  # timed pairs of each form, after one pair not counted
 solargeom="$build/driver/solargeom"
 table="$build/table/solargeom-table"
@@ -71,7 +74,7 @@ read -r _ chart_day_memory < <(measure "$chart" -o "$work/day.svg" "$work/day.tx
 missed=0
 awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v jm="$json_memory" \
     -v dm="$day_memory" -v ht="$chart_time" -v hm="$chart_memory" -v mt="$month_time" -v mm="$month_memory" \
-    -v hd="$chart_day_memory" -v says="$chart_says" -v once="$once" 'BEGIN {
+    -v hd="$chart_day_memory" -v says="$chart_says" -v once="$once" -v noise="$memory_noise" 'BEGIN {
   printf "report rows:                          %d\n", rows
   printf "solargeom-table, CSV, all rows:       %.2f s, %d KiB peak\n", ct, cm
   printf "solargeom-table, JSON Lines:          %.2f s, %d KiB peak\n", jt, jm
@@ -79,9 +82,9 @@ awk -v rows="$rows" -v ct="$csv_time" -v cm="$csv_memory" -v jt="$json_time" -v 
   printf "solargeom-chart, all rows:            %.2f s, %d KiB peak (%s)\n", ht, hm, says
   printf "solargeom-chart, 31 days (44640 rows): %.2f s, %d KiB peak\n", mt, mm
   printf "solargeom-chart, one day (1440 rows): %d KiB peak\n", hd
-  printf "table memory, all rows against one day: CSV %.3f, JSON Lines %.3f (goal at most 1.10%s)\n",
-         cm / dm, jm / dm, once ? ", not judged with --once" : ""
-  exit (rows != 1000020 || (!once && (cm > 1.10 * dm || jm > 1.10 * dm)))
+  printf "table memory, all rows against one day: CSV %.3f, JSON Lines %.3f (goal at most 1.10, plus %d KiB%s)\n",
+         cm / dm, jm / dm, noise, once ? ", not judged with --once" : ""
+  exit (rows != 1000020 || (!once && (cm > 1.10 * dm + noise || jm > 1.10 * dm + noise)))
 }' || missed=1
 
 # CPU seconds (user + system) of one run of the command, its output to FILE.

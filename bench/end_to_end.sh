@@ -9,9 +9,10 @@
 # baseline), each run starts from no such file, and the two take turns, so a
 # drift of the machine's speed touches both alike.
 #
-# usage: bench/end_to_end.sh [--once] BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 5 runs)
+# usage: bench/end_to_end.sh [--once] BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 11 pairs)
 # Goals: time at most 0.95 times the baseline's, on the median of the ratios
-# of the pairs; peak memory within 10% of the one-row run's. Prints min and
+# of the pairs; peak memory within 10% of the one-row run's, plus 256 KiB
+# (the spread of a peak from run to run, some 150 KiB). Prints min and
 # median of every figure; exits 1 when a goal is missed. With --once: one
 # pair and no goal judged (a check that the benchmark runs and prints its
 # figures, for CI, where a busy machine must not fail it); a wrong row count
@@ -23,7 +24,7 @@ if [[ ${1:-} == --once ]]; then
   shift
 fi
 build=${1:?usage: end_to_end.sh [--once] BUILD_DIR [RUNS]}
-runs=${2:-5}
+runs=${2:-11}
 if ((once)); then
   runs=1
 fi
@@ -87,6 +88,6 @@ awk -v runs="$runs" -v once="$once" -v rows="$rows_min" -v base_rows="$base_rows
          once ? ", not judged with --once" : ""
   printf "peak memory, %d rows: %d KiB\n", rows, big
   printf "peak memory, 1 row:      %d KiB\n", small
-  printf "memory ratio:            %.3f (goal at most 1.10%s)\n", growth, once ? ", not judged with --once" : ""
-  exit (rows != 1000020 || base_rows != 1000020 || (!once && (ratio_median > 0.95 || growth > 1.10)))
+  printf "memory ratio:            %.3f (goal at most 1.10, plus 256 KiB%s)\n", growth, once ? ", not judged with --once" : ""
+  exit (rows != 1000020 || base_rows != 1000020 || (!once && (ratio_median > 0.95 || big > 1.10 * small + 256)))
 }'

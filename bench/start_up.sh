@@ -4,31 +4,32 @@
 # against /bin/true, both started the same way from the same loop, with the
 # same standard input.
 #
-# Each batch starts one of them 500 times; the batches take turns, and the
-# figure of each is its fastest batch (the least disturbed by the machine),
-# with the median batch beside it. Every run of solargeom names a new report
-# file (through its command line: the answers leave both names blank), so no
-# run finds the report of the one before, and each run's standard output
-# goes to a new file too: cutting a file that holds data (the program's cut
-# of an old report, or a shell's > on a used file) was seen to take
-# milliseconds on ext4, more than a whole run.
+# Each batch starts one of them 50 times; the batches take turns, and each
+# turn's ratio (its solargeom batch to its /bin/true batch, run one after the
+# other, so that both meet the machine in the same state) is a pair; the
+# figure judged is the median of the pairs. Every run of solargeom names a
+# new report file (through its command line: the answers leave both names
+# blank), so no run finds the report of the one before, and each run's
+# standard output goes to a new file too: cutting a file that holds data
+# (the program's cut of an old report, or a shell's > on a used file) was
+# seen to take milliseconds on ext4, more than a whole run.
 #
 # Beside them, in the same turns, the floor (bench/system_call_floor.cpp):
 # a program making the same system calls and nothing else, linked as the
-# release programs are. The goal is set against the floor, measured in the
-# same run: what solargeom adds to the work any such run must do. /bin/true
-# is shown beside both, as the machine's cost of a bare start; the floor's
-# ratio to it (1.09 to 1.28 of the minima on one ext4 machine) is the
-# machine's price for those system calls, which no program can go below.
+# release programs are: what solargeom adds to the work any such run must
+# do. The floor's ratio to /bin/true is the machine's price for those
+# system calls, which no program can go below.
 #
-# usage: bench/start_up.sh [--once] BUILD_DIR [BATCHES]   (a Release build; 5 batches)
-# Goal: at most 1.2 times the floor's cost a run, on the median over the
-# turns of each turn's ratio (its solargeom batch to its floor batch, run
-# one after the other: on a busy machine the minima of the two kinds come
-# from different moments, the turns' ratios less so). Exits 1 when it is
-# missed. With --once: one batch of 100 runs of each, the figures
-# printed and the goal not judged (a check that the benchmark runs, for CI,
-# where a busy machine must not fail it); a wrong report still fails.
+# The steady figure of the start-up is its instruction count
+# (bench/instructions.sh); this is its time as users meet it.
+#
+# usage: bench/start_up.sh [--once] BUILD_DIR [BATCHES]   (a Release build; 60 batches)
+# Goal: at most 1.15 times /bin/true's time, on the median of the turns'
+# ratios (a static program starts without the loader /bin/true needs: 0.85
+# on one machine). Exits 1 when it is missed. With --once: one batch of 100
+# runs of each, the figures printed and the goal not judged (a check that
+# the benchmark runs, for CI, where a busy machine must not fail it); a
+# wrong report still fails.
 set -euo pipefail
 once=0
 if [[ ${1:-} == --once ]]; then
@@ -36,8 +37,8 @@ if [[ ${1:-} == --once ]]; then
   shift
 fi
 build=${1:?usage: start_up.sh [--once] BUILD_DIR [BATCHES]}
-batches=${2:-5}
-runs=500
+batches=${2:-60}
+runs=50
 if ((once)); then
   batches=1
   runs=100
@@ -93,21 +94,23 @@ statistic() {
 read -r ours_min ours_median < <(statistic "$work/ours.txt")
 read -r true_min true_median < <(statistic "$work/true.txt")
 read -r floor_min floor_median < <(statistic "$work/floor.txt")
-# The ratio of each turn's solargeom batch to its floor batch, run one
-# after the other, so that both meet the machine in the same state.
-paste "$work/ours.txt" "$work/floor.txt" | awk '{ printf "%.6f\n", $1 / $2 }' > "$work/turns.txt"
+# The ratio of each turn's solargeom batch to the /bin/true and the floor
+# batches of the same turn.
+paste "$work/ours.txt" "$work/true.txt" | awk '{ printf "%.6f\n", $1 / $2 }' > "$work/turns.txt"
 read -r turn_min turn_median < <(statistic "$work/turns.txt")
+paste "$work/ours.txt" "$work/floor.txt" | awk '{ printf "%.6f\n", $1 / $2 }' > "$work/floor_turns.txt"
+read -r floor_turn_min floor_turn_median < <(statistic "$work/floor_turns.txt")
 
 awk -v runs="$runs" -v batches="$batches" -v once="$once" -v om="$ours_min" -v od="$ours_median" -v tm="$true_min" -v td="$true_median" \
-    -v fm="$floor_min" -v fd="$floor_median" -v rm="$turn_min" -v rd="$turn_median" -v goal=1.2 'BEGIN {
+    -v fm="$floor_min" -v fd="$floor_median" -v rm="$turn_min" -v rd="$turn_median" \
+    -v frm="$floor_turn_min" -v frd="$floor_turn_median" -v goal=1.15 'BEGIN {
   printf "batches of %d runs:      %d each\n", runs, batches
   printf "solargeom, a run:        min %.3f ms, median %.3f ms\n", om * 1000 / runs, od * 1000 / runs
   printf "/bin/true, a run:        min %.3f ms, median %.3f ms\n", tm * 1000 / runs, td * 1000 / runs
   printf "floor, a run:            min %.3f ms, median %.3f ms (the same system calls, nothing else)\n", fm * 1000 / runs, fd * 1000 / runs
   printf "floor against /bin/true: of the minima %.2f, of the medians %.2f\n", fm / tm, fd / td
-  printf "solargeom against /bin/true: of the minima %.2f, of the medians %.2f\n", om / tm, od / td
-  printf "ratio to the floor:      of the minima %.2f, of the medians %.2f\n", om / fm, od / fd
-  printf "ratio to the floor, of the turns: min %.2f, median %.2f (goal: median at most %.2f%s)\n",
+  printf "ratio to the floor, of the turns: min %.2f, median %.2f\n", frm, frd
+  printf "ratio to /bin/true, of the turns: min %.2f, median %.2f (goal: median at most %.2f%s)\n",
          rm, rd, goal, once ? ", not judged with --once" : ""
   exit (!once && rd > goal)
 }'

@@ -20,6 +20,12 @@ set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
 # by cmake/InstallFolders.cmake (install() would make them with the umask
 # taken off), so this rule comes before every other.
 set(folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}/docs ${CMAKE_INSTALL_DOCDIR}/examples)
+# Static programs in a package built here carry lintian's word on them (the
+# Debian source package links them shared and has overrides of its own).
+set(SOLARGEOM_LINTIAN_OVERRIDES ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+if(SOLARGEOM_PROGRAMS_LINKED STREQUAL "static")
+  list(APPEND folders ${SOLARGEOM_LINTIAN_OVERRIDES})
+endif()
 install(CODE "set(SOLARGEOM_INSTALL_FOLDERS \"${folders}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallFolders.cmake)
 
@@ -46,6 +52,10 @@ endfunction()
 # ---- The programs and their manual pages.
 
 install(TARGETS ${SOLARGEOM_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(SOLARGEOM_PROGRAMS_LINKED STREQUAL "static")
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/static-programs.lintian-overrides
+          DESTINATION ${SOLARGEOM_LINTIAN_OVERRIDES} RENAME solargeom)
+endif()
 foreach(program IN LISTS SOLARGEOM_PROGRAMS)
   set(page ${PROJECT_SOURCE_DIR}/docs/${program}.1)
   if(NOT EXISTS ${page})
@@ -128,7 +138,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(SOLARGEOM_DPKG_SHLIBDEPS)
+if(SOLARGEOM_PROGRAMS_LINKED STREQUAL "static")
+  # Static programs depend on no library.
+elseif(SOLARGEOM_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")

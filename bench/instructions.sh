@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Instruction counts of the programs, the steady figures the goals are judged
+# on: unlike a time, the count of a run is the same whatever else the machine
+# is doing (valgrind's callgrind counts the instructions the program
+# executes, loader and C library included).
+#
+#   start-up   a run of examples/sample_farm_day.dat (68 rows, file entry, the
+#              report to a file), whole: the process's start, the dialogue,
+#              the rows and the end
+#   row        one report row: a run of 10,020 rows (hours 0 to 166, one row a
+#              minute) less the 68-row run, divided by the rows between them
+#   table row  one row of solargeom-table, CSV and JSON Lines: the table of the
+#              10,020-row report less the table of the 68-row one, divided
+#
+# Every count is taken with an empty environment (env -i): the C library's
+# start reads every environment variable against its tunables, so the count
+# of a start grows with the caller's environment (by some 26,000 with 47
+# variables).
+#
+# usage: bench/instructions.sh [--once] BUILD_DIR   (a Release build)
+# Goals (the programs as this tree builds them, static where the platform
+# allows; see cmake/StaticRuntime.cmake):
+#   start-up at most 250,000 instructions
+#   a row at most 1,900 instructions
+#   a table row at most 4,700 (CSV) and 5,600 (JSON Lines) instructions
+# Exits 1 when one is missed; with --once the figures are printed and no goal
+# judged (the counts do not depend on the machine's load, but a toolchain
+# other than this project's builds other counts). A wrong report still fails.
+set -euo pipefail
+once=0
+if [[ ${1:-} == --once ]]; then
+  once=1
+  shift
+fi
+build=${1:?usage: instructions.sh [--once] BUILD_DIR}
+command -v valgrind > /dev/null || { echo "instructions.sh: valgrind is needed" >&2; exit 1; }
+here=$(cd "$(dirname "$0")/.." && pwd)
+solargeom=$(cd "$build" && pwd)/driver/solargeom
+table=$(cd "$build" && pwd)/table/solargeom-table
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+readonly start_up_goal=250000
+readonly row_goal=1900
+readonly csv_row_goal=4700
+readonly json_row_goal=5600
+readonly long_first_hour=0
+readonly long_last_hour=166   # 167 hours of 60 one-minute rows: 10,020 rows
+
+# The instructions of one run of the command, standard input from $1, in
+# an empty environment, with its standard output to $work/stdout.
+count() {
+  local input=$1
+  shift
+  rm -f "$work/callgrind.out"
+  env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+    --dump-instr=no --compress-strings=no "$@" < "$input" > "$work/stdout" 2> "$work/valgrind.txt"
+  awk '/^summary:/ { print $2 }' "$work/callgrind.out"
+}
+
+printf '2\n\n\n' > "$work/answers"
+printf "1996 1 'Sample Farm' -5 40 -75 172 %d %d 1\n" "$long_first_hour" "$long_last_hour" > "$work/long.dat"
+
+short=$(count "$work/answers" "$solargeom" "$here/examples/sample_farm_day.dat" "$work/short.txt")
+cmp -s "$work/short.txt" "$here/examples/sample_farm_day.txt" ||
+  { echo "the report differs from examples/sample_farm_day.txt" >&2; exit 1; }
+long=$(count "$work/answers" "$solargeom" "$work/long.dat" "$work/long.txt")
+short_rows=$(($(wc -l < "$work/short.txt") - 4))
+long_rows=$(($(wc -l < "$work/long.txt") - 4))
+[[ $long_rows -eq 10020 ]] || { echo "the long report has $long_rows rows, not 10020" >&2; exit 1; }
+
+csv_short=$(count /dev/null "$table" "$work/short.txt")
+csv_long=$(count /dev/null "$table" "$work/long.txt")
+json_short=$(count /dev/null "$table" --format json "$work/short.txt")
+json_long=$(count /dev/null "$table" --format json "$work/long.txt")
+
+awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr="$long_rows" \
+    -v cs="$csv_short" -v cl="$csv_long" -v js="$json_short" -v jl="$json_long" \
+    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" 'BEGIN {
+  rows = lr - sr
+  row = (long - short) / rows; csv = (cl - cs) / rows; json = (jl - js) / rows
+  judged = once ? ", not judged with --once" : ""
+  printf "start-up, a run of %d rows:  %d instructions (goal at most %d%s)\n", sr, short, sg, judged
+  printf "a report row:               %.0f instructions (goal at most %d%s)\n", row, rg, judged
+  printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
+  printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
+  exit (!once && (short > sg || row > rg || csv > cg || json > jg))
+}'
