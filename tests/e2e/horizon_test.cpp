@@ -416,6 +416,48 @@ TEST(HorizonTable, DirectSunAndTheSkylineAtEachRowsBearing) {
         << "5:45, elevation 1.44 below a skyline of 60.11 / 10";
 }
 
+// One site's skyline is never applied to another site's sun: with --horizon
+// the table refuses a report of another site than the first, as the chart
+// refuses any (one line, status 2, nothing of that report written); another
+// day of the same site is welcome, and without a profile any sites are.
+TEST(HorizonTable, AReportOfAnotherSiteIsRefusedAsTheChartRefusesIt) {
+    TempDir dir;
+    writeFile(dir.file("flat.txt"), "0 10\n180 10\n");
+    solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 173 4 20 15\n", "next.txt");
+    const std::string farm = kSampleDay;
+    const std::string harbour = dir.file("harbour.txt");
+    const std::string farmRows = run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), farm}).standardOutput;
+    const std::string harbourRows =
+        run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), harbour}).standardOutput;
+    const std::string farmSite = "\"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W";
+    const std::string harbourSite = "\"Harbour Station\", 33.87\xC2\xB0 S, 151.21\xC2\xB0 E";
+    const struct {
+        std::string first, second, output, firstSite, secondSite;
+    } cases[] = {
+        {farm, harbour, farmRows, farmSite, harbourSite},
+        {harbour, farm, harbourRows, harbourSite, farmSite},
+    };
+    for (const auto& c : cases) {
+        const ProgramOutcome table =
+            run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), c.first, c.second});
+        EXPECT_TRUE(table.exitedWith(kRefused)) << table.describe();
+        EXPECT_EQ(table.standardError, "solargeom-table: " + c.second + ": is of another site than " + c.first + " (" +
+                                           c.secondSite + ", not " + c.firstSite +
+                                           "): a horizon profile is the skyline of one site\n");
+        EXPECT_EQ(table.standardOutput, c.output) << "the first report's rows, none of the other site's";
+        const ProgramOutcome chart =
+            run(SOLARGEOM_CHART_BINARY, {"--horizon", dir.file("flat.txt"), c.first, c.second});
+        EXPECT_TRUE(chart.exitedWith(kRefused)) << chart.describe();
+        EXPECT_EQ(chart.standardError, "solargeom-chart: " + c.second + ": is of another site than " + c.first + " (" +
+                                           c.secondSite + ", not " + c.firstSite + "): a chart shows one site\n");
+    }
+    EXPECT_TRUE(
+        run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), farm, dir.file("next.txt")}).exitedWith(0))
+        << "another day of the same site";
+    EXPECT_TRUE(run(SOLARGEOM_TABLE_BINARY, {farm, harbour}).exitedWith(0)) << "two sites without a profile";
+}
+
 // A profile that is not one: one line naming the file and the line, status 2,
 // and nothing drawn or written (an existing chart left as it was).
 TEST(HorizonFiles, EveryBadProfileIsOneLineAndStatus2FromBothPrograms) {
