@@ -13,8 +13,8 @@
 
 #include "chart/sky_days.h"
 #include "chart/sky_projection.h"
-#include "chart/sun_path_chart.h"
 #include "chart/sun_hours.h"
+#include "chart/sun_path_chart.h"
 #include "companion/horizon_profile.h"
 
 namespace {
@@ -58,8 +58,8 @@ struct SkySun {
         const double h = (clockHour - noonHour) * 15.0 * kDegree;
         const double phi = latitude * kDegree;
         const double delta = declination * kDegree;
-        elevation = std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h)) /
-                    kDegree;
+        elevation =
+            std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h)) / kDegree;
         const double az = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi));
         bearing = std::fmod(az / kDegree + 180.0 + 360.0, 360.0);
     }
@@ -161,7 +161,8 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
             const SkySun sun{latitude, declination, 11.37};
             for (const auto& range : ranges) {
                 for (int step = 1; step <= 60; ++step) {
-                    for (const companion::HorizonProfile* profile : {&ridges, (const companion::HorizonProfile*)nullptr}) {
+                    for (const companion::HorizonProfile* profile :
+                         {&ridges, (const companion::HorizonProfile*)nullptr}) {
                         const std::vector<report::ReportRow> rows = rowsOf(sun, range.first, range.last, step);
                         const report::ReportHeading heading = headingAt(latitude);
                         chart::DayCollector collector(chart::chartFrame(), profile);

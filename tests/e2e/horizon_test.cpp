@@ -300,6 +300,75 @@ TEST(HorizonChart, APolarDayGoesBehindA10DegreeSkylineAtNightAndAPolarNightHasNo
     EXPECT_NE(december.legend[0].find("direct sun 0 h 0 min of 0 h 0 min"), std::string::npos) << december.legend[0];
 }
 
+// Each pair of rows' minutes of sun (`skyline`) shared out between the
+// calendar days at the midnights it spans, straight in time: the minutes of
+// each day after the report's first.
+std::vector<double> minutesByDay(const std::vector<Row>& rows, const Skyline& skyline) {
+    std::vector<double> days;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const Row& a = rows[i - 1];
+        const Row& b = rows[i];
+        double from = a.minute;
+        double to = a.minute;
+        const double f = above(a, skyline) / (above(a, skyline) - above(b, skyline));
+        if (sunny(a, skyline)) to = sunny(b, skyline) ? b.minute : a.minute + f * (b.minute - a.minute);
+        if (!sunny(a, skyline) && sunny(b, skyline)) {
+            from = a.minute + f * (b.minute - a.minute);
+            to = b.minute;
+        }
+        for (int day = static_cast<int>(a.minute / 1440.0); day <= static_cast<int>(b.minute / 1440.0); ++day) {
+            if (days.size() <= static_cast<std::size_t>(day)) days.resize(static_cast<std::size_t>(day) + 1);
+            days[static_cast<std::size_t>(day)] +=
+                std::max(0.0, std::min(to, (day + 1) * 1440.0) - std::max(from, day * 1440.0));
+        }
+    }
+    return days;
+}
+
+// The midnight sun at 69.65 N from noon to noon behind a notch of 10
+// degrees through north: each calendar day counted once, the pair across
+// midnight shared at 0:00, direct sun within the time up, and both days
+// marked as the sun staying up. (Before, the first day's legend read
+// "direct sun 11 h 49 min of 11 h 45 min".)
+TEST(HorizonChart, NoonToNoonCountsEachCalendarDayOnceWithDirectSunWithinTheTimeUp) {
+    TempDir dir;
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 12 35 15\n", "noon.txt");
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 0 24 15\n", "whole.txt");
+    writeFile(dir.file("notch.txt"), "0 10\n20 10\n21 1\n346 1\n347 10\n");
+    writeFile(dir.file("open.txt"), "0 0\n180 0\n");
+    const Skyline notch = [](double b) {
+        if (b <= 20.0 || b >= 347.0) return 10.0;
+        if (b < 21.0) return 10.0 - 9.0 * (b - 20.0);
+        if (b <= 346.0) return 1.0;
+        return 1.0 + 9.0 * (b - 346.0);
+    };
+    const Skyline open = [](double) { return 0.0; };
+    const std::vector<Row> rows = rowsOf(readFile(dir.file("noon.txt")));
+    const std::vector<double> sun = minutesByDay(rows, notch);
+    const std::vector<double> up = minutesByDay(rows, open);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0], 720.0) << "noon to midnight";
+    EXPECT_EQ(up[1], 705.0) << "midnight to 11:45";
+    for (const std::vector<std::string>& projection : kProjections) {
+        const ChartReading chart =
+            chartOf(inProjection(projection, {"--horizon", dir.file("notch.txt"), dir.file("noon.txt")}));
+        EXPECT_EQ(
+            chart.legend,
+            (std::vector<std::string>{
+                "20 June 1996, day 172 (the sun stays up): direct sun " + hoursText(sun[0]) + " of 12 h 0 min",
+                "21 June 1996, day 173 (the sun stays up): direct sun " + hoursText(sun[1]) + " of 11 h 45 min"}));
+        EXPECT_NE(chart.notes.find("On 20 June 1996, day 172 and 21 June 1996, day 173 the sun stays up: it is above "
+                                   "the horizon at every step of a run that reaches every hour of the clock across "
+                                   "midnight, with no sunset in it."),
+                  std::string::npos)
+            << chart.notes;
+    }
+    const ChartReading whole = chartOf({"--horizon", dir.file("open.txt"), dir.file("whole.txt")});
+    ASSERT_EQ(whole.legend.size(), 2u);
+    EXPECT_EQ(whole.legend[0], "20 June 1996, day 172 (the sun stays up): direct sun 24 h 0 min of 24 h 0 min")
+        << "0:00 to the next day's 0:00";
+}
+
 TEST(HorizonChart, TheExampleProfileDrawsItsSilhouetteUnderThePathsWithEveryLabelClear) {
     for (const std::vector<std::string>& projection : kProjections) {
         const std::string why = projection.empty() ? "the example profile (polar)" : "the example profile (cartesian)";
