@@ -1,5 +1,6 @@
 #include "chart/sky_days.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/skyline_crossing.h"
@@ -67,7 +68,10 @@ void DayCollector::endPiece() {
     piece_.clear();
 }
 
-void DayCollector::finish() { endPiece(); }
+void DayCollector::finish() {
+    closeTurn();
+    endPiece();
+}
 
 void DayCollector::beginDay(int later) {
     endPiece();
@@ -154,14 +158,48 @@ void DayCollector::countPair(const PairSun& sun) {
 // A run of paired steps above the horizon whose hours (the report's, not
 // reduced to a day) reach 23 past its first has a step in every hour of the
 // clock: every day it has steps on is marked.
-void DayCollector::extendRun(int hour, bool above) {
-    if (!above) {
+void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
+    if (!aboveHorizon(step.zenith)) {
         upRun_.reset();
         return;
     }
-    if (!upRun_) upRun_ = UpRun{hour, days_.size() - 1};
+    if (!upRun_) {
+        const double minute = static_cast<double>(*dayLater_) * kMinutesPerDay + step.minuteOfDay;
+        upRun_ = UpRun{hour, days_.size() - 1, step, skyline, minute, false};
+    }
     if (static_cast<long long>(hour) - upRun_->firstHour < report::kHoursPerDay - 1) return;
+    upRun_->wholeTurn = true;
     for (std::size_t i = upRun_->firstDay; i < days_.size(); ++i) days_[i].inWholeTurn = true;
+}
+
+// The report ends in a run through every hour of the clock that spans less
+// than a day: the rest of the turn, from its last step to its first step's
+// time a day later, is one more pair, all of it the last day's (the part
+// past that day's midnight is the same clock time as the part before its
+// first step).
+void DayCollector::closeTurn() {
+    if (!upRun_ || !upRun_->wholeTurn || !last_ || !dayLater_) return;
+    const double lastMinute = static_cast<double>(*dayLater_) * kMinutesPerDay + last_->minuteOfDay;
+    const UpRun run = *upRun_;
+    upRun_.reset();
+    const double rest = run.firstMinute + kMinutesPerDay - lastMinute;
+    if (rest <= 0.0) return;
+    SkyStep next = run.first;
+    next.minuteOfDay = last_->minuteOfDay + rest;
+    const double nextSkyline = run.firstSkyline;
+    const std::optional<HorizonCrossing> change =
+        horizon_ ? skylineCrossing(*last_, lastSkyline_, next, nextSkyline) : std::nullopt;
+    const PairSun sun = pairSun(*last_, {true, companion::inDirectSun(last_->zenith, lastSkyline_)}, next,
+                                {true, companion::inDirectSun(next.zenith, nextSkyline)}, std::nullopt, change);
+    SkyDay& day = days_.back();
+    day.aboveMinutes += minutesWithin(sun.above, sun.above.from, sun.above.to);
+    day.directMinutes += minutesWithin(sun.direct, sun.direct.from, sun.direct.to);
+    if (!change) return;
+    HorizonCrossing crossing = *change;
+    if (crossing.minuteOfDay >= kMinutesPerDay) crossing.minuteOfDay -= kMinutesPerDay;
+    const auto at = std::upper_bound(day.crossings.begin(), day.crossings.end(), crossing.minuteOfDay,
+                                     [](double minute, const HorizonCrossing& c) { return minute < c.minuteOfDay; });
+    day.crossings.insert(at, crossing);
 }
 
 bool DayCollector::add(const report::ReportRow& row) {
@@ -191,7 +229,7 @@ bool DayCollector::add(const report::ReportRow& row) {
     if (!today.firstMinute) today.firstMinute = minute;
     today.lastMinute = minute;
     addPair(SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
-    extendRun(*row.hour, aboveHorizon(zenith));
+    extendRun(*row.hour, SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
     if (!aboveHorizon(zenith)) {
         endPiece();
         return true;

@@ -27,7 +27,15 @@
 //
 // Each day's hours above the horizon and of direct sun are counted over
 // every pair of successive steps, the pair across midnight shared between
-// the two days at the midnight instant (sun_hours.h).
+// the two days at the midnight instant (sun_hours.h). A report that ends in
+// a run of steps above the horizon through every hour of the clock, spanning
+// less than a day (hours 0 to 23, or 12 to 35), leaves the turn of the clock
+// from its last step round to its first step's time: that is bridged as one
+// more pair, the sun a day later taken to stand where it stood at the run's
+// first step (as the sun staying up already takes it), and counted, with any
+// direct-sun crossing in it, in the run's last day. So a polar day in sun at
+// every step counts 24 h 0 min, and a polar day from noon to noon 12 h on
+// each of its two days.
 //
 // So that a report of any length is read in bounded memory, a chart holds
 // at most kMostDays days; the program refuses more.
@@ -125,7 +133,8 @@ private:
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
     void addPair(const SkyStep& step, double skyline);
     void countPair(const PairSun& sun);
-    void extendRun(int hour, bool above);
+    void extendRun(int hour, const SkyStep& step, double skyline);
+    void closeTurn();
     void breakTime();
 
     SkyFrame frame_;
@@ -138,10 +147,14 @@ private:
     std::optional<int> dayLater_;  // the day being gathered, in days after the heading's day
     std::optional<SkyStep> last_;  // the previous row, when its place and time are known, on that day's clock
     // The run of paired steps above the horizon that the previous row ends:
-    // the report's hour of its first step and the day that step is on.
+    // its first step, with the report's hour of it and the day it is on.
     struct UpRun {
         int firstHour = 0;
         std::size_t firstDay = 0;
+        SkyStep first;  // on its own day's clock
+        double firstSkyline = 0.0;
+        double firstMinute = 0.0;  // clock minutes from 0:00 of the heading's day
+        bool wholeTurn = false;    // its steps reach every hour of the clock
     };
     std::optional<UpRun> upRun_;
     StepCounts counts_;

@@ -23,9 +23,8 @@
 // Time that no pair of steps spans counts in no day: before a day's first
 // step and after its last where no step of the day before or after pairs
 // with it, and across a row whose place or time is unknown. So a day's hours
-// are those its steps span: hours 0 to 23 by 15 minutes end at 23:45, and the
-// whole of a day needs the next day's 0:00 (hours 0 to 24, or a report from
-// noon to noon).
+// are those its steps span, but for the one pair that closes a turn of the
+// clock where the sun stays up (sky_days.h).
 
 #include <optional>
 

@@ -2,7 +2,9 @@
 // worked by hand, and a property over many reports (high latitudes, reports
 // across midnight and from noon to noon, every step from 1 to 60 minutes,
 // with and without a skyline) checked against the test's own accounting of
-// each pair, split between days at midnight.
+// each pair, split between days at midnight, with the turn of the clock
+// closed where a report ends with the sun up through every hour of it in
+// less than a day.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,7 @@ report::ReportHeading headingAt(double latitude) {
 }
 
 struct Step {
+    int hour = 0;         // the report's, not reduced
     double minute = 0.0;  // from 0:00 of the report's day, hours not reduced
     double elevation = 0.0;
     double above = 0.0;  // elevation less the higher of 0 and the skyline
@@ -120,26 +123,49 @@ struct DaySums {
     double direct = 0.0;
 };
 
+// The minutes of a pair with the sun up, and in direct sun within them.
+struct PairTimes {
+    double upFrom = 0.0, upTo = 0.0, sunFrom = 0.0, sunTo = 0.0;
+};
+
+PairTimes timesOf(const Step& a, const Step& b) {
+    PairTimes t;
+    positivePart(a.minute, a.elevation, b.minute, b.elevation, t.upFrom, t.upTo);
+    positivePart(a.minute, a.above, b.minute, b.above, t.sunFrom, t.sunTo);
+    t.sunFrom = std::max(t.sunFrom, t.upFrom);
+    t.sunTo = std::min(t.sunTo, t.upTo);
+    return t;
+}
+
 // Each pair's time up and in direct sun, shared out between the days at
-// each midnight it spans.
+// each midnight it spans. Where the report ends in a run of steps with the
+// sun up whose hours reach 23 past its first but that spans less than a
+// day, one more pair from its last step to its first a day later, all of
+// it the last step's day's.
 std::map<int, DaySums> expectedDays(const std::vector<Step>& steps) {
     std::map<int, DaySums> days;
     for (std::size_t i = 1; i < steps.size(); ++i) {
-        const Step& a = steps[i - 1];
-        const Step& b = steps[i];
-        double upFrom = 0.0, upTo = 0.0, sunFrom = 0.0, sunTo = 0.0;
-        positivePart(a.minute, a.elevation, b.minute, b.elevation, upFrom, upTo);
-        positivePart(a.minute, a.above, b.minute, b.above, sunFrom, sunTo);
-        sunFrom = std::max(sunFrom, upFrom);
-        sunTo = std::min(sunTo, upTo);
-        for (int day = static_cast<int>(std::floor(a.minute / 1440.0));
-             day <= static_cast<int>(std::floor(b.minute / 1440.0)); ++day) {
+        const PairTimes t = timesOf(steps[i - 1], steps[i]);
+        for (int day = static_cast<int>(std::floor(steps[i - 1].minute / 1440.0));
+             day <= static_cast<int>(std::floor(steps[i].minute / 1440.0)); ++day) {
             const double start = day * 1440.0;
             const double end = start + 1440.0;
-            days[day].above += std::max(0.0, std::min(upTo, end) - std::max(upFrom, start));
-            days[day].direct += std::max(0.0, std::min(sunTo, end) - std::max(sunFrom, start));
+            days[day].above += std::max(0.0, std::min(t.upTo, end) - std::max(t.upFrom, start));
+            days[day].direct += std::max(0.0, std::min(t.sunTo, end) - std::max(t.sunFrom, start));
         }
     }
+    std::size_t run = steps.size();
+    while (run > 0 && steps[run - 1].elevation > 0.0) --run;
+    if (run == steps.size() || steps.back().hour - steps[run].hour < 23 ||
+        steps.back().minute - steps[run].minute >= 1440.0) {
+        return days;
+    }
+    Step again = steps[run];
+    again.minute += 1440.0;
+    const PairTimes t = timesOf(steps.back(), again);
+    DaySums& last = days[static_cast<int>(std::floor(steps.back().minute / 1440.0))];
+    last.above += t.upTo - t.upFrom;
+    last.direct += std::max(0.0, t.sunTo - t.sunFrom);
     return days;
 }
 
@@ -174,7 +200,8 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
                             const double bearing = latitude < 0.0 ? std::fmod(540.0 - row.azimuth->degrees(), 360.0)
                                                                   : row.azimuth->degrees();
                             const double skyline = profile ? std::max(0.0, profile->elevationAt(bearing)) : 0.0;
-                            steps.push_back({*row.hour * 60.0 + *row.minute, elevation, elevation - skyline});
+                            steps.push_back(
+                                {*row.hour, *row.hour * 60.0 + *row.minute, elevation, elevation - skyline});
                         }
                         collector.finish();
                         ++reports;
@@ -203,9 +230,9 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
     EXPECT_EQ(reports, 6 * 4 * 4 * 60 * 2);
 }
 
-// A polar day: every calendar day of the report counted once, the whole of a
-// day spanned by its steps 24 h, and each marked as the sun staying up,
-// noon to noon too.
+// A polar day: every calendar day of the report counted once, a day whose
+// steps reach every hour 24 h, noon to noon 12 h on each day, and each
+// marked as the sun staying up.
 TEST(SunHours, APolarDayIsTwentyFourHoursAndNoonToNoonStaysUpOnBothDays) {
     const SkySun sun{69.65, 23.44, 11.37};
     const struct {
@@ -214,11 +241,12 @@ TEST(SunHours, APolarDayIsTwentyFourHoursAndNoonToNoonStaysUpOnBothDays) {
         std::vector<bool> up;
         const char* why;
     } cases[] = {
-        {0, 24, 15, {1440.0, 45.0}, {true, true}, "0:00 to 24:45: the first day whole"},
-        {0, 23, 15, {1425.0}, {true}, "0:00 to 23:45: what the steps span"},
-        {12, 35, 15, {720.0, 705.0}, {true, true}, "noon to 11:45: from noon to midnight, and on to 11:45"},
-        {12, 35, 60, {720.0, 660.0}, {true, true}, "hourly, noon to 11:00"},
-        {12, 33, 60, {720.0, 540.0}, {false, false}, "noon to 9:00: not every hour of the clock"},
+        {0, 24, 15, {1440.0, 45.0}, {true, true}, "0:00 to 24:45: the first day whole, the second what its steps span"},
+        {0, 23, 15, {1440.0}, {true}, "0:00 to 23:45, and 23:45 round to 0:00"},
+        {0, 23, 60, {1440.0}, {true}, "hourly, 23:00 round to 0:00"},
+        {12, 35, 15, {720.0, 720.0}, {true, true}, "noon to midnight, and midnight to 11:45 and round to noon"},
+        {12, 35, 60, {720.0, 720.0}, {true, true}, "hourly, noon to 11:00 and round to noon"},
+        {12, 33, 60, {720.0, 540.0}, {false, false}, "noon to 9:00: not every hour of the clock, nothing closed"},
     };
     for (const auto& c : cases) {
         chart::DayCollector collector(chart::chartFrame());

@@ -109,6 +109,22 @@ double minutesOf(const std::vector<Row>& rows, const Skyline& skyline) {
     return minutes;
 }
 
+// The rows, and where the sun is up at every one, the hours reach 23 past
+// the first and the rows span less than a day, the first again a day
+// later: the pair that closes the turn of the clock.
+std::vector<Row> withTurnClosed(std::vector<Row> rows) {
+    if (rows.empty() || rows.back().minute - rows.front().minute >= 1440.0 ||
+        std::floor(rows.back().minute / 60.0) - std::floor(rows.front().minute / 60.0) < 23.0)
+        return rows;
+    for (const Row& row : rows) {
+        if (row.elevation <= 0.0) return rows;
+    }
+    Row again = rows.front();
+    again.minute += 1440.0;
+    rows.push_back(again);
+    return rows;
+}
+
 std::string hoursText(double minutes) {
     const long whole = std::lround(minutes);
     return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
@@ -172,8 +188,9 @@ void expectChartAgrees(const std::string& report, const std::string& profile, co
         EXPECT_EQ(point, chart.sunPoints.size()) << why;
         const Skyline open = [](double) { return 0.0; };
         ASSERT_EQ(chart.legend.size(), 1u);
+        const std::vector<Row> counted = withTurnClosed(rows);
         const std::string hours =
-            "direct sun " + hoursText(minutesOf(rows, skyline)) + " of " + hoursText(minutesOf(rows, open));
+            "direct sun " + hoursText(minutesOf(counted, skyline)) + " of " + hoursText(minutesOf(counted, open));
         EXPECT_NE(chart.legend[0].find(hours), std::string::npos) << why << ": " << chart.legend[0] << " / " << hours;
         for (std::size_t i = 0; i < chart.crossings.size(); ++i) {
             // On the horizon at the crossing's bearing, as sunrise and sunset are: the tick's ends either side of it.
@@ -292,8 +309,8 @@ TEST(HorizonChart, APolarDayGoesBehindA10DegreeSkylineAtNightAndAPolarNightHasNo
     // The midnight sun at 69.65 N stands 23.44 - (90 - 69.65) = 3.1 degrees high at midnight: behind 10.
     expectChartAgrees(dir.file("june.txt"), dir.file("flat.txt"), flat, "20 June 1996, day 172", "a polar day");
     const ChartReading june = chartOf({"--horizon", dir.file("flat.txt"), dir.file("june.txt")});
-    EXPECT_NE(june.legend[0].find("of 23 h 0 min"), std::string::npos)
-        << june.legend[0] << ": above the horizon at every hourly step from 0:00 to 23:00";
+    EXPECT_NE(june.legend[0].find("of 24 h 0 min"), std::string::npos)
+        << june.legend[0] << ": above the horizon at every hourly step from 0:00 to 23:00, and round to 0:00";
     const ChartReading december = chartOf({"--horizon", dir.file("flat.txt"), dir.file("december.txt")});
     EXPECT_TRUE(december.crossings.empty());
     EXPECT_TRUE(december.sunPoints.empty());
@@ -343,20 +360,20 @@ TEST(HorizonChart, NoonToNoonCountsEachCalendarDayOnceWithDirectSunWithinTheTime
         return 1.0 + 9.0 * (b - 346.0);
     };
     const Skyline open = [](double) { return 0.0; };
-    const std::vector<Row> rows = rowsOf(readFile(dir.file("noon.txt")));
+    const std::vector<Row> rows = withTurnClosed(rowsOf(readFile(dir.file("noon.txt"))));
+    ASSERT_EQ(rows.back().minute, 36 * 60.0) << "11:45 closed round to noon";
     const std::vector<double> sun = minutesByDay(rows, notch);
     const std::vector<double> up = minutesByDay(rows, open);
-    ASSERT_EQ(up.size(), 2u);
+    ASSERT_GE(up.size(), 2u);
     EXPECT_EQ(up[0], 720.0) << "noon to midnight";
-    EXPECT_EQ(up[1], 705.0) << "midnight to 11:45";
+    EXPECT_EQ(up[1], 720.0) << "midnight to 11:45, and round to noon";
     for (const std::vector<std::string>& projection : kProjections) {
         const ChartReading chart =
             chartOf(inProjection(projection, {"--horizon", dir.file("notch.txt"), dir.file("noon.txt")}));
-        EXPECT_EQ(
-            chart.legend,
-            (std::vector<std::string>{
-                "20 June 1996, day 172 (the sun stays up): direct sun " + hoursText(sun[0]) + " of 12 h 0 min",
-                "21 June 1996, day 173 (the sun stays up): direct sun " + hoursText(sun[1]) + " of 11 h 45 min"}));
+        EXPECT_EQ(chart.legend,
+                  (std::vector<std::string>{
+                      "20 June 1996, day 172 (the sun stays up): direct sun " + hoursText(sun[0]) + " of 12 h 0 min",
+                      "21 June 1996, day 173 (the sun stays up): direct sun " + hoursText(sun[1]) + " of 12 h 0 min"}));
         EXPECT_NE(chart.notes.find("On 20 June 1996, day 172 and 21 June 1996, day 173 the sun stays up: it is above "
                                    "the horizon at every step of a run that reaches every hour of the clock across "
                                    "midnight, with no sunset in it."),
@@ -367,6 +384,23 @@ TEST(HorizonChart, NoonToNoonCountsEachCalendarDayOnceWithDirectSunWithinTheTime
     ASSERT_EQ(whole.legend.size(), 2u);
     EXPECT_EQ(whole.legend[0], "20 June 1996, day 172 (the sun stays up): direct sun 24 h 0 min of 24 h 0 min")
         << "0:00 to the next day's 0:00";
+    // Hourly from 0:00 to 23:00: the turn closed from 23:00 round to 0:00,
+    // where the sun goes behind the notch, ticked at its clock time.
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 0 23 60\n", "day.txt");
+    const std::vector<Row> day = withTurnClosed(rowsOf(readFile(dir.file("day.txt"))));
+    const std::vector<Expected> crossings = crossingsOf(day, notch);
+    const ChartReading hourly = chartOf({"--horizon", dir.file("notch.txt"), dir.file("day.txt")});
+    EXPECT_EQ(hourly.legend, std::vector<std::string>{"20 June 1996, day 172 (the sun stays up): direct sun " +
+                                                      hoursText(minutesOf(day, notch)) + " of 24 h 0 min"});
+    ASSERT_FALSE(crossings.empty());
+    ASSERT_GT(crossings.back().minute, 23 * 60.0) << "a crossing between 23:00 and the next 0:00";
+    ASSERT_EQ(hourly.crossings.size(), crossings.size());
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        EXPECT_EQ(hourly.crossings[i].title,
+                  std::string(crossings[i].rising ? "direct sun from " : "direct sun until ") +
+                      clockText(crossings[i].minute) + ", bearing " + bearingText(crossings[i].bearing) +
+                      "\xC2\xB0, 20 June 1996, day 172");
+    }
 }
 
 TEST(HorizonChart, TheExampleProfileDrawsItsSilhouetteUnderThePathsWithEveryLabelClear) {
