@@ -155,9 +155,18 @@ void DayCollector::countPair(const PairSun& sun) {
     before.directMinutes += minutesWithin(sun.direct, -kMinutesPerDay, 0.0);
 }
 
+// The days of a run through every hour of the clock are marked, each once
+// the run spans some of its time: a day that holds only the run's last step
+// at 0:00 (hours 0 to 24) has no time of it, and says nothing of that day.
+void DayCollector::markWholeTurn(std::size_t firstDay) {
+    for (std::size_t i = firstDay; i < days_.size(); ++i) {
+        if (days_[i].aboveMinutes > 0.0) days_[i].inWholeTurn = true;
+    }
+}
+
 // A run of paired steps above the horizon whose hours (the report's, not
 // reduced to a day) reach 23 past its first has a step in every hour of the
-// clock: every day it has steps on is marked.
+// clock.
 void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
     if (!aboveHorizon(step.zenith)) {
         upRun_.reset();
@@ -169,7 +178,7 @@ void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
     }
     if (static_cast<long long>(hour) - upRun_->firstHour < report::kHoursPerDay - 1) return;
     upRun_->wholeTurn = true;
-    for (std::size_t i = upRun_->firstDay; i < days_.size(); ++i) days_[i].inWholeTurn = true;
+    markWholeTurn(upRun_->firstDay);
 }
 
 // The report ends in a run through every hour of the clock that spans less
@@ -194,6 +203,7 @@ void DayCollector::closeTurn() {
     SkyDay& day = days_.back();
     day.aboveMinutes += minutesWithin(sun.above, sun.above.from, sun.above.to);
     day.directMinutes += minutesWithin(sun.direct, sun.direct.from, sun.direct.to);
+    markWholeTurn(run.firstDay);
     if (!change) return;
     HorizonCrossing crossing = *change;
     if (crossing.minuteOfDay >= kMinutesPerDay) crossing.minuteOfDay -= kMinutesPerDay;

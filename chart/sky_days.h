@@ -82,7 +82,7 @@ struct SkyDay {
     std::optional<int> lastMinute;
     double aboveMinutes = 0.0;   // of the day, with the sun above the horizon (sun_hours.h)
     double directMinutes = 0.0;  // of those, in direct sun (without a horizon profile: the same)
-    bool inWholeTurn = false;    // has steps in a run above the horizon through every hour of the clock
+    bool inWholeTurn = false;    // has time in a run above the horizon through every hour of the clock
 };
 
 // The clock minutes of the day with the sun above the horizon (`direct`:
@@ -96,8 +96,8 @@ bool sunStaysDown(const SkyDay& day);
 // The sun above the horizon at every step of the day and no crossing, with
 // steps from the day's first hour to its last, or in a run of steps above
 // the horizon that reaches every hour of the clock across midnight (hours 12
-// to 35: noon to noon): the sun does not set that day (at the step's
-// precision).
+// to 35: noon to noon) and spans some of the day's time: the sun does not
+// set that day (at the step's precision).
 bool sunStaysUp(const SkyDay& day);
 // The first of those: the day's own steps reach every hour of its clock.
 bool sunStaysUpAllItsHours(const SkyDay& day);
@@ -133,6 +133,7 @@ private:
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
     void addPair(const SkyStep& step, double skyline);
     void countPair(const PairSun& sun);
+    void markWholeTurn(std::size_t firstDay);
     void extendRun(int hour, const SkyStep& step, double skyline);
     void closeTurn();
     void breakTime();

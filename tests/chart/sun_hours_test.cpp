@@ -232,7 +232,7 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
 
 // A polar day: every calendar day of the report counted once, a day whose
 // steps reach every hour 24 h, noon to noon 12 h on each day, and each
-// marked as the sun staying up.
+// marked as the sun staying up where the run spans some of its time.
 TEST(SunHours, APolarDayIsTwentyFourHoursAndNoonToNoonStaysUpOnBothDays) {
     const SkySun sun{69.65, 23.44, 11.37};
     const struct {
@@ -247,6 +247,8 @@ TEST(SunHours, APolarDayIsTwentyFourHoursAndNoonToNoonStaysUpOnBothDays) {
         {12, 35, 15, {720.0, 720.0}, {true, true}, "noon to midnight, and midnight to 11:45 and round to noon"},
         {12, 35, 60, {720.0, 720.0}, {true, true}, "hourly, noon to 11:00 and round to noon"},
         {12, 33, 60, {720.0, 540.0}, {false, false}, "noon to 9:00: not every hour of the clock, nothing closed"},
+        {0, 24, 60, {1440.0, 0.0}, {true, false}, "hourly to 24:00: of the next day only its 0:00, saying nothing"},
+        {1, 24, 60, {1380.0, 60.0}, {true, true}, "1:00 to 24:00, and 0:00 round to 1:00 in the next day"},
     };
     for (const auto& c : cases) {
         chart::DayCollector collector(chart::chartFrame());
