@@ -6,9 +6,11 @@ namespace chart {
 namespace {
 
 // The part of the pair with the state on: all of it, none of it, or up to
-// (or from) the crossing, which lies within the pair.
+// (or from) the crossing, which lies within the pair. A report edited by
+// hand may step back in time (hour 12, then 11): such a pair spans no time.
 SunSpan spanOf(const SkyStep& before, bool atBefore, const SkyStep& after, bool atAfter,
                const std::optional<HorizonCrossing>& crossing) {
+    if (after.minuteOfDay <= before.minuteOfDay) return {before.minuteOfDay, before.minuteOfDay};
     if (atBefore == atAfter || !crossing) {
         return atBefore && atAfter ? SunSpan{before.minuteOfDay, after.minuteOfDay}
                                    : SunSpan{before.minuteOfDay, before.minuteOfDay};

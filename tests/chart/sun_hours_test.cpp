@@ -43,6 +43,10 @@ TEST(PairSun, TheTimeUpAndInDirectSunOfOnePair) {
     behind.minuteOfDay = 1203.75 + 1e-9;
     const chart::PairSun late = chart::pairSun(before, up, after, {false, true}, sunset, behind);
     EXPECT_LE(late.direct.to, late.above.to);
+    // A report that steps back in time (edited by hand): the pair spans no time.
+    const chart::PairSun back = chart::pairSun(after, down, before, up, sunset, sunset);
+    EXPECT_EQ(chart::minutesWithin(back.above, -1440.0, 2880.0), 0.0);
+    EXPECT_EQ(chart::minutesWithin(back.direct, -1440.0, 2880.0), 0.0);
     // Across midnight: from -15 (23:45 of the day before) to 0, split at 0.
     const chart::PairSun night = chart::pairSun({80.0, 0.0, -15.0}, up, {80.0, 5.0, 0.0}, up, {}, {});
     EXPECT_EQ(chart::minutesWithin(night.above, -1440.0, 0.0), 15.0);
