@@ -61,6 +61,9 @@ void DayCollector::beginReport(const report::ReportHeading& heading) {
     origin_ = report::azimuthConvention(heading.latitude).origin;
     dayLater_.reset();
     upRun_.reset();
+    reportSteps_ = 0;
+    reached_.reset();
+    forward_ = true;
 }
 
 void DayCollector::endPiece() {
@@ -137,15 +140,25 @@ void DayCollector::addPair(const SkyStep& step, double skyline) {
         if (horizon_ && change) addCrossing(*change, &SkyDay::crossings);
         const StepSun before{aboveHorizon(last_->zenith), companion::inDirectSun(last_->zenith, lastSkyline_)};
         const StepSun after{aboveHorizon(step.zenith), companion::inDirectSun(step.zenith, skyline)};
-        countPair(pairSun(*last_, before, step, after, sunrise, change));
+        if (step.minuteOfDay <= last_->minuteOfDay) forward_ = false;
+        countPair(pairSun(*last_, before, step, after, sunrise, change), step);
     }
     last_ = step;
     lastSkyline_ = skyline;
 }
 
 // On this day's clock a pair from the day before begins before 0:00: that
-// part is the day before's.
-void DayCollector::countPair(const PairSun& sun) {
+// part is the day before's. Only time after the latest already counted is
+// counted: a report edited by hand may step back in time (hour 12, 11, 12),
+// and a day's hours must not count the same stretch twice.
+void DayCollector::countPair(PairSun sun, const SkyStep& step) {
+    const double offset = static_cast<double>(*dayLater_) * kMinutesPerDay;
+    if (reached_) {
+        sun.above.from = std::max(sun.above.from, *reached_ - offset);
+        sun.direct.from = std::max(sun.direct.from, *reached_ - offset);
+    }
+    const double end = offset + step.minuteOfDay;
+    reached_ = reached_ ? std::max(*reached_, end) : end;
     SkyDay& today = days_.back();
     today.aboveMinutes += minutesWithin(sun.above, 0.0, kMinutesPerDay);
     today.directMinutes += minutesWithin(sun.direct, 0.0, kMinutesPerDay);
@@ -174,20 +187,22 @@ void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
     }
     if (!upRun_) {
         const double minute = static_cast<double>(*dayLater_) * kMinutesPerDay + step.minuteOfDay;
-        upRun_ = UpRun{hour, days_.size() - 1, step, skyline, minute, false};
+        upRun_ = UpRun{hour, days_.size() - 1, step, skyline, minute, false, reportSteps_ == 1};
     }
     if (static_cast<long long>(hour) - upRun_->firstHour < report::kHoursPerDay - 1) return;
     upRun_->wholeTurn = true;
     markWholeTurn(upRun_->firstDay);
 }
 
-// The report ends in a run through every hour of the clock that spans less
-// than a day: the rest of the turn, from its last step to its first step's
-// time a day later, is one more pair, all of it the last day's (the part
-// past that day's midnight is the same clock time as the part before its
-// first step).
+// The report is one run through every hour of the clock, from its first
+// step, that spans less than a day: the rest of the turn, from its last step
+// to its first step's time a day later, is one more pair, all of it the last
+// day's (the part past that day's midnight is the same clock time as the
+// part before its first step, which the report does not span). A run that
+// begins later, after a sunrise, does not close: the turn would cross that
+// sunrise again. Nor does a report that steps back in time.
 void DayCollector::closeTurn() {
-    if (!upRun_ || !upRun_->wholeTurn || !last_ || !dayLater_) return;
+    if (!upRun_ || !upRun_->wholeTurn || !upRun_->fromReportStart || !forward_ || !last_ || !dayLater_) return;
     const double lastMinute = static_cast<double>(*dayLater_) * kMinutesPerDay + last_->minuteOfDay;
     const UpRun run = *upRun_;
     upRun_.reset();
@@ -213,6 +228,7 @@ void DayCollector::closeTurn() {
 }
 
 bool DayCollector::add(const report::ReportRow& row) {
+    ++reportSteps_;
     if (!row.hour || !row.minute) {
         ++counts_.withoutTime;
         breakTime();

@@ -27,15 +27,17 @@
 //
 // Each day's hours above the horizon and of direct sun are counted over
 // every pair of successive steps, the pair across midnight shared between
-// the two days at the midnight instant (sun_hours.h). A report that ends in
-// a run of steps above the horizon through every hour of the clock, spanning
-// less than a day (hours 0 to 23, or 12 to 35), leaves the turn of the clock
+// the two days at the midnight instant (sun_hours.h). A report whose steps
+// are all above the horizon, through every hour of the clock, spanning less
+// than a day (hours 0 to 23, or 12 to 35), leaves the turn of the clock
 // from its last step round to its first step's time: that is bridged as one
-// more pair, the sun a day later taken to stand where it stood at the run's
-// first step (as the sun staying up already takes it), and counted, with any
-// direct-sun crossing in it, in the run's last day. So a polar day in sun at
-// every step counts 24 h 0 min, and a polar day from noon to noon 12 h on
-// each of its two days.
+// more pair, the sun a day later taken to stand where it stood at the
+// report's first step (as the sun staying up already takes it), and
+// counted, with any direct-sun crossing in it, in the report's last day.
+// So a polar day in sun at every step counts 24 h 0 min, and a polar day
+// from noon to noon 12 h on each of its two days. A report whose run above
+// the horizon begins after a sunrise is not closed: the rest of the turn
+// would cross that sunrise again, and the day would count more than 24 h.
 //
 // So that a report of any length is read in bounded memory, a chart holds
 // at most kMostDays days; the program refuses more.
@@ -132,7 +134,7 @@ private:
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
     void addPair(const SkyStep& step, double skyline);
-    void countPair(const PairSun& sun);
+    void countPair(PairSun sun, const SkyStep& step);
     void markWholeTurn(std::size_t firstDay);
     void extendRun(int hour, const SkyStep& step, double skyline);
     void closeTurn();
@@ -154,10 +156,14 @@ private:
         std::size_t firstDay = 0;
         SkyStep first;  // on its own day's clock
         double firstSkyline = 0.0;
-        double firstMinute = 0.0;  // clock minutes from 0:00 of the heading's day
-        bool wholeTurn = false;    // its steps reach every hour of the clock
+        double firstMinute = 0.0;      // clock minutes from 0:00 of the heading's day
+        bool wholeTurn = false;        // its steps reach every hour of the clock
+        bool fromReportStart = false;  // it begins at the report's first row
     };
     std::optional<UpRun> upRun_;
+    std::int64_t reportSteps_ = 0;   // rows of the report so far
+    std::optional<double> reached_;  // the latest time counted in a day's hours, as firstMinute
+    bool forward_ = true;            // each pair of the report's steps went forward in time
     StepCounts counts_;
 };
 

@@ -142,10 +142,9 @@ PairTimes timesOf(const Step& a, const Step& b) {
 }
 
 // Each pair's time up and in direct sun, shared out between the days at
-// each midnight it spans. Where the report ends in a run of steps with the
-// sun up whose hours reach 23 past its first but that spans less than a
-// day, one more pair from its last step to its first a day later, all of
-// it the last step's day's.
+// each midnight it spans. Where the sun is up at every step, the hours reach
+// 23 past the first but the steps span less than a day, one more pair from
+// the last step to the first a day later, all of it the last step's day's.
 std::map<int, DaySums> expectedDays(const std::vector<Step>& steps) {
     std::map<int, DaySums> days;
     for (std::size_t i = 1; i < steps.size(); ++i) {
@@ -160,8 +159,7 @@ std::map<int, DaySums> expectedDays(const std::vector<Step>& steps) {
     }
     std::size_t run = steps.size();
     while (run > 0 && steps[run - 1].elevation > 0.0) --run;
-    if (run == steps.size() || steps.back().hour - steps[run].hour < 23 ||
-        steps.back().minute - steps[run].minute >= 1440.0) {
+    if (run != 0 || steps.back().hour - steps[run].hour < 23 || steps.back().minute - steps[run].minute >= 1440.0) {
         return days;
     }
     Step again = steps[run];
@@ -186,44 +184,49 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
         {-6, 41, "three days from the evening before"},
     };
     int reports = 0;
-    for (const double latitude : {60.0, 66.56, 69.65, 78.2, 89.5, -69.65}) {
+    // Solar midnight at 23:22, or at 0:15, where at 66.5 N in June the sun
+    // dips below the horizon for some half an hour in the report's first hour.
+    for (const double latitude : {60.0, 66.5, 66.56, 69.65, 78.2, 89.5, -69.65}) {
         for (const double declination : {23.44, 12.0, 0.0, -18.0}) {
-            const SkySun sun{latitude, declination, 11.37};
-            for (const auto& range : ranges) {
-                for (int step = 1; step <= 60; ++step) {
-                    for (const companion::HorizonProfile* profile :
-                         {&ridges, (const companion::HorizonProfile*)nullptr}) {
-                        const std::vector<report::ReportRow> rows = rowsOf(sun, range.first, range.last, step);
-                        const report::ReportHeading heading = headingAt(latitude);
-                        chart::DayCollector collector(chart::chartFrame(), profile);
-                        collector.beginReport(heading);
-                        std::vector<Step> steps;
-                        for (const report::ReportRow& row : rows) {
-                            ASSERT_TRUE(collector.add(row));
-                            const double elevation = 90.0 - row.zenith->degrees();
-                            const double bearing = latitude < 0.0 ? std::fmod(540.0 - row.azimuth->degrees(), 360.0)
-                                                                  : row.azimuth->degrees();
-                            const double skyline = profile ? std::max(0.0, profile->elevationAt(bearing)) : 0.0;
-                            steps.push_back(
-                                {*row.hour, *row.hour * 60.0 + *row.minute, elevation, elevation - skyline});
-                        }
-                        collector.finish();
-                        ++reports;
-                        const std::map<int, DaySums> expected = expectedDays(steps);
-                        const std::string why = "latitude " + std::to_string(latitude) + ", declination " +
-                                                std::to_string(declination) + ", " + range.why + ", step " +
-                                                std::to_string(step) + (profile ? ", ridges" : ", open");
-                        ASSERT_EQ(collector.days().size(), expected.size()) << why;
-                        for (const chart::SkyDay& day : collector.days()) {
-                            const double above = chart::minutesOfSun(day, false);
-                            const double direct = chart::minutesOfSun(day, true);
-                            ASSERT_LE(direct, above) << why << ", " << day.name;
-                            ASSERT_LE(above, 1440.0) << why << ", " << day.name;
-                            const DaySums& sums = expected.at(day.later);
-                            ASSERT_NEAR(above, sums.above, 1e-6) << why << ", " << day.name;
-                            ASSERT_NEAR(direct, sums.direct, 1e-6) << why << ", " << day.name;
-                            if (!profile) {
-                                ASSERT_EQ(direct, above) << why << ": open sky, direct sun is the sun up";
+            for (const double noon : {11.37, 12.25}) {
+                const SkySun sun{latitude, declination, noon};
+                for (const auto& range : ranges) {
+                    for (int step = 1; step <= 60; ++step) {
+                        for (const companion::HorizonProfile* profile :
+                             {&ridges, (const companion::HorizonProfile*)nullptr}) {
+                            const std::vector<report::ReportRow> rows = rowsOf(sun, range.first, range.last, step);
+                            const report::ReportHeading heading = headingAt(latitude);
+                            chart::DayCollector collector(chart::chartFrame(), profile);
+                            collector.beginReport(heading);
+                            std::vector<Step> steps;
+                            for (const report::ReportRow& row : rows) {
+                                ASSERT_TRUE(collector.add(row));
+                                const double elevation = 90.0 - row.zenith->degrees();
+                                const double bearing = latitude < 0.0 ? std::fmod(540.0 - row.azimuth->degrees(), 360.0)
+                                                                      : row.azimuth->degrees();
+                                const double skyline = profile ? std::max(0.0, profile->elevationAt(bearing)) : 0.0;
+                                steps.push_back(
+                                    {*row.hour, *row.hour * 60.0 + *row.minute, elevation, elevation - skyline});
+                            }
+                            collector.finish();
+                            ++reports;
+                            const std::map<int, DaySums> expected = expectedDays(steps);
+                            const std::string why = "latitude " + std::to_string(latitude) + ", declination " +
+                                                    std::to_string(declination) + ", noon " + std::to_string(noon) +
+                                                    ", " + range.why + ", step " + std::to_string(step) +
+                                                    (profile ? ", ridges" : ", open");
+                            ASSERT_EQ(collector.days().size(), expected.size()) << why;
+                            for (const chart::SkyDay& day : collector.days()) {
+                                const double above = chart::minutesOfSun(day, false);
+                                const double direct = chart::minutesOfSun(day, true);
+                                ASSERT_LE(direct, above) << why << ", " << day.name;
+                                ASSERT_LE(above, 1440.0) << why << ", " << day.name;
+                                const DaySums& sums = expected.at(day.later);
+                                ASSERT_NEAR(above, sums.above, 1e-6) << why << ", " << day.name;
+                                ASSERT_NEAR(direct, sums.direct, 1e-6) << why << ", " << day.name;
+                                if (!profile) {
+                                    ASSERT_EQ(direct, above) << why << ": open sky, direct sun is the sun up";
+                                }
                             }
                         }
                     }
@@ -231,7 +234,20 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
             }
         }
     }
-    EXPECT_EQ(reports, 6 * 4 * 4 * 60 * 2);
+    EXPECT_EQ(reports, 7 * 4 * 2 * 4 * 60 * 2);
+}
+
+// A report edited by hand that steps back in time (hours 0, 12, 6, 23 of a
+// polar day) counts each stretch of the day once: 0:00 to 12:00, then only
+// 12:00 to 23:00 of the pair from 6:00, and the turn is not closed.
+TEST(SunHours, AReportSteppingBackInTimeCountsNoStretchTwice) {
+    const std::vector<report::ReportRow> hourly = rowsOf(SkySun{69.65, 23.44, 11.37}, 0, 23, 60);
+    chart::DayCollector collector(chart::chartFrame());
+    collector.beginReport(headingAt(69.65));
+    for (const std::size_t hour : {0u, 12u, 6u, 23u}) ASSERT_TRUE(collector.add(hourly[hour]));
+    collector.finish();
+    ASSERT_EQ(collector.days().size(), 1u);
+    EXPECT_DOUBLE_EQ(chart::minutesOfSun(collector.days()[0], false), 23 * 60.0);
 }
 
 // A polar day: every calendar day of the report counted once, a day whose
