@@ -519,6 +519,61 @@ TEST(HorizonTable, DirectSunAndTheSkylineAtEachRowsBearing) {
         << "5:45, elevation 1.44 below a skyline of 60.11 / 10";
 }
 
+// Hours 10000 to 10003 are too wide for the report's four places: rows with
+// no clock time and no date. The table keeps each row with an empty date and
+// no direct_sun, the skyline at its bearing still given; the chart draws none
+// of them, has no legend line, and its notes say why instead of counting four
+// steps above the horizon on the heading's day.
+TEST(HorizonTable, RowsWhoseHourIsAsterisksHaveNoDateAndNoDirectSun) {
+    TempDir dir;
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 172 10000 10003 60\n", "late.txt");
+    writeFile(dir.file("flat.txt"), "0 10\n180 10\n");
+    const std::string report = readFile(dir.file("late.txt"));
+    std::istringstream lines(report);
+    std::string line;
+    std::string expected =
+        "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing,direct_sun,"
+        "skyline\n";
+    int rows = 0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (number <= 4) continue;
+        std::istringstream fields(line);
+        std::string hour, minute, zenith, azimuth;
+        fields >> hour >> minute >> zenith >> azimuth;
+        ASSERT_EQ(hour, "****") << line;
+        // The elevation is 90 less the zenith angle, in the report's hundredths.
+        const long elevation = 9000 - std::lround(std::stod(zenith) * 100.0);
+        ASSERT_GT(elevation, 0) << "the sun above the horizontal and the skyline's 10 degrees: " << line;
+        const std::string cents = std::to_string(100 + elevation % 100).substr(1);
+        expected += "Sample Farm,,,,," + minute + ",SUMMER TIME," + zenith + "," + std::to_string(elevation / 100) +
+                    "." + cents + "," + azimuth + "," + azimuth + ",,10.00\n";
+        ++rows;
+    }
+    ASSERT_EQ(rows, 4);
+    const ProgramOutcome csv = run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), dir.file("late.txt")});
+    EXPECT_TRUE(csv.exitedWith(0)) << csv.describe();
+    EXPECT_EQ(csv.standardOutput, expected);
+    const ProgramOutcome json =
+        run(SOLARGEOM_TABLE_BINARY, {"--format", "json", "--horizon", dir.file("flat.txt"), dir.file("late.txt")});
+    EXPECT_TRUE(json.exitedWith(0)) << json.describe();
+    std::istringstream objects(json.standardOutput);
+    for (std::string object; std::getline(objects, object);) {
+        EXPECT_NE(object.find("\"date\":null,\"hour\":null"), std::string::npos) << object;
+        EXPECT_NE(object.find("\"direct_sun\":null,\"skyline\":10.00}"), std::string::npos) << object;
+    }
+    for (const std::vector<std::string>& projection : kProjections) {
+        const ChartReading chart =
+            chartOf(inProjection(projection, {"--horizon", dir.file("flat.txt"), dir.file("late.txt")}));
+        EXPECT_TRUE(chart.sunPoints.empty());
+        EXPECT_TRUE(chart.legend.empty());
+        EXPECT_NE(chart.notes.find("No row of the report has a clock time: there is no path to draw."),
+                  std::string::npos)
+            << chart.notes;
+        EXPECT_NE(chart.notes.find("4 rows with the hour shown as asterisks"), std::string::npos) << chart.notes;
+        EXPECT_EQ(chart.notes.find("above the horizon at"), std::string::npos) << chart.notes;
+    }
+}
+
 // One site's skyline is never applied to another site's sun: with --horizon
 // the table refuses a report of another site than the first, as the chart
 // refuses any (one line, status 2, nothing of that report written); another
