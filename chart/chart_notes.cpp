@@ -1,5 +1,7 @@
 #include "chart/chart_notes.h"
 
+#include <algorithm>
+
 #include "companion/report_clock.h"
 
 namespace chart {
@@ -25,10 +27,14 @@ std::string stayingDaysNote(const std::vector<SkyDay>& days, bool up) {
         list += named[i]->name;
     }
     if (up) {
+        const bool ownHours =
+            std::all_of(named.begin(), named.end(), [](const SkyDay* day) { return sunStaysUpAllItsHours(*day); });
         return (named.size() == days.size() && days.size() == 1 ? std::string("The sun stays up")
                                                                 : "On " + list + " the sun stays up") +
-               ": it is above the horizon at every step from the first hour of the day to its last, with no "
-               "sunset between them.";
+               (ownHours ? ": it is above the horizon at every step from the first hour of the day to its last, "
+                           "with no sunset between them."
+                         : ": it is above the horizon at every step of a run that reaches every hour of the clock "
+                           "across midnight, with no sunset in it.");
     }
     return "On " + list + " the sun stays below the horizon at every step: nothing is drawn of " +
            (named.size() == 1 ? "that day, and its legend line has no line."
@@ -58,6 +64,9 @@ std::string clockNote(const NoteFacts& facts) {
 
 std::string stepsNote(const NoteFacts& facts) {
     const std::string whose = facts.reports == 1 ? "the report" : "the reports";
+    if (facts.counts.steps == 0 && facts.counts.withoutTime > 0) {
+        return "No row of " + whose + " has a clock time: there is no path to draw.";
+    }
     if (facts.counts.steps == 0) {
         return facts.reports == 1 ? std::string(kNoStepsNote)
                                   : "The reports have no time steps: there is no path to draw.";
@@ -139,9 +148,10 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
                         " with the zenith angle or azimuth shown as asterisks could not be placed and are left "
                         "out; the path breaks there.");
     }
-    if (counts.pointsWithoutHour > 0) {
-        notes.push_back(rowsText(counts.pointsWithoutHour) +
-                        " with the hour shown as asterisks: drawn without an hour label.");
+    if (counts.withoutTime > 0) {
+        notes.push_back(rowsText(counts.withoutTime) +
+                        " with the hour shown as asterisks (too wide for its four places, as 10000 is): no clock time "
+                        "and no date, so left out, and counted neither among the steps nor in any day's hours.");
     }
     if (!facts.heading->longitude) {
         notes.push_back(

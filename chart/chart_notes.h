@@ -11,8 +11,9 @@
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the skyline (with a
 //      horizon profile), the sunrise and sunset marks or the direct sun's,
-//      lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
-//      drawn without an hour label, a longitude shown as asterisks, labels
+//      lines split at the cartesian diagram's edge, days on different
+//      clocks, days the sun stays up or down, rows left out for asterisks
+//      (of a place or of the hour), a longitude shown as asterisks, labels
 //      left out.
 
 #include <cstddef>

@@ -12,6 +12,7 @@
 #include "companion/command_line.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
+#include "report/site.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -122,14 +123,6 @@ Command readCommand(std::span<const std::string_view> arguments) {
     return command;
 }
 
-bool sameSite(const report::ReportHeading& a, const report::ReportHeading& b) {
-    return a.siteName == b.siteName && a.latitude == b.latitude && a.longitude == b.longitude;
-}
-
-std::string siteText(const report::ReportHeading& heading) {
-    return "\"" + heading.siteName + "\", " + siteLocation(heading);
-}
-
 bool sameDay(const SkyDay& a, const SkyDay& b) {
     return a.dayOfYear && a.year && a.dayOfYear == b.dayOfYear && a.year == b.year && a.clock == b.clock;
 }
@@ -173,9 +166,9 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
         if (!reader.readHeading()) return aboutFile(name, reader.failure());
         if (const std::string doubt = originDoubt(reader.heading()); !doubt.empty()) return aboutFile(name, doubt);
         if (i == 0) chart.heading = reader.heading();
-        if (!sameSite(reader.heading(), chart.heading)) {
-            return aboutFile(name, "is of another site than " + names[0] + " (" + siteText(reader.heading()) +
-                                       ", not " + siteText(chart.heading) + "): a chart shows one site");
+        if (!report::sameSite(reader.heading(), chart.heading)) {
+            return aboutFile(name, "is of another site than " + names[0] + " (" + report::siteText(reader.heading()) +
+                                       ", not " + report::siteText(chart.heading) + "): a chart shows one site");
         }
         collector.beginReport(reader.heading());
         report::ReportRow row;

@@ -1,5 +1,6 @@
 #include "chart/sky_days.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/skyline_crossing.h"
@@ -16,33 +17,23 @@ constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
 bool sunStaysDown(const SkyDay& day) { return day.placedSteps > 0 && day.aboveSteps == 0 && day.sunrises.empty(); }
 
-bool sunStaysUp(const SkyDay& day) {
-    const bool wholeDay = day.firstMinute && *day.firstMinute < kMinutesPerHour && day.lastMinute &&
-                          *day.lastMinute >= kMinutesPerDay - kMinutesPerHour;
-    return wholeDay && day.aboveSteps == day.placedSteps && day.sunrises.empty();
+namespace {
+
+bool upAtEveryStep(const SkyDay& day) {
+    return day.placedSteps > 0 && day.aboveSteps == day.placedSteps && day.sunrises.empty();
 }
 
-// Up at the day's first step: the opposite of what its first crossing does,
-// or, with no crossing, whether the sun was up at any step.
-double minutesOfSun(const SkyDay& day, bool direct) {
-    const std::vector<HorizonCrossing>& crossings = direct ? day.crossings : day.sunrises;
-    if (!day.firstMinute || !day.lastMinute) return 0.0;
-    const std::int64_t upSteps = direct ? day.directSteps : day.aboveSteps;
-    bool up = crossings.empty() ? upSteps > 0 : !crossings.front().rising;
-    double since = static_cast<double>(*day.firstMinute);
-    if (!crossings.empty() && crossings.front().minuteOfDay < since) since = crossings.front().minuteOfDay;
-    double minutes = 0.0;
-    for (const HorizonCrossing& crossing : crossings) {
-        if (crossing.rising) {
-            since = crossing.minuteOfDay;
-        } else if (up) {
-            minutes += crossing.minuteOfDay - since;
-        }
-        up = crossing.rising;
-    }
-    if (up && *day.lastMinute > since) minutes += *day.lastMinute - since;
-    return minutes;
+}  // namespace
+
+bool sunStaysUpAllItsHours(const SkyDay& day) {
+    const bool wholeDay = day.firstMinute && *day.firstMinute < kMinutesPerHour && day.lastMinute &&
+                          *day.lastMinute >= kMinutesPerDay - kMinutesPerHour;
+    return wholeDay && upAtEveryStep(day);
 }
+
+bool sunStaysUp(const SkyDay& day) { return sunStaysUpAllItsHours(day) || (day.inWholeTurn && upAtEveryStep(day)); }
+
+double minutesOfSun(const SkyDay& day, bool direct) { return direct ? day.directMinutes : day.aboveMinutes; }
 
 std::string dayName(const report::ReportHeading& heading, int later) {
     if (!heading.dayOfYear) return "day unknown";
@@ -69,6 +60,10 @@ void DayCollector::beginReport(const report::ReportHeading& heading) {
     heading_ = heading;
     origin_ = report::azimuthConvention(heading.latitude).origin;
     dayLater_.reset();
+    upRun_.reset();
+    reportSteps_ = 0;
+    reached_.reset();
+    forward_ = true;
 }
 
 void DayCollector::endPiece() {
@@ -76,7 +71,10 @@ void DayCollector::endPiece() {
     piece_.clear();
 }
 
-void DayCollector::finish() { endPiece(); }
+void DayCollector::finish() {
+    closeTurn();
+    endPiece();
+}
 
 void DayCollector::beginDay(int later) {
     endPiece();
@@ -86,6 +84,7 @@ void DayCollector::beginDay(int later) {
         last_->minuteOfDay -= kMinutesPerDay;
     } else {
         last_.reset();
+        upRun_.reset();
     }
     dayLater_ = later;
     SkyDay day;
@@ -119,9 +118,123 @@ void DayCollector::addCrossing(HorizonCrossing crossing, std::vector<HorizonCros
     (days_.back().*list).push_back(crossing);
 }
 
+// Nothing pairs across a row whose place or time is unknown: the path
+// breaks, no crossing is found and no time is counted over it.
+void DayCollector::breakTime() {
+    endPiece();
+    last_.reset();
+    upRun_.reset();
+}
+
+// The crossings between the previous step and this one, and the time
+// between them counted in their days.
+void DayCollector::addPair(const SkyStep& step, double skyline) {
+    if (last_) {
+        const std::optional<HorizonCrossing> sunrise = horizonCrossing(*last_, step);
+        const std::optional<HorizonCrossing> change =
+            horizon_ ? skylineCrossing(*last_, lastSkyline_, step, skyline) : sunrise;
+        if (sunrise) {
+            if (!horizon_) addCrossing(*sunrise, &SkyDay::crossings);
+            addCrossing(*sunrise, &SkyDay::sunrises);
+        }
+        if (horizon_ && change) addCrossing(*change, &SkyDay::crossings);
+        const StepSun before{aboveHorizon(last_->zenith), companion::inDirectSun(last_->zenith, lastSkyline_)};
+        const StepSun after{aboveHorizon(step.zenith), companion::inDirectSun(step.zenith, skyline)};
+        if (step.minuteOfDay <= last_->minuteOfDay) forward_ = false;
+        countPair(pairSun(*last_, before, step, after, sunrise, change), step);
+    }
+    last_ = step;
+    lastSkyline_ = skyline;
+}
+
+// On this day's clock a pair from the day before begins before 0:00: that
+// part is the day before's. Only time after the latest already counted is
+// counted: a report edited by hand may step back in time (hour 12, 11, 12),
+// and a day's hours must not count the same stretch twice.
+void DayCollector::countPair(PairSun sun, const SkyStep& step) {
+    const double offset = static_cast<double>(*dayLater_) * kMinutesPerDay;
+    if (reached_) {
+        sun.above.from = std::max(sun.above.from, *reached_ - offset);
+        sun.direct.from = std::max(sun.direct.from, *reached_ - offset);
+    }
+    const double end = offset + step.minuteOfDay;
+    reached_ = reached_ ? std::max(*reached_, end) : end;
+    SkyDay& today = days_.back();
+    today.aboveMinutes += minutesWithin(sun.above, 0.0, kMinutesPerDay);
+    today.directMinutes += minutesWithin(sun.direct, 0.0, kMinutesPerDay);
+    if (days_.size() < 2) return;
+    SkyDay& before = days_[days_.size() - 2];
+    before.aboveMinutes += minutesWithin(sun.above, -kMinutesPerDay, 0.0);
+    before.directMinutes += minutesWithin(sun.direct, -kMinutesPerDay, 0.0);
+}
+
+// The days of a run through every hour of the clock are marked, each once
+// the run spans some of its time: a day that holds only the run's last step
+// at 0:00 (hours 0 to 24) has no time of it, and says nothing of that day.
+void DayCollector::markWholeTurn(std::size_t firstDay) {
+    for (std::size_t i = firstDay; i < days_.size(); ++i) {
+        if (days_[i].aboveMinutes > 0.0) days_[i].inWholeTurn = true;
+    }
+}
+
+// A run of paired steps above the horizon whose hours (the report's, not
+// reduced to a day) reach 23 past its first has a step in every hour of the
+// clock.
+void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
+    if (!aboveHorizon(step.zenith)) {
+        upRun_.reset();
+        return;
+    }
+    if (!upRun_) {
+        const double minute = static_cast<double>(*dayLater_) * kMinutesPerDay + step.minuteOfDay;
+        upRun_ = UpRun{hour, days_.size() - 1, step, skyline, minute, false, reportSteps_ == 1};
+    }
+    if (static_cast<long long>(hour) - upRun_->firstHour < report::kHoursPerDay - 1) return;
+    upRun_->wholeTurn = true;
+    markWholeTurn(upRun_->firstDay);
+}
+
+// The report is one run through every hour of the clock, from its first
+// step, that spans less than a day: the rest of the turn, from its last step
+// to its first step's time a day later, is one more pair, all of it the last
+// day's (the part past that day's midnight is the same clock time as the
+// part before its first step, which the report does not span). A run that
+// begins later, after a sunrise, does not close: the turn would cross that
+// sunrise again. Nor does a report that steps back in time.
+void DayCollector::closeTurn() {
+    if (!upRun_ || !upRun_->wholeTurn || !upRun_->fromReportStart || !forward_ || !last_ || !dayLater_) return;
+    const double lastMinute = static_cast<double>(*dayLater_) * kMinutesPerDay + last_->minuteOfDay;
+    const UpRun run = *upRun_;
+    upRun_.reset();
+    const double rest = run.firstMinute + kMinutesPerDay - lastMinute;
+    if (rest <= 0.0) return;
+    SkyStep next = run.first;
+    next.minuteOfDay = last_->minuteOfDay + rest;
+    const double nextSkyline = run.firstSkyline;
+    const std::optional<HorizonCrossing> change =
+        horizon_ ? skylineCrossing(*last_, lastSkyline_, next, nextSkyline) : std::nullopt;
+    const PairSun sun = pairSun(*last_, {true, companion::inDirectSun(last_->zenith, lastSkyline_)}, next,
+                                {true, companion::inDirectSun(next.zenith, nextSkyline)}, std::nullopt, change);
+    SkyDay& day = days_.back();
+    day.aboveMinutes += minutesWithin(sun.above, sun.above.from, sun.above.to);
+    day.directMinutes += minutesWithin(sun.direct, sun.direct.from, sun.direct.to);
+    markWholeTurn(run.firstDay);
+    if (!change) return;
+    HorizonCrossing crossing = *change;
+    if (crossing.minuteOfDay >= kMinutesPerDay) crossing.minuteOfDay -= kMinutesPerDay;
+    const auto at = std::upper_bound(day.crossings.begin(), day.crossings.end(), crossing.minuteOfDay,
+                                     [](double minute, const HorizonCrossing& c) { return minute < c.minuteOfDay; });
+    day.crossings.insert(at, crossing);
+}
+
 bool DayCollector::add(const report::ReportRow& row) {
-    // A row whose hour is asterisks stays with the day before it.
-    const int later = row.hour ? report::daysLater(*row.hour) : dayLater_.value_or(0);
+    ++reportSteps_;
+    if (!row.hour || !row.minute) {
+        ++counts_.withoutTime;
+        breakTime();
+        return true;
+    }
+    const int later = report::daysLater(*row.hour);
     if (!dayLater_ || later != *dayLater_) {
         if (days_.size() == kMostDays) return false;
         beginDay(later);
@@ -129,46 +242,27 @@ bool DayCollector::add(const report::ReportRow& row) {
     ++counts_.steps;
     if (!row.zenith || !row.azimuth) {
         ++counts_.withoutPlace;
-        endPiece();
-        last_.reset();
+        breakTime();
         return true;
     }
-    ++days_.back().placedSteps;
+    SkyDay& today = days_.back();
+    ++today.placedSteps;
     const double zenith = row.zenith->degrees();
     const report::Hundredths bearing = report::trueBearing(*row.azimuth, origin_);
     const double skyline = horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0;
-    const std::optional<int> hour = row.hour ? std::optional<int>(report::hourOfDay(*row.hour)) : std::nullopt;
-    if (hour && row.minute) {
-        SkyDay& today = days_.back();
-        const int minute = *hour * kMinutesPerHour + *row.minute;
-        if (!today.firstMinute) today.firstMinute = minute;
-        today.lastMinute = minute;
-        const SkyStep step{zenith, bearing.degrees(), static_cast<double>(*hour * kMinutesPerHour + *row.minute)};
-        if (last_) {
-            if (const auto crossing = horizonCrossing(*last_, step)) {
-                if (!horizon_) addCrossing(*crossing, &SkyDay::crossings);
-                addCrossing(*crossing, &SkyDay::sunrises);
-            }
-            if (horizon_) {
-                if (const auto crossing = skylineCrossing(*last_, lastSkyline_, step, skyline)) {
-                    addCrossing(*crossing, &SkyDay::crossings);
-                }
-            }
-        }
-        last_ = step;
-        lastSkyline_ = skyline;
-    } else {
-        last_.reset();
-    }
+    const int hour = report::hourOfDay(*row.hour);
+    const int minute = hour * kMinutesPerHour + *row.minute;
+    if (!today.firstMinute) today.firstMinute = minute;
+    today.lastMinute = minute;
+    addPair(SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
+    extendRun(*row.hour, SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
     if (!aboveHorizon(zenith)) {
         endPiece();
         return true;
     }
     ++counts_.aboveHorizon;
-    ++days_.back().aboveSteps;
-    if (!hour) ++counts_.pointsWithoutHour;
+    ++today.aboveSteps;
     const bool shaded = horizon_ && !companion::inDirectSun(zenith, skyline);
-    if (horizon_ && !shaded) ++days_.back().directSteps;
     piece_.push_back(
         {project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour, row.minute, shaded});
     return true;

@@ -9,7 +9,10 @@
 // Within a day, one point for every row with the sun above the horizon,
 // joined in the order of the rows, which is time order. A row with the sun
 // on or below the horizon ends a piece of the path, and so does a row whose
-// zenith angle or azimuth is asterisks (its place is unknown). Where two
+// zenith angle or azimuth is asterisks (its place is unknown). A row whose
+// hour is asterisks (an hour too wide for the report's four places, as 10000
+// is) has no clock time and no date: it belongs to no day and is left out,
+// counted for a note, and the path breaks there. Where two
 // successive rows bracket the horizon, the sunrise or sunset between them
 // is interpolated (horizon_crossing.h), also between the last row of one day
 // and the first of the next: the crossing then belongs to the day on whose
@@ -22,6 +25,20 @@
 // going behind and coming out between. The sunrises and sunsets on the
 // horizontal are kept beside them, for the hours above the horizon.
 //
+// Each day's hours above the horizon and of direct sun are counted over
+// every pair of successive steps, the pair across midnight shared between
+// the two days at the midnight instant (sun_hours.h). A report whose steps
+// are all above the horizon, through every hour of the clock, spanning less
+// than a day (hours 0 to 23, or 12 to 35), leaves the turn of the clock
+// from its last step round to its first step's time: that is bridged as one
+// more pair, the sun a day later taken to stand where it stood at the
+// report's first step (as the sun staying up already takes it), and
+// counted, with any direct-sun crossing in it, in the report's last day.
+// So a polar day in sun at every step counts 24 h 0 min, and a polar day
+// from noon to noon 12 h on each of its two days. A report whose run above
+// the horizon begins after a sunrise is not closed: the rest of the turn
+// would cross that sunrise again, and the day would count more than 24 h.
+//
 // So that a report of any length is read in bounded memory, a chart holds
 // at most kMostDays days; the program refuses more.
 
@@ -32,6 +49,7 @@
 
 #include "chart/horizon_crossing.h"
 #include "chart/sky_projection.h"
+#include "chart/sun_hours.h"
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
 #include "report/sky_direction.h"
@@ -62,30 +80,36 @@ struct SkyDay {
     std::vector<HorizonCrossing> sunrises;  // in time order: sunrise and sunset on the horizontal
     std::int64_t placedSteps = 0;           // rows whose zenith angle and azimuth are known
     std::int64_t aboveSteps = 0;            // of those, with the sun above the horizon
-    std::optional<int> firstMinute;         // clock minutes of the first and last of those steps whose time is known
+    std::optional<int> firstMinute;         // clock minutes of the first and last of those steps
     std::optional<int> lastMinute;
-    std::int64_t directSteps = 0;  // of those above the horizon, in direct sun (with a horizon profile)
+    double aboveMinutes = 0.0;   // of the day, with the sun above the horizon (sun_hours.h)
+    double directMinutes = 0.0;  // of those, in direct sun (without a horizon profile: the same)
+    bool inWholeTurn = false;    // has time in a run above the horizon through every hour of the clock
 };
 
 // The clock minutes of the day with the sun above the horizon (`direct`:
-// in direct sun), from the crossings found, over the day's steps from its
-// first to its last: as precise as the crossings are.
+// in direct sun), over the pairs of steps it spans (sun_hours.h): as
+// precise as the crossings are.
 double minutesOfSun(const SkyDay& day, bool direct);
 
 // The sun below the horizon at every step of the day that could be placed,
 // and no crossing: nothing of the day is drawn.
 bool sunStaysDown(const SkyDay& day);
-// The sun above the horizon at every step from the day's first hour to its
-// last, and no crossing: the sun does not set that day (at the step's
-// precision).
+// The sun above the horizon at every step of the day and no crossing, with
+// steps from the day's first hour to its last, or in a run of steps above
+// the horizon that reaches every hour of the clock across midnight (hours 12
+// to 35: noon to noon) and spans some of the day's time: the sun does not
+// set that day (at the step's precision).
 bool sunStaysUp(const SkyDay& day);
+// The first of those: the day's own steps reach every hour of its clock.
+bool sunStaysUpAllItsHours(const SkyDay& day);
 
 // What the chart's notes count, over every day.
 struct StepCounts {
     std::int64_t steps = 0;
     std::int64_t aboveHorizon = 0;
-    std::int64_t withoutPlace = 0;       // zenith angle or azimuth shown as asterisks
-    std::int64_t pointsWithoutHour = 0;  // drawn, but the hour is asterisks
+    std::int64_t withoutPlace = 0;  // zenith angle or azimuth shown as asterisks
+    std::int64_t withoutTime = 0;   // the hour shown as asterisks: left out, and not among the steps
 };
 
 class DayCollector {
@@ -109,6 +133,12 @@ private:
     void beginDay(int later);
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
+    void addPair(const SkyStep& step, double skyline);
+    void countPair(PairSun sun, const SkyStep& step);
+    void markWholeTurn(std::size_t firstDay);
+    void extendRun(int hour, const SkyStep& step, double skyline);
+    void closeTurn();
+    void breakTime();
 
     SkyFrame frame_;
     const companion::HorizonProfile* horizon_ = nullptr;
@@ -119,6 +149,21 @@ private:
     std::vector<PathPoint> piece_;
     std::optional<int> dayLater_;  // the day being gathered, in days after the heading's day
     std::optional<SkyStep> last_;  // the previous row, when its place and time are known, on that day's clock
+    // The run of paired steps above the horizon that the previous row ends:
+    // its first step, with the report's hour of it and the day it is on.
+    struct UpRun {
+        int firstHour = 0;
+        std::size_t firstDay = 0;
+        SkyStep first;  // on its own day's clock
+        double firstSkyline = 0.0;
+        double firstMinute = 0.0;      // clock minutes from 0:00 of the heading's day
+        bool wholeTurn = false;        // its steps reach every hour of the clock
+        bool fromReportStart = false;  // it begins at the report's first row
+    };
+    std::optional<UpRun> upRun_;
+    std::int64_t reportSteps_ = 0;   // rows of the report so far
+    std::optional<double> reached_;  // the latest time counted in a day's hours, as firstMinute
+    bool forward_ = true;            // each pair of the report's steps went forward in time
     StepCounts counts_;
 };
 

@@ -15,6 +15,7 @@
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
+#include "report/site.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
 
@@ -37,7 +38,9 @@ constexpr std::string_view kHelp =
     "With --horizon, two further columns: direct_sun (true when the sun is above\n"
     "the horizontal and above the skyline at its bearing) and skyline (the\n"
     "skyline's elevation at the sun's bearing, 2 decimals); empty or null where\n"
-    "the bearing is unknown, and direct_sun where the zenith angle is asterisks.\n"
+    "the bearing is unknown, and direct_sun where the zenith angle or the hour is\n"
+    "asterisks. The profile is one site's skyline: a report of another site than\n"
+    "the first is refused.\n"
     "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
@@ -125,10 +128,32 @@ Command readCommand(std::span<const std::string_view> arguments) {
     return command;
 }
 
-// Reads the whole report through `source`; the failure, or empty.
-std::string checkReport(report::ByteSource& source) {
+// With a horizon profile every report must be of one site, the first's:
+// the profile is the skyline seen from that site (report/site.h).
+struct OneSite {
+    std::string firstName;
+    std::optional<report::ReportHeading> first;
+
+    // Why the report `name` may not join the table, or empty.
+    std::string check(const std::string& name, const report::ReportHeading& heading) {
+        if (!first) {
+            firstName = name;
+            first = heading;
+        }
+        if (report::sameSite(heading, *first)) return {};
+        return "is of another site than " + firstName + " (" + report::siteText(heading) + ", not " +
+               report::siteText(*first) + "): a horizon profile is the skyline of one site";
+    }
+};
+
+// Reads the whole report through `source`; the failure, or empty. `site`:
+// null, or the rule that every report is of one site.
+std::string checkReport(report::ByteSource& source, const std::string& name, OneSite* site) {
     report::ReportReader reader(source);
     if (!reader.readHeading()) return reader.failure();
+    if (site != nullptr) {
+        if (std::string other = site->check(name, reader.heading()); !other.empty()) return other;
+    }
     report::ReportRow row;
     while (reader.nextRow(row)) {
     }
@@ -139,6 +164,7 @@ std::string checkReport(report::ByteSource& source) {
 struct TableStyle {
     Format format = Format::csv;
     const companion::HorizonProfile* horizon = nullptr;  // null: no horizon columns
+    OneSite* site = nullptr;                             // with a horizon profile: the one site
 };
 
 std::string writeRows(report::ByteSource& source, const TableStyle& style, bool& headerDue,
@@ -170,7 +196,7 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     report::FileSource source(name);
     if (!source.ok()) return "cannot read it: " + source.failure();
     if (regularFile(source.descriptor())) {
-        if (std::string failure = checkReport(source); !failure.empty()) return failure;
+        if (std::string failure = checkReport(source, name, style.site); !failure.empty()) return failure;
         if (::lseek(source.descriptor(), 0, SEEK_SET) != 0)
             return "cannot read it again: " + std::string(std::strerror(errno));
         return writeRows(source, style, headerDue, output);
@@ -178,7 +204,7 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     std::FILE* copy = std::tmpfile();
     if (copy == nullptr) return "cannot keep a copy of it: " + std::string(std::strerror(errno));
     CopyingSource copying(source, copy);
-    std::string failure = checkReport(copying);
+    std::string failure = checkReport(copying, name, style.site);
     if (failure.empty() && (std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0)) {
         failure = "cannot keep a copy of it: " + std::string(std::strerror(errno));
     }
@@ -203,7 +229,8 @@ int runTableProgram(std::span<const std::string_view> arguments) {
         if (!reading.profile) return refuse(reading.failure);
         horizon = std::move(reading.profile);
     }
-    const TableStyle style{command.format, horizon ? &*horizon : nullptr};
+    OneSite site;
+    const TableStyle style{command.format, horizon ? &*horizon : nullptr, horizon ? &site : nullptr};
     companion::BlockOutput output;
     bool headerDue = true;
     for (const std::string& name : command.reports) {

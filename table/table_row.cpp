@@ -96,7 +96,11 @@ HorizonCells horizonCells(const report::ReportHeading& heading, const report::Re
     const char* end =
         std::to_chars(text.data(), text.data() + text.size(), skyline, std::chars_format::fixed, kSkylineDecimals).ptr;
     cells[1].value = std::string(text.data(), static_cast<std::size_t>(end - text.data()));
-    if (row.zenith) cells[0].value = companion::inDirectSun(row.zenith->degrees(), skyline) ? "true" : "false";
+    // A row whose hour is asterisks has no time and no date: whether the sun
+    // shone then would say nothing of any moment.
+    if (row.zenith && row.hour) {
+        cells[0].value = companion::inDirectSun(row.zenith->degrees(), skyline) ? "true" : "false";
+    }
     return cells;
 }
 

@@ -35,7 +35,8 @@
 //   skyline      the skyline's elevation at the sun's bearing, degrees, 2 decimals
 //
 // Neither has a value where the bearing has none; direct_sun has none where
-// the zenith angle is asterisks either. direct_sun is decided on the
+// the zenith angle is asterisks either, nor where the hour is (a row with no
+// clock time and no date, whose date column is empty too). direct_sun is decided on the
 // skyline's own value, before its rounding to 2 decimals: a row may show the
 // sun at 10.00 over a skyline of 10.00 and be in direct sun, or not.
 

@@ -220,14 +220,25 @@ TEST(ChartGeometry, AReportWithoutStepsLeavesTheSkyAndANote) {
     EXPECT_NE(chart.notes.find("The report has no time steps"), std::string::npos) << chart.notes;
 }
 
-TEST(ChartGeometry, AnHourOfAsterisksIsDrawnWithoutItsLabel) {
-    const ChartReading chart = chartOf(reporttest::reportText(HeadingText{}, {"****    0   30.00  180.00"}));
-    EXPECT_EQ(chart.sunPoints.size(), 1u);
-    EXPECT_TRUE(chart.hourLabels.empty());
-    EXPECT_NE(chart.notes.find("1 row with the hour shown as asterisks: drawn without an hour label"),
+// An hour of asterisks is no clock time and no date: the row is left out,
+// with a note, and counted neither among the steps nor in a legend line.
+TEST(ChartGeometry, ARowWhoseHourIsAsterisksIsLeftOutWithANote) {
+    const ChartReading alone = chartOf(reporttest::reportText(HeadingText{}, {"****    0   30.00  180.00"}));
+    EXPECT_TRUE(alone.sunPoints.empty());
+    EXPECT_TRUE(alone.legend.empty());
+    EXPECT_NE(alone.notes.find("No row of the report has a clock time: there is no path to draw."), std::string::npos)
+        << alone.notes;
+    EXPECT_NE(alone.notes.find("1 row with the hour shown as asterisks (too wide for its four places, as 10000 "
+                               "is): no clock time and no date, so left out"),
               std::string::npos)
-        << chart.notes;
-    EXPECT_EQ(chart.sunPointTitles[0].substr(0, 6), "**:00 ");
+        << alone.notes;
+    const ChartReading after = chartOf(reporttest::reportText(
+        HeadingText{}, {"9999    0   30.00  180.00", "****    0   31.00  185.00", "****    0   32.00  190.00"}));
+    EXPECT_EQ(after.sunPoints.size(), 1u) << "hour 9999 drawn, the rows after it not";
+    EXPECT_EQ(after.legend.size(), 1u);
+    EXPECT_NE(after.notes.find("The sun is above the horizon at 1 of the report's 1 steps"), std::string::npos)
+        << after.notes;
+    EXPECT_NE(after.notes.find("2 rows with the hour shown as asterisks"), std::string::npos) << after.notes;
 }
 
 // A polar day at 70 N in June: the sun circles the sky, 86.6 degrees from

@@ -60,11 +60,13 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
     EXPECT_EQ(chart::clockText(1203.4), "20:03");
 }
 
-TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndAsterisksStayWithTheirDay) {
+// A row whose hour is asterisks has no clock time and so no day: it is left
+// out, and the path breaks there.
+TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndARowWithoutAnHourIsLeftOut) {
     chart::DayCollector collector(chart::chartFrame());
     collector.beginReport(sampleFarm(366));
     ASSERT_TRUE(collector.add(row(23, 0, 3000, 18000)));
-    ASSERT_TRUE(collector.add(row(std::nullopt, 30, 3000, 18000)));  // hour asterisks: still day 366
+    ASSERT_TRUE(collector.add(row(std::nullopt, 30, 3000, 18000)));
     ASSERT_TRUE(collector.add(row(24, 0, 3000, 18000)));
     collector.finish();
     const auto& days = collector.days();
@@ -72,9 +74,21 @@ TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndAsterisksStayWithTheirDay)
     EXPECT_EQ(days[0].name, "31 December 1996, day 366");
     EXPECT_EQ(days[1].name, "1 January 1997, day 1");
     ASSERT_EQ(days[0].pieces.size(), 1u);
-    EXPECT_EQ(days[0].pieces[0].size(), 2u);
+    EXPECT_EQ(days[0].pieces[0].size(), 1u) << "the row without an hour is not drawn";
     EXPECT_EQ(days[1].pieces[0][0].hour, 0) << "hour 24 is 0 o'clock of its own day";
-    EXPECT_EQ(collector.counts().pointsWithoutHour, 1);
+    EXPECT_EQ(collector.counts().steps, 2);
+    EXPECT_EQ(collector.counts().withoutTime, 1);
+    EXPECT_EQ(chart::minutesOfSun(days[0], false), 0.0) << "no time is counted across a row without a time";
+    EXPECT_EQ(chart::minutesOfSun(days[1], false), 0.0);
+
+    chart::DayCollector none(chart::chartFrame());
+    none.beginReport(sampleFarm(172));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(none.add(row(std::nullopt, 0, 3000, 18000)));
+    none.finish();
+    EXPECT_TRUE(none.days().empty()) << "no day, so no legend line, for rows of no time";
+    EXPECT_EQ(none.counts().steps, 0);
+    EXPECT_EQ(none.counts().aboveHorizon, 0);
+    EXPECT_EQ(none.counts().withoutTime, 4);
 }
 
 // A crossing between the last row of one day and the first of the next

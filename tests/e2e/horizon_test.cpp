@@ -109,6 +109,22 @@ double minutesOf(const std::vector<Row>& rows, const Skyline& skyline) {
     return minutes;
 }
 
+// The rows, and where the sun is up at every one, the hours reach 23 past
+// the first and the rows span less than a day, the first again a day
+// later: the pair that closes the turn of the clock.
+std::vector<Row> withTurnClosed(std::vector<Row> rows) {
+    if (rows.empty() || rows.back().minute - rows.front().minute >= 1440.0 ||
+        std::floor(rows.back().minute / 60.0) - std::floor(rows.front().minute / 60.0) < 23.0)
+        return rows;
+    for (const Row& row : rows) {
+        if (row.elevation <= 0.0) return rows;
+    }
+    Row again = rows.front();
+    again.minute += 1440.0;
+    rows.push_back(again);
+    return rows;
+}
+
 std::string hoursText(double minutes) {
     const long whole = std::lround(minutes);
     return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
@@ -172,8 +188,9 @@ void expectChartAgrees(const std::string& report, const std::string& profile, co
         EXPECT_EQ(point, chart.sunPoints.size()) << why;
         const Skyline open = [](double) { return 0.0; };
         ASSERT_EQ(chart.legend.size(), 1u);
+        const std::vector<Row> counted = withTurnClosed(rows);
         const std::string hours =
-            "direct sun " + hoursText(minutesOf(rows, skyline)) + " of " + hoursText(minutesOf(rows, open));
+            "direct sun " + hoursText(minutesOf(counted, skyline)) + " of " + hoursText(minutesOf(counted, open));
         EXPECT_NE(chart.legend[0].find(hours), std::string::npos) << why << ": " << chart.legend[0] << " / " << hours;
         for (std::size_t i = 0; i < chart.crossings.size(); ++i) {
             // On the horizon at the crossing's bearing, as sunrise and sunset are: the tick's ends either side of it.
@@ -292,12 +309,98 @@ TEST(HorizonChart, APolarDayGoesBehindA10DegreeSkylineAtNightAndAPolarNightHasNo
     // The midnight sun at 69.65 N stands 23.44 - (90 - 69.65) = 3.1 degrees high at midnight: behind 10.
     expectChartAgrees(dir.file("june.txt"), dir.file("flat.txt"), flat, "20 June 1996, day 172", "a polar day");
     const ChartReading june = chartOf({"--horizon", dir.file("flat.txt"), dir.file("june.txt")});
-    EXPECT_NE(june.legend[0].find("of 23 h 0 min"), std::string::npos)
-        << june.legend[0] << ": above the horizon at every hourly step from 0:00 to 23:00";
+    EXPECT_NE(june.legend[0].find("of 24 h 0 min"), std::string::npos)
+        << june.legend[0] << ": above the horizon at every hourly step from 0:00 to 23:00, and round to 0:00";
     const ChartReading december = chartOf({"--horizon", dir.file("flat.txt"), dir.file("december.txt")});
     EXPECT_TRUE(december.crossings.empty());
     EXPECT_TRUE(december.sunPoints.empty());
     EXPECT_NE(december.legend[0].find("direct sun 0 h 0 min of 0 h 0 min"), std::string::npos) << december.legend[0];
+}
+
+// Each pair of rows' minutes of sun (`skyline`) shared out between the
+// calendar days at the midnights it spans, straight in time: the minutes of
+// each day after the report's first.
+std::vector<double> minutesByDay(const std::vector<Row>& rows, const Skyline& skyline) {
+    std::vector<double> days;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const Row& a = rows[i - 1];
+        const Row& b = rows[i];
+        double from = a.minute;
+        double to = a.minute;
+        const double f = above(a, skyline) / (above(a, skyline) - above(b, skyline));
+        if (sunny(a, skyline)) to = sunny(b, skyline) ? b.minute : a.minute + f * (b.minute - a.minute);
+        if (!sunny(a, skyline) && sunny(b, skyline)) {
+            from = a.minute + f * (b.minute - a.minute);
+            to = b.minute;
+        }
+        for (int day = static_cast<int>(a.minute / 1440.0); day <= static_cast<int>(b.minute / 1440.0); ++day) {
+            if (days.size() <= static_cast<std::size_t>(day)) days.resize(static_cast<std::size_t>(day) + 1);
+            days[static_cast<std::size_t>(day)] +=
+                std::max(0.0, std::min(to, (day + 1) * 1440.0) - std::max(from, day * 1440.0));
+        }
+    }
+    return days;
+}
+
+// The midnight sun at 69.65 N from noon to noon behind a notch of 10
+// degrees through north: each calendar day counted once, the pair across
+// midnight shared at 0:00, direct sun within the time up, and both days
+// marked as the sun staying up. (Before, the first day's legend read
+// "direct sun 11 h 49 min of 11 h 45 min".)
+TEST(HorizonChart, NoonToNoonCountsEachCalendarDayOnceWithDirectSunWithinTheTimeUp) {
+    TempDir dir;
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 12 35 15\n", "noon.txt");
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 0 24 15\n", "whole.txt");
+    writeFile(dir.file("notch.txt"), "0 10\n20 10\n21 1\n346 1\n347 10\n");
+    writeFile(dir.file("open.txt"), "0 0\n180 0\n");
+    const Skyline notch = [](double b) {
+        if (b <= 20.0 || b >= 347.0) return 10.0;
+        if (b < 21.0) return 10.0 - 9.0 * (b - 20.0);
+        if (b <= 346.0) return 1.0;
+        return 1.0 + 9.0 * (b - 346.0);
+    };
+    const Skyline open = [](double) { return 0.0; };
+    const std::vector<Row> rows = withTurnClosed(rowsOf(readFile(dir.file("noon.txt"))));
+    ASSERT_EQ(rows.back().minute, 36 * 60.0) << "11:45 closed round to noon";
+    const std::vector<double> sun = minutesByDay(rows, notch);
+    const std::vector<double> up = minutesByDay(rows, open);
+    ASSERT_GE(up.size(), 2u);
+    EXPECT_EQ(up[0], 720.0) << "noon to midnight";
+    EXPECT_EQ(up[1], 720.0) << "midnight to 11:45, and round to noon";
+    for (const std::vector<std::string>& projection : kProjections) {
+        const ChartReading chart =
+            chartOf(inProjection(projection, {"--horizon", dir.file("notch.txt"), dir.file("noon.txt")}));
+        EXPECT_EQ(chart.legend,
+                  (std::vector<std::string>{
+                      "20 June 1996, day 172 (the sun stays up): direct sun " + hoursText(sun[0]) + " of 12 h 0 min",
+                      "21 June 1996, day 173 (the sun stays up): direct sun " + hoursText(sun[1]) + " of 12 h 0 min"}));
+        EXPECT_NE(chart.notes.find("On 20 June 1996, day 172 and 21 June 1996, day 173 the sun stays up: it is above "
+                                   "the horizon at every step of a run that reaches every hour of the clock across "
+                                   "midnight, with no sunset in it."),
+                  std::string::npos)
+            << chart.notes;
+    }
+    const ChartReading whole = chartOf({"--horizon", dir.file("open.txt"), dir.file("whole.txt")});
+    ASSERT_EQ(whole.legend.size(), 2u);
+    EXPECT_EQ(whole.legend[0], "20 June 1996, day 172 (the sun stays up): direct sun 24 h 0 min of 24 h 0 min")
+        << "0:00 to the next day's 0:00";
+    // Hourly from 0:00 to 23:00: the turn closed from 23:00 round to 0:00,
+    // where the sun goes behind the notch, ticked at its clock time.
+    solargeomReport(dir, "1996 1 'Tromso' 1 69.65 18.96 172 0 23 60\n", "day.txt");
+    const std::vector<Row> day = withTurnClosed(rowsOf(readFile(dir.file("day.txt"))));
+    const std::vector<Expected> crossings = crossingsOf(day, notch);
+    const ChartReading hourly = chartOf({"--horizon", dir.file("notch.txt"), dir.file("day.txt")});
+    EXPECT_EQ(hourly.legend, std::vector<std::string>{"20 June 1996, day 172 (the sun stays up): direct sun " +
+                                                      hoursText(minutesOf(day, notch)) + " of 24 h 0 min"});
+    ASSERT_FALSE(crossings.empty());
+    ASSERT_GT(crossings.back().minute, 23 * 60.0) << "a crossing between 23:00 and the next 0:00";
+    ASSERT_EQ(hourly.crossings.size(), crossings.size());
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        EXPECT_EQ(hourly.crossings[i].title,
+                  std::string(crossings[i].rising ? "direct sun from " : "direct sun until ") +
+                      clockText(crossings[i].minute) + ", bearing " + bearingText(crossings[i].bearing) +
+                      "\xC2\xB0, 20 June 1996, day 172");
+    }
 }
 
 TEST(HorizonChart, TheExampleProfileDrawsItsSilhouetteUnderThePathsWithEveryLabelClear) {
@@ -414,6 +517,103 @@ TEST(HorizonTable, DirectSunAndTheSkylineAtEachRowsBearing) {
         run(SOLARGEOM_TABLE_BINARY, {"--format", "json", "--horizon", dir.file("ramp.txt"), kSampleDay});
     EXPECT_NE(json.standardOutput.find("\"bearing\":60.11,\"direct_sun\":false,\"skyline\":6.01}"), std::string::npos)
         << "5:45, elevation 1.44 below a skyline of 60.11 / 10";
+}
+
+// Hours 10000 to 10003 are too wide for the report's four places: rows with
+// no clock time and no date. The table keeps each row with an empty date and
+// no direct_sun, the skyline at its bearing still given; the chart draws none
+// of them, has no legend line, and its notes say why instead of counting four
+// steps above the horizon on the heading's day.
+TEST(HorizonTable, RowsWhoseHourIsAsterisksHaveNoDateAndNoDirectSun) {
+    TempDir dir;
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 172 10000 10003 60\n", "late.txt");
+    writeFile(dir.file("flat.txt"), "0 10\n180 10\n");
+    const std::string report = readFile(dir.file("late.txt"));
+    std::istringstream lines(report);
+    std::string line;
+    std::string expected =
+        "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing,direct_sun,"
+        "skyline\n";
+    int rows = 0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (number <= 4) continue;
+        std::istringstream fields(line);
+        std::string hour, minute, zenith, azimuth;
+        fields >> hour >> minute >> zenith >> azimuth;
+        ASSERT_EQ(hour, "****") << line;
+        // The elevation is 90 less the zenith angle, in the report's hundredths.
+        const long elevation = 9000 - std::lround(std::stod(zenith) * 100.0);
+        ASSERT_GT(elevation, 0) << "the sun above the horizontal and the skyline's 10 degrees: " << line;
+        const std::string cents = std::to_string(100 + elevation % 100).substr(1);
+        expected += "Sample Farm,,,,," + minute + ",SUMMER TIME," + zenith + "," + std::to_string(elevation / 100) +
+                    "." + cents + "," + azimuth + "," + azimuth + ",,10.00\n";
+        ++rows;
+    }
+    ASSERT_EQ(rows, 4);
+    const ProgramOutcome csv = run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), dir.file("late.txt")});
+    EXPECT_TRUE(csv.exitedWith(0)) << csv.describe();
+    EXPECT_EQ(csv.standardOutput, expected);
+    const ProgramOutcome json =
+        run(SOLARGEOM_TABLE_BINARY, {"--format", "json", "--horizon", dir.file("flat.txt"), dir.file("late.txt")});
+    EXPECT_TRUE(json.exitedWith(0)) << json.describe();
+    std::istringstream objects(json.standardOutput);
+    for (std::string object; std::getline(objects, object);) {
+        EXPECT_NE(object.find("\"date\":null,\"hour\":null"), std::string::npos) << object;
+        EXPECT_NE(object.find("\"direct_sun\":null,\"skyline\":10.00}"), std::string::npos) << object;
+    }
+    for (const std::vector<std::string>& projection : kProjections) {
+        const ChartReading chart =
+            chartOf(inProjection(projection, {"--horizon", dir.file("flat.txt"), dir.file("late.txt")}));
+        EXPECT_TRUE(chart.sunPoints.empty());
+        EXPECT_TRUE(chart.legend.empty());
+        EXPECT_NE(chart.notes.find("No row of the report has a clock time: there is no path to draw."),
+                  std::string::npos)
+            << chart.notes;
+        EXPECT_NE(chart.notes.find("4 rows with the hour shown as asterisks"), std::string::npos) << chart.notes;
+        EXPECT_EQ(chart.notes.find("above the horizon at"), std::string::npos) << chart.notes;
+    }
+}
+
+// One site's skyline is never applied to another site's sun: with --horizon
+// the table refuses a report of another site than the first, as the chart
+// refuses any (one line, status 2, nothing of that report written); another
+// day of the same site is welcome, and without a profile any sites are.
+TEST(HorizonTable, AReportOfAnotherSiteIsRefusedAsTheChartRefusesIt) {
+    TempDir dir;
+    writeFile(dir.file("flat.txt"), "0 10\n180 10\n");
+    solargeomReport(dir, "1996 0 'Harbour Station' 10 -33.87 151.21 172 5 19 15\n", "harbour.txt");
+    solargeomReport(dir, "1996 1 'Sample Farm' -5 40 -75 173 4 20 15\n", "next.txt");
+    const std::string farm = kSampleDay;
+    const std::string harbour = dir.file("harbour.txt");
+    const std::string farmRows = run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), farm}).standardOutput;
+    const std::string harbourRows =
+        run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), harbour}).standardOutput;
+    const std::string farmSite = "\"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W";
+    const std::string harbourSite = "\"Harbour Station\", 33.87\xC2\xB0 S, 151.21\xC2\xB0 E";
+    const struct {
+        std::string first, second, output, firstSite, secondSite;
+    } cases[] = {
+        {farm, harbour, farmRows, farmSite, harbourSite},
+        {harbour, farm, harbourRows, harbourSite, farmSite},
+    };
+    for (const auto& c : cases) {
+        const ProgramOutcome table =
+            run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), c.first, c.second});
+        EXPECT_TRUE(table.exitedWith(kRefused)) << table.describe();
+        EXPECT_EQ(table.standardError, "solargeom-table: " + c.second + ": is of another site than " + c.first + " (" +
+                                           c.secondSite + ", not " + c.firstSite +
+                                           "): a horizon profile is the skyline of one site\n");
+        EXPECT_EQ(table.standardOutput, c.output) << "the first report's rows, none of the other site's";
+        const ProgramOutcome chart =
+            run(SOLARGEOM_CHART_BINARY, {"--horizon", dir.file("flat.txt"), c.first, c.second});
+        EXPECT_TRUE(chart.exitedWith(kRefused)) << chart.describe();
+        EXPECT_EQ(chart.standardError, "solargeom-chart: " + c.second + ": is of another site than " + c.first + " (" +
+                                           c.secondSite + ", not " + c.firstSite + "): a chart shows one site\n");
+    }
+    EXPECT_TRUE(
+        run(SOLARGEOM_TABLE_BINARY, {"--horizon", dir.file("flat.txt"), farm, dir.file("next.txt")}).exitedWith(0))
+        << "another day of the same site";
+    EXPECT_TRUE(run(SOLARGEOM_TABLE_BINARY, {farm, harbour}).exitedWith(0)) << "two sites without a profile";
 }
 
 // A profile that is not one: one line naming the file and the line, status 2,

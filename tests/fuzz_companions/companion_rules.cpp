@@ -29,6 +29,7 @@ constexpr int kHalfTurn = 18000;  // hundredths of a degree
 constexpr int kWholeTurn = 36000;
 constexpr int kRightAngle = 9000;
 constexpr int kHoursPerDay = 24;
+constexpr double kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
 constexpr int kMonths = 12;
 constexpr std::size_t kChunkSizes = 7;  // a few bytes at a time: 1 to 7
 constexpr double kDrawingSlack = 0.01;  // the chart's coordinates are rounded to 2 decimals
@@ -537,6 +538,11 @@ void checkChart(const Reading& reading) {
         if (!collector.add(row)) return;  // more days than a chart holds: the program refuses, nothing drawn
     }
     collector.finish();
+    for (const chart::SkyDay& day : collector.days()) {
+        const double above = chart::minutesOfSun(day, false);
+        require(above >= 0.0 && above <= kMinutesPerDay, "a day's hours above the horizon outside 0 to 24 h");
+        require(chart::minutesOfSun(day, true) == above, "direct sun under an open sky other than the time up");
+    }
     chart::ChartDays days;
     days.heading = reading.heading;
     days.days = collector.days();

@@ -163,6 +163,14 @@ TEST(TableRow, HorizonColumnsGiveTheSkylineAtTheBearingAndWhetherTheSunClearsIt)
         EXPECT_EQ(valueOf(cells[0]), c.directSun) << c.why;
         EXPECT_EQ(valueOf(cells[1]), c.skyline) << c.why;
     }
+    // An hour of asterisks: no time and no date, so no direct sun, though the
+    // sun at 11 degrees clears the skyline's 10 at that bearing.
+    const report::ReportHeading heading = headingOf(1996, 172, 4000);
+    const report::ReportRow untimed = rowAt(std::nullopt, 0, 7900, 9000);
+    EXPECT_EQ(valueOf(table::tableRow(heading, untimed)[kDate]), "(none)");
+    const table::HorizonCells cells = table::horizonCells(heading, untimed, profile);
+    EXPECT_EQ(valueOf(cells[0]), "(none)") << "no direct sun without a time";
+    EXPECT_EQ(valueOf(cells[1]), "10.00") << "the skyline rests on the bearing alone";
 }
 
 }  // namespace
