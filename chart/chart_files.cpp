@@ -2,6 +2,7 @@
 
 #include "chart/chart_target.h"
 #include "chart/interrupt_cleanup.h"
+#include "companion/own_input.h"
 #include "companion/standard_output.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -167,8 +169,8 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
 FileOutcome writeStandardOutput(std::string_view bytes) { return {companion::writeStandardOutput(bytes)}; }
 
 bool sameFile(const std::string& first, const std::string& second) {
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error) && !error;
+    const std::optional<companion::FileNode> node = companion::namedNode(first);
+    return node && node == companion::namedNode(second);
 }
 
 }  // namespace chart

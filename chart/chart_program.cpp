@@ -10,6 +10,7 @@
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
+#include "companion/own_input.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
 #include "report/sky_direction.h"
@@ -200,6 +201,26 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
     return {};
 }
 
+// Why the chart would be written into one of its own inputs, or empty: the
+// chart named with -o, or the standard output.
+std::string ownInputFailure(const Command& command) {
+    if (!command.chart) {
+        std::vector<std::string> inputs = command.reports;
+        if (command.horizon) inputs.push_back(*command.horizon);
+        return companion::standardOutputIsInput(inputs);
+    }
+    for (const std::string& name : command.reports) {
+        if (sameFile(name, *command.chart)) {
+            return aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it");
+        }
+    }
+    if (command.horizon && sameFile(*command.horizon, *command.chart)) {
+        return aboutFile(*command.chart,
+                         "is the horizon profile " + *command.horizon + "; the chart would overwrite it");
+    }
+    return {};
+}
+
 }  // namespace
 
 int runChartProgram(std::span<const std::string_view> arguments) {
@@ -208,15 +229,7 @@ int runChartProgram(std::span<const std::string_view> arguments) {
         return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
-    for (const std::string& name : command.reports) {
-        if (command.chart && sameFile(name, *command.chart)) {
-            return refuse(aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it"));
-        }
-    }
-    if (command.chart && command.horizon && sameFile(*command.horizon, *command.chart)) {
-        return refuse(
-            aboutFile(*command.chart, "is the horizon profile " + *command.horizon + "; the chart would overwrite it"));
-    }
+    if (const std::string failure = ownInputFailure(command); !failure.empty()) return refuse(failure);
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {
         companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);

@@ -12,6 +12,7 @@
 
 #include "companion/command_line.h"
 #include "companion/horizon_profile.h"
+#include "companion/own_input.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
@@ -125,6 +126,13 @@ Command readCommand(std::span<const std::string_view> arguments) {
     return command;
 }
 
+// Every file the command reads: its reports and its horizon profile.
+std::vector<std::string> inputsOf(const Command& command) {
+    std::vector<std::string> inputs = command.reports;
+    if (command.horizon) inputs.push_back(*command.horizon);
+    return inputs;
+}
+
 // Reads the whole report through `source`; the failure, or empty.
 std::string checkReport(report::ByteSource& source) {
     report::ReportReader reader(source);
@@ -197,6 +205,7 @@ int runTableProgram(std::span<const std::string_view> arguments) {
     if (command.request != companion::Request::run)
         return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
+    if (const std::string own = companion::standardOutputIsInput(inputsOf(command)); !own.empty()) return refuse(own);
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {
         companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);
