@@ -30,11 +30,13 @@ bool LineReader::refill() {
 
 LineReader::Got LineReader::next(std::string_view& line) {
     spill_.clear();
+    lineEnd_ = LineEnd::lineFeed;
     for (;;) {
         if (start_ == end_ && !refill()) {
             if (failed_) return Got::failed;
             if (spill_.empty()) return Got::end;
             line = spill_;  // a last line without a line end
+            lineEnd_ = line.back() == kCarriageReturn ? LineEnd::carriageReturnOnly : LineEnd::none;
             break;
         }
         const std::string_view unread(buffer_.data() + start_, end_ - start_);
