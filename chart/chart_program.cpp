@@ -87,16 +87,20 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
+    bool projectionGiven = false;
     using enum companion::OptionValue;
     for (companion::ArgumentReader reader(arguments); reader.next();) {
         if (const companion::OptionValue output = reader.valueOf(kOutputOption); output != notThisOption) {
             if (output == missing) {
                 return refused(command, std::string(reader.argument()) + " needs the chart's file name");
             }
+            if (command.chart) return refused(command, companion::givenTwice(kOutputOption));
             command.chart = std::string(reader.value());
         } else if (const companion::OptionValue projection = reader.valueOf(kProjectionOption);
                    projection != notThisOption) {
             if (projection == missing) return refused(command, "--projection needs polar or cartesian");
+            if (projectionGiven) return refused(command, companion::givenTwice(kProjectionOption));
+            projectionGiven = true;
             if (!readProjection(reader.value(), command.projection)) {
                 return refused(command,
                                "--projection takes polar or cartesian, not \"" + std::string(reader.value()) + "\"");

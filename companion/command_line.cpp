@@ -41,6 +41,16 @@ OptionValue readOptionValue(const ValuedOption& option, std::span<const std::str
     return OptionValue::given;
 }
 
+std::string givenTwice(const ValuedOption& option) {
+    std::string text(option.name);
+    if (!option.shortName.empty()) {
+        text += " (";
+        text += option.shortName;
+        text += ')';
+    }
+    return text + " is given twice (it takes one value)";
+}
+
 bool ArgumentReader::next() {
     at_ = started_ ? at_ + 1 : 0;
     started_ = true;

@@ -36,6 +36,10 @@ struct ValuedOption {
 
 enum class OptionValue { notThisOption, given, missing };
 
+// The usage error of an option that takes one value given a second time
+// ("-o a -o b"): "--output (-o) is given twice (it takes one value)".
+std::string givenTwice(const ValuedOption& option);
+
 // Whether arguments[at] is `option`: `given` with its `value` (and `at` past
 // the argument the value was taken from), or `missing` when nothing follows.
 OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments, std::size_t& at,

@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view kProgramName = "solargeom-table";
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-table [--format csv|json] REPORT...\n"
+    "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
     "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
@@ -100,10 +100,13 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
+    bool formatGiven = false;
     using enum companion::OptionValue;
     for (companion::ArgumentReader reader(arguments); reader.next();) {
         if (const companion::OptionValue format = reader.valueOf(kFormatOption); format != notThisOption) {
             if (format == missing) return refused(command, "--format needs csv or json");
+            if (formatGiven) return refused(command, companion::givenTwice(kFormatOption));
+            formatGiven = true;
             const std::optional<Format> named = formatNamed(reader.value());
             if (!named) {
                 return refused(command, "unknown format \"" + std::string(reader.value()) + "\" (csv or json)");

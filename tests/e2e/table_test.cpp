@@ -27,7 +27,7 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
-const std::string kUsageLine = "usage: solargeom-table [--format csv|json] REPORT...\n";
+const std::string kUsageLine = "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n";
 const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
 
 ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
@@ -252,6 +252,12 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
     broken.replace(broken.find("  12   30"), 25, "  12   30   17.86  1x5.68");
     writeFile(dir.file("broken.txt"), broken);
     writeFile(dir.file("site.dat"), "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n");
+    const std::string sample = readFile(kSample);
+    writeFile(dir.file("unended.txt"), sample.substr(0, sample.size() - 2));  // its last CR LF lost
+    writeFile(dir.file("bare-cr.txt"), sample.substr(0, sample.size() - 1));  // its last LF lost
+    std::string longTitle = sample;
+    longTitle.insert(sample.find('\r'), std::string(1100, 'x'));
+    writeFile(dir.file("long-title.txt"), longTitle);
     const std::string goodRows = tableProgram({"good.txt"}, dir.path()).standardOutput;
     const BadRun cases[] = {
         {{}, "", "solargeom-table: no report named; " + kUsageLine, "no report"},
@@ -262,6 +268,23 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
          "an unknown format"},
         {{"-x", "good.txt"}, "", "solargeom-table: unknown option \"-x\"; " + kUsageLine, "an unknown option"},
         {{""}, "", "solargeom-table: an empty report name; " + kUsageLine, "an empty name"},
+        {{"--format", "csv", "--format=json", "good.txt"},
+         "",
+         "solargeom-table: --format is given twice (it takes one value); " + kUsageLine,
+         "two formats: neither is taken"},
+        {{"good.txt", "unended.txt"},
+         goodRows,
+         "solargeom-table: unended.txt: line 6 is cut short: the file ends inside it, before its line end\n",
+         "a report whose last line end was lost: cut short, none of its rows written"},
+        {{"bare-cr.txt"},
+         "",
+         "solargeom-table: bare-cr.txt: line 6 is cut short: the file ends between the CR and the LF of its line "
+         "end\n",
+         "cut between the CR and the LF of the last line end"},
+        {{"long-title.txt"},
+         "",
+         "solargeom-table: long-title.txt: line 1 is more than 1024 characters long: not a line of a report\n",
+         "a site name past any report line's length"},
         {{"missing.txt"},
          "",
          "solargeom-table: missing.txt: cannot read it: No such file or directory\n",
