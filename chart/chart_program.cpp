@@ -12,6 +12,7 @@
 #include "companion/command_line.h"
 #include "companion/own_input.h"
 #include "report/byte_source.h"
+#include "report/lines.h"
 #include "report/reader.h"
 #include "report/sky_direction.h"
 
@@ -132,7 +133,7 @@ bool sameSite(const report::ReportHeading& a, const report::ReportHeading& b) {
 }
 
 std::string siteText(const report::ReportHeading& heading) {
-    return "\"" + heading.siteName + "\", " + siteLocation(heading);
+    return report::quoted(heading.siteName) + ", " + siteLocation(heading);
 }
 
 bool sameDay(const SkyDay& a, const SkyDay& b) {

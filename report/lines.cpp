@@ -1,14 +1,12 @@
 #include "report/lines.h"
 
+#include "companion/quoted_text.h"
+
 namespace report {
 namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
-constexpr char kUnprintable = '?';
-constexpr std::string_view kCut = "...";
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == kCarriageReturn) line.remove_suffix(1);
@@ -69,13 +67,6 @@ LineReader::Got LineReader::next(std::string_view& line) {
     return Got::line;
 }
 
-std::string quoted(std::string_view line) {
-    std::string text = "\"";
-    const std::size_t shown = line.size() > kQuotedCharacters ? kQuotedCharacters : line.size();
-    for (const char c : line.substr(0, shown)) text += (c >= kFirstPrintable && c <= kLastPrintable) ? c : kUnprintable;
-    if (shown < line.size()) text += kCut;
-    text += '"';
-    return text;
-}
+std::string quoted(std::string_view line) { return companion::quotedText(line, kQuotedCharacters); }
 
 }  // namespace report

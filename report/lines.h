@@ -59,9 +59,10 @@ private:
     static constexpr std::size_t kBufferBytes = 65536;
 };
 
-// `line` between double quotes, fit for one line of a message: bytes that are
-// not printable ASCII become "?", and a long line is cut to its first
-// kQuotedCharacters characters followed by "...".
+// `line` between double quotes, fit for one line of a message
+// (companion/quoted_text.h): valid UTF-8, "?" for a control character or a
+// byte that is not UTF-8, and a long line cut to its first kQuotedCharacters
+// characters followed by "...".
 inline constexpr std::size_t kQuotedCharacters = 60;
 std::string quoted(std::string_view line);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kLimit = 255;  // bytes: the common file name limit
+constexpr std::size_t kLimit = 255;      // bytes: the common file name limit
 const std::string kDigits = "89abcdef";  // the longest random part
 
 // Whether `text` is whole UTF-8 characters of one and two bytes (all these tests use).

@@ -166,6 +166,9 @@ void fillFolder(const TempDir& dir) {
     std::string other = good;
     other.replace(other.find("Sample Farm"), 11, "Other Farm ");
     writeFile(dir.file("other.txt"), other);
+    std::string latin1 = good;
+    latin1.replace(latin1.find("Sample Farm"), 11, "Z\xFCrich Farm");  // u umlaut in Latin-1: not UTF-8
+    writeFile(dir.file("latin1.txt"), latin1);
     std::string south = good;
     south.replace(south.find("lat= 40.00"), 10, "lat=-40.00");
     writeFile(dir.file("south.txt"), south);
@@ -249,6 +252,10 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
          "solargeom-chart: other.txt: is of another site than good.txt (\"Other Farm\", 40.00\xC2\xB0 N, "
          "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
          "two sites on one chart"},
+        {{"good.txt", "latin1.txt"},
+         "solargeom-chart: latin1.txt: is of another site than good.txt (\"Z?rich Farm\", 40.00\xC2\xB0 N, "
+         "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
+         "a site name that is not UTF-8 is quoted in UTF-8: its stray byte as ?"},
         {{"good.txt", "south.txt"},
          "solargeom-chart: south.txt: is of another site than good.txt (\"Sample Farm\", 40.00\xC2\xB0 S, "
          "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",

@@ -258,6 +258,9 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
     std::string longTitle = sample;
     longTitle.insert(sample.find('\r'), std::string(1100, 'x'));
     writeFile(dir.file("long-title.txt"), longTitle);
+    std::string accent = sample;
+    accent.replace(accent.find("  12   30"), 25, "  12   30   17.86  1\xC3\xA9.68");  // é for a digit: 25 bytes
+    writeFile(dir.file("accent.txt"), accent);
     const std::string goodRows = tableProgram({"good.txt"}, dir.path()).standardOutput;
     const BadRun cases[] = {
         {{}, "", "solargeom-table: no report named; " + kUsageLine, "no report"},
@@ -281,6 +284,11 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
          "solargeom-table: bare-cr.txt: line 6 is cut short: the file ends between the CR and the LF of its line "
          "end\n",
          "cut between the CR and the LF of the last line end"},
+        {{"accent.txt"},
+         "",
+         "solargeom-table: accent.txt: line 6 is not a report row: \"  12   30   17.86  1\xC3\xA9.68\": the az "
+         "\"  1\xC3\xA9.68\" is not a number with 2 decimals\n",
+         "a UTF-8 character in a row is quoted as it is, not as two ?"},
         {{"long-title.txt"},
          "",
          "solargeom-table: long-title.txt: line 1 is more than 1024 characters long: not a line of a report\n",
