@@ -5,8 +5,8 @@
 namespace companion {
 namespace {
 
-constexpr char32_t kFirstPrintable = 0x20;     // the blank; below it the C0 controls
-constexpr char32_t kDelete = 0x7F;             // DEL, then the C1 controls
+constexpr char32_t kFirstPrintable = 0x20;  // the blank; below it the C0 controls
+constexpr char32_t kDelete = 0x7F;          // DEL, then the C1 controls
 constexpr char32_t kLastC1Control = 0x9F;
 constexpr char kShownForUnprintable = '?';
 constexpr std::string_view kCut = "...";

@@ -32,12 +32,15 @@ TEST(QuotedText, PrintableCharactersAreKeptAndEverythingElseIsAQuestionMark) {
         {"Sample Farm", 60, "\"Sample Farm\"", "ASCII as it was"},
         {"Z\xC3\xBCrich", 60, "\"Z\xC3\xBCrich\"", "a UTF-8 name kept, not two ?"},
         {"Z\xFCrich", 60, "\"Z?rich\"", "the same name in Latin-1: its byte is not UTF-8"},
-        {"a\tb\x7F" "c", 60, "\"a?b?c\"", "a tab and DEL are control characters"},
+        {"a\tb\x7F"
+         "c",
+         60, "\"a?b?c\"", "a tab and DEL are control characters"},
         {"x\xC2\x85y", 60, "\"x?y\"", "a C1 control (U+0085) is one ?"},
         {"\xC0\xAF", 60, "\"??\"", "an overlong form: two stray bytes"},
         {"ab\xE2\x82", 60, "\"ab??\"", "a character cut by the end of the text"},
         {"\xF0\x9F\x8C\x9E sun", 3, "\"\xF0\x9F\x8C\x9E s...\"", "a four-byte character counts as one"},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, "\"\xC3\xA9\xC3\xA9\xC3\xA9...\"", "cut after three characters, not bytes"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, "\"\xC3\xA9\xC3\xA9\xC3\xA9...\"",
+         "cut after three characters, not bytes"},
         {"abc", 3, "\"abc\"", "exactly the most: no cut"},
         {"", 3, "\"\"", "nothing"},
     };
