@@ -30,6 +30,15 @@ std::string overlongFailure(std::size_t lineNumber) {
            " characters long: not a line of a report";
 }
 
+// The heading lines to judge by their text. A line cut at kLongestLine is
+// held only in part, so what a check says of it (its length above all) would
+// be said of the part: after the first line it is named as overlong instead.
+// The first is judged all the same, as far as it goes: a file that does not
+// begin as a report is not one, however long its lines.
+std::span<const std::string_view> judgedLines(std::span<const std::string_view> lines, bool lastCut) {
+    return lastCut && lines.size() > 1 ? lines.first(lines.size() - 1) : lines;
+}
+
 }  // namespace
 
 bool ReportReader::readHeading() {
@@ -47,7 +56,7 @@ bool ReportReader::readHeading() {
         owned.emplace_back(line);
     }
     const std::vector<std::string_view> views(owned.begin(), owned.end());
-    HeadingOutcome outcome = readHeadingLines(views);
+    HeadingOutcome outcome = readHeadingLines(judgedLines(views, cut));
     if (outcome.failure.empty()) {
         // The lines there read as far as they go: say why they stop.
         if (cut) {

@@ -226,14 +226,26 @@ TEST(ReportReader, AnOverlongHeadingLineIsNamed) {
     std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
     lines.insert(lines.end(), kSampleRows.begin(), kSampleRows.end());
     const std::string longName = lines[0] + std::string(report::kLongestLine, 'x');
+    std::vector<std::string> badClockThenOverlong = lines;
+    badClockThenOverlong[2] = " the time is LOCAL TIME";
+    badClockThenOverlong[3] = lines[3] + std::string(report::kLongestLine, ' ');
     const BadCase cases[] = {
         {withLine(0, longName), "line 1 is more than 1024 characters long: not a line of a report",
          "a site name past the bound: the title line reads as far as it goes"},
         {withLine(0, longName).substr(0, 2000), "line 1 is more than 1024 characters long: not a line of a report",
          "and the file ends inside it"},
+        {withLine(1, lines[1] + std::string(report::kLongestLine, ' ')),
+         "line 2 is more than 1024 characters long: not a line of a report",
+         "the site line past the bound: not \"it has 1024 characters\", the part held"},
         {withLine(3, lines[3] + std::string(report::kLongestLine, ' ')),
-         "line 4 is not the column heading \" hour   min   sza      az\"",
-         "a line that is not what it must be is told so first"},
+         "line 4 is more than 1024 characters long: not a line of a report",
+         "the column heading and blanks past the bound"},
+        {withLine(0, std::string(2 * report::kLongestLine, 'x')),
+         "not a solargeom report: it does not begin with \" Solar geometry at \"",
+         "a first line past the bound that does not begin as a report's"},
+        {reporttest::joinLines(badClockThenOverlong),
+         "line 3 is not the heading's clock line \" the time is WINTER TIME\" or \" the time is SUMMER TIME\"",
+         "a whole line before the overlong one is judged first"},
     };
     for (const BadCase& c : cases) {
         const report::ReportOutcome outcome = report::readReport(c.bytes);
