@@ -150,7 +150,7 @@ std::string folderRefusedReplacing(const std::filesystem::path& target, int erro
     std::string text = folderPhrase(target) + " does not let it be replaced: " + systemReason(error) + " (" +
                        std::string(kWrittenBeside);
     if (error == EPERM && stickyFolder(folderOf(target)))
-        text += "; a sticky folder lets only the file's owner do that";
+        text += "; a sticky folder lets only the file's owner or the folder's do that";
     return text + ")";
 }
 

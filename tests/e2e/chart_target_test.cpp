@@ -461,7 +461,7 @@ TEST(ChartTarget, AFolderThatRefusesIsNamed) {
          "a writable chart in a read-only folder"},
         {01777,
          "its folder FOLDER does not let it be replaced: Operation not permitted (the chart is written beside its "
-         "target, then renamed onto it; a sticky folder lets only the file's owner do that)",
+         "target, then renamed onto it; a sticky folder lets only the file's owner or the folder's do that)",
          "another user's mode-666 chart in a sticky world-writable folder"},
     };
     const ReportForEveryone report;
