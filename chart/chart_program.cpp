@@ -103,8 +103,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
             if (projectionGiven) return refused(command, companion::givenTwice(kProjectionOption));
             projectionGiven = true;
             if (!readProjection(reader.value(), command.projection)) {
-                return refused(command,
-                               "--projection takes polar or cartesian, not \"" + std::string(reader.value()) + "\"");
+                return refused(
+                    command, "--projection takes polar or cartesian, not " + companion::quotedArgument(reader.value()));
             }
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");

@@ -109,7 +109,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
             formatGiven = true;
             const std::optional<Format> named = formatNamed(reader.value());
             if (!named) {
-                return refused(command, "unknown format \"" + std::string(reader.value()) + "\" (csv or json)");
+                return refused(command,
+                               "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
