@@ -2,6 +2,8 @@
 
 #include "chart/chart_target.h"
 #include "chart/interrupt_cleanup.h"
+#include "chart/temporary_name.h"
+#include "companion/own_input.h"
 #include "companion/standard_output.h"
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -23,9 +26,7 @@ namespace chart {
 namespace {
 
 constexpr int kTemporaryNameTries = 100;  // fresh names tried before giving up
-constexpr std::string_view kTemporaryInfix = ".partial-";
 constexpr int kHexadecimal = 16;
-constexpr std::size_t kSuffixDigits = 16;  // room for any unsigned int in hexadecimal
 // The bits of an old chart that the new one keeps: read, write and execute
 // for its owner, group and others. Set-user-ID, set-group-ID and sticky are
 // not carried over to a file that may now have another owner.
@@ -38,25 +39,28 @@ using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string systemReason(int error) { return std::strerror(error); }
 
-// A name in the target's folder that no file has: ".<name>.partial-<hex>".
+// The folder a target is in, as a name the system reads ("." for a bare name).
+std::string folderOf(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// A name in the target's folder that no file has (temporary_name.h).
 // "x" (exclusive) in the mode makes the open fail if the name is taken, so
 // two charts written at once never share one.
-std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string& temporaryName, int& error) {
+std::FILE* openTemporaryBeside(const std::filesystem::path& target, std::string& temporaryPath, int& error) {
     std::random_device entropy;
+    const std::size_t nameLimit = nameLimitOf(folderOf(target));
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        std::array<char, kSuffixDigits> digits{};
+        std::array<char, kMostTemporaryDigits> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), entropy(), kHexadecimal).ptr;
-        const std::string suffix(digits.data(), end);
         std::filesystem::path name = target;
-        // Built by appending: GCC 12 at -O3 misreads "." + string as overlapping copies.
-        std::string hiddenName = ".";
-        hiddenName += target.filename().string();
-        hiddenName += kTemporaryInfix;
-        hiddenName += suffix;
-        name.replace_filename(hiddenName);
-        temporaryName = name.string();
+        name.replace_filename(
+            temporaryName(target.filename().string(),
+                          std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())), nameLimit));
+        temporaryPath = name.string();
         errno = 0;
-        if (std::FILE* file = std::fopen(temporaryName.c_str(), "wbx")) return file;
+        if (std::FILE* file = std::fopen(temporaryPath.c_str(), "wbx")) return file;
         error = errno;
         if (error != EEXIST) return nullptr;
     }
@@ -120,6 +124,36 @@ FileOutcome writeStraight(const std::string& target, bool append, std::string_vi
     return outcome;
 }
 
+// The chart is made beside its target and renamed onto it, so its folder
+// must let a file be made in it and replaced. When the folder refuses, the
+// failure names the folder: the chart itself may be writable.
+bool refusedByFolder(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+bool stickyFolder(const std::string& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISVTX) != 0;
+}
+
+// The folder as a failure line names it.
+std::string folderPhrase(const std::filesystem::path& target) {
+    return target.parent_path().empty() ? std::string("the current folder") : "its folder " + folderOf(target);
+}
+
+constexpr std::string_view kWrittenBeside = "the chart is written beside its target, then renamed onto it";
+
+std::string folderRefusedNewFile(const std::filesystem::path& target, int error) {
+    return folderPhrase(target) + " lets no new file be made in it: " + systemReason(error) + " (" +
+           std::string(kWrittenBeside) + ")";
+}
+
+std::string folderRefusedReplacing(const std::filesystem::path& target, int error) {
+    std::string text = folderPhrase(target) + " does not let it be replaced: " + systemReason(error) + " (" +
+                       std::string(kWrittenBeside);
+    if (error == EPERM && stickyFolder(folderOf(target)))
+        text += "; a sticky folder lets only the file's owner or the folder's do that";
+    return text + ")";
+}
+
 // An existing file that this user may not write is left alone, as a shell's
 // redirection would leave it, even where its folder would allow a rename.
 bool writable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
@@ -143,6 +177,7 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     std::string temporary;
     int openError = 0;
     std::FILE* file = openTemporaryBeside(std::filesystem::path(target), temporary, openError);
+    if (file == nullptr && refusedByFolder(openError)) return {folderRefusedNewFile(target, openError)};
     if (file == nullptr) return {systemReason(openError != 0 ? openError : EEXIST)};
     guardTemporaryFile(temporary.c_str());
     if (replacing) keepOwnerGroupAndMode(file, old);
@@ -151,12 +186,11 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
     if (std::fclose(file) != 0 && outcome.ok()) outcome.failure = systemReason(errno != 0 ? errno : EIO);
     if (outcome.ok()) {
         const StoppingSignalsHeld held;
-        std::error_code error;
-        std::filesystem::rename(temporary, target, error);
-        if (error) {
-            outcome.failure = error.message();
-        } else {
+        if (::rename(temporary.c_str(), target.c_str()) == 0) {
             markChartInPlace();
+        } else {
+            const int error = errno;
+            outcome.failure = refusedByFolder(error) ? folderRefusedReplacing(target, error) : systemReason(error);
         }
     }
     if (!outcome.ok()) std::remove(temporary.c_str());
@@ -167,8 +201,8 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes) {
 FileOutcome writeStandardOutput(std::string_view bytes) { return {companion::writeStandardOutput(bytes)}; }
 
 bool sameFile(const std::string& first, const std::string& second) {
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error) && !error;
+    const std::optional<companion::FileNode> node = companion::namedNode(first);
+    return node && node == companion::namedNode(second);
 }
 
 }  // namespace chart

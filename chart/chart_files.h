@@ -33,7 +33,7 @@ FileOutcome replaceFile(const std::string& target, std::string_view bytes);
 FileOutcome writeStandardOutput(std::string_view bytes);
 
 // Whether both names lead to one existing file (so writing the one would
-// destroy the other).
+// destroy the other); a device is no such file (companion/own_input.h).
 bool sameFile(const std::string& first, const std::string& second);
 
 }  // namespace chart

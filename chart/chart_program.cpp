@@ -10,7 +10,9 @@
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
+#include "companion/own_input.h"
 #include "report/byte_source.h"
+#include "report/lines.h"
 #include "report/reader.h"
 #include "report/site.h"
 #include "report/sky_direction.h"
@@ -87,19 +89,23 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
+    bool projectionGiven = false;
     using enum companion::OptionValue;
     for (companion::ArgumentReader reader(arguments); reader.next();) {
         if (const companion::OptionValue output = reader.valueOf(kOutputOption); output != notThisOption) {
             if (output == missing) {
                 return refused(command, std::string(reader.argument()) + " needs the chart's file name");
             }
+            if (command.chart) return refused(command, companion::givenTwice(kOutputOption));
             command.chart = std::string(reader.value());
         } else if (const companion::OptionValue projection = reader.valueOf(kProjectionOption);
                    projection != notThisOption) {
             if (projection == missing) return refused(command, "--projection needs polar or cartesian");
+            if (projectionGiven) return refused(command, companion::givenTwice(kProjectionOption));
+            projectionGiven = true;
             if (!readProjection(reader.value(), command.projection)) {
-                return refused(command,
-                               "--projection takes polar or cartesian, not \"" + std::string(reader.value()) + "\"");
+                return refused(
+                    command, "--projection takes polar or cartesian, not " + companion::quotedArgument(reader.value()));
             }
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
@@ -193,6 +199,26 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
     return {};
 }
 
+// Why the chart would be written into one of its own inputs, or empty: the
+// chart named with -o, or the standard output.
+std::string ownInputFailure(const Command& command) {
+    if (!command.chart) {
+        std::vector<std::string> inputs = command.reports;
+        if (command.horizon) inputs.push_back(*command.horizon);
+        return companion::standardOutputIsInput(inputs);
+    }
+    for (const std::string& name : command.reports) {
+        if (sameFile(name, *command.chart)) {
+            return aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it");
+        }
+    }
+    if (command.horizon && sameFile(*command.horizon, *command.chart)) {
+        return aboutFile(*command.chart,
+                         "is the horizon profile " + *command.horizon + "; the chart would overwrite it");
+    }
+    return {};
+}
+
 }  // namespace
 
 int runChartProgram(std::span<const std::string_view> arguments) {
@@ -201,15 +227,7 @@ int runChartProgram(std::span<const std::string_view> arguments) {
         return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
-    for (const std::string& name : command.reports) {
-        if (command.chart && sameFile(name, *command.chart)) {
-            return refuse(aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it"));
-        }
-    }
-    if (command.chart && command.horizon && sameFile(*command.horizon, *command.chart)) {
-        return refuse(
-            aboutFile(*command.chart, "is the horizon profile " + *command.horizon + "; the chart would overwrite it"));
-    }
+    if (const std::string failure = ownInputFailure(command); !failure.empty()) return refuse(failure);
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {
         companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);

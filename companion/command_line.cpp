@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "companion/exit_status.h"
+#include "companion/quoted_text.h"
 #include "companion/standard_output.h"
 
 namespace companion {
@@ -21,7 +22,7 @@ bool endsTheCommand(ArgumentKind kind, std::string_view argument, Request& reque
         return true;
     }
     if (kind != ArgumentKind::option) return false;
-    usageError = "unknown option \"" + std::string(argument) + "\"";
+    usageError = "unknown option " + quotedArgument(argument);
     return true;
 }
 
@@ -39,6 +40,18 @@ OptionValue readOptionValue(const ValuedOption& option, std::span<const std::str
     if (at + 1 == arguments.size()) return OptionValue::missing;
     value = arguments[++at];
     return OptionValue::given;
+}
+
+std::string quotedArgument(std::string_view argument) { return quotedText(argument, kMostQuotedArgumentCharacters); }
+
+std::string givenTwice(const ValuedOption& option) {
+    std::string text(option.name);
+    if (!option.shortName.empty()) {
+        text += " (";
+        text += option.shortName;
+        text += ')';
+    }
+    return text + " is given twice (it takes one value)";
 }
 
 bool ArgumentReader::next() {

@@ -36,6 +36,16 @@ struct ValuedOption {
 
 enum class OptionValue { notThisOption, given, missing };
 
+// An argument as a usage error quotes it: between double quotes, valid
+// UTF-8 with "?" for a control character or a stray byte, a long one cut
+// between whole characters (quoted_text.h).
+inline constexpr std::size_t kMostQuotedArgumentCharacters = 60;
+std::string quotedArgument(std::string_view argument);
+
+// The usage error of an option that takes one value given a second time
+// ("-o a -o b"): "--output (-o) is given twice (it takes one value)".
+std::string givenTwice(const ValuedOption& option);
+
 // Whether arguments[at] is `option`: `given` with its `value` (and `at` past
 // the argument the value was taken from), or `missing` when nothing follows.
 OptionValue readOptionValue(const ValuedOption& option, std::span<const std::string_view> arguments, std::size_t& at,

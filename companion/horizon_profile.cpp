@@ -1,5 +1,7 @@
 #include "companion/horizon_profile.h"
 
+#include "companion/quoted_text.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr std::size_t kLeastPoints = 2;
 constexpr std::size_t kMostColumns = 2;
-constexpr std::size_t kMostEchoed = 24;  // bytes of a field quoted in a failure line
+constexpr std::size_t kMostEchoed = 24;  // characters of a field quoted in a failure line
 constexpr std::size_t kReadChunk = 4096;
 // The longest file that can still be a profile: every line at its longest, with CR LF.
 constexpr std::size_t kMostHorizonBytes = kMostHorizonLines * (kMostHorizonLineBytes + 2);
@@ -28,16 +30,8 @@ bool isSeparator(char c) { return isBlank(c) || c == ','; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The field as a failure line may quote it: control bytes as '?', a long one cut.
-std::string echo(std::string_view text) {
-    std::string shown;
-    for (const char c : text.substr(0, kMostEchoed)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    if (text.size() > kMostEchoed) shown += "...";
-    return "\"" + shown + "\"";
-}
+// The field as a failure line quotes it (quoted_text.h).
+std::string echo(std::string_view text) { return quotedText(text, kMostEchoed); }
 
 // A decimal with an optional sign and exponent: "12", "-0.5", ".5", "+3.", "1.5e+01".
 std::optional<double> decimal(std::string_view text) {

@@ -140,7 +140,7 @@ std::string readColumnLine(std::string_view line) {
 
 }  // namespace
 
-HeadingOutcome readHeading(std::span<const std::string_view> lines) {
+HeadingOutcome readHeadingLines(std::span<const std::string_view> lines) {
     HeadingOutcome outcome;
     if (lines.empty()) {
         outcome.failure = "not a solargeom report: the file is empty";
@@ -161,9 +161,18 @@ HeadingOutcome readHeading(std::span<const std::string_view> lines) {
     if (stillReading(kSiteLine)) outcome.failure = readSiteLine(lines[kSiteLine], outcome.heading);
     if (stillReading(kClockLine)) outcome.failure = readClockLine(lines[kClockLine], outcome.heading);
     if (stillReading(kColumnLine)) outcome.failure = readColumnLine(lines[kColumnLine]);
+    return outcome;
+}
+
+std::string tooFewHeadingLines(std::size_t lines) {
+    return "truncated heading: the file ends after " + std::to_string(lines) + " of the " +
+           std::to_string(kHeadingLines) + " heading lines";
+}
+
+HeadingOutcome readHeading(std::span<const std::string_view> lines) {
+    HeadingOutcome outcome = readHeadingLines(lines);
     if (outcome.failure.empty() && lines.size() < static_cast<std::size_t>(kHeadingLines)) {
-        outcome.failure = "truncated heading: the file ends after " + std::to_string(lines.size()) + " of the " +
-                          std::to_string(kHeadingLines) + " heading lines";
+        outcome.failure = tooFewHeadingLines(lines.size());
     }
     return outcome;
 }

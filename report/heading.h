@@ -30,4 +30,12 @@ struct HeadingOutcome {
 // heading.
 HeadingOutcome readHeading(std::span<const std::string_view> lines);
 
+// The heading lines there are (none, or up to four), each read as far as it
+// goes; fewer than four is no failure here. readHeading's first step, for a
+// reader that has its own word for why the lines stop.
+HeadingOutcome readHeadingLines(std::span<const std::string_view> lines);
+
+// "truncated heading: the file ends after N of the 4 heading lines".
+std::string tooFewHeadingLines(std::size_t lines);
+
 }  // namespace report

@@ -1,14 +1,12 @@
 #include "report/lines.h"
 
+#include "companion/quoted_text.h"
+
 namespace report {
 namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
-constexpr char kUnprintable = '?';
-constexpr std::string_view kCut = "...";
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == kCarriageReturn) line.remove_suffix(1);
@@ -30,11 +28,13 @@ bool LineReader::refill() {
 
 LineReader::Got LineReader::next(std::string_view& line) {
     spill_.clear();
+    lineEnd_ = LineEnd::lineFeed;
     for (;;) {
         if (start_ == end_ && !refill()) {
             if (failed_) return Got::failed;
             if (spill_.empty()) return Got::end;
             line = spill_;  // a last line without a line end
+            lineEnd_ = line.back() == kCarriageReturn ? LineEnd::carriageReturnOnly : LineEnd::none;
             break;
         }
         const std::string_view unread(buffer_.data() + start_, end_ - start_);
@@ -67,13 +67,6 @@ LineReader::Got LineReader::next(std::string_view& line) {
     return Got::line;
 }
 
-std::string quoted(std::string_view line) {
-    std::string text = "\"";
-    const std::size_t shown = line.size() > kQuotedCharacters ? kQuotedCharacters : line.size();
-    for (const char c : line.substr(0, shown)) text += (c >= kFirstPrintable && c <= kLastPrintable) ? c : kUnprintable;
-    if (shown < line.size()) text += kCut;
-    text += '"';
-    return text;
-}
+std::string quoted(std::string_view line) { return companion::quotedText(line, kQuotedCharacters); }
 
 }  // namespace report

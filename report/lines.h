@@ -4,8 +4,9 @@
 //
 // solargeom ends every record with CR LF; a copy that went through a tool
 // which keeps LF alone reads the same. So LF ends a line and one CR just
-// before it belongs to the line end. A last line without a line end still
-// counts; an empty piece after the last LF does not.
+// before it belongs to the line end. A last line without a line end is still
+// given, and lineEnd() tells how it ended (a reader of reports refuses it as
+// cut short); an empty piece after the last LF is no line.
 //
 // No line of a report is longer than its first (147 characters), so a line
 // is never held beyond kLongestLine bytes: a longer one is reported as too
@@ -35,6 +36,10 @@ public:
     };
     // `line` stays valid until the next call.
     Got next(std::string_view& line);
+    // How the line last given ended: LF (CR LF or LF alone), or, for a last
+    // line the file ends inside, a CR alone or nothing at all.
+    enum class LineEnd { lineFeed, carriageReturnOnly, none };
+    LineEnd lineEnd() const { return lineEnd_; }
     std::int64_t lineNumber() const { return lineNumber_; }  // of the line last given, from 1
     std::string failure() const { return source_.failure(); }
 
@@ -48,14 +53,16 @@ private:
     bool atEnd_ = false;
     bool failed_ = false;
     std::int64_t lineNumber_ = 0;
+    LineEnd lineEnd_ = LineEnd::lineFeed;
     std::string spill_;  // a line that straddles two buffers
 
     static constexpr std::size_t kBufferBytes = 65536;
 };
 
-// `line` between double quotes, fit for one line of a message: bytes that are
-// not printable ASCII become "?", and a long line is cut to its first
-// kQuotedCharacters characters followed by "...".
+// `line` between double quotes, fit for one line of a message
+// (companion/quoted_text.h): valid UTF-8, "?" for a control character or a
+// byte that is not UTF-8, and a long line cut to its first kQuotedCharacters
+// characters followed by "...".
 inline constexpr std::size_t kQuotedCharacters = 60;
 std::string quoted(std::string_view line);
 

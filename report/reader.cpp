@@ -16,6 +16,29 @@ std::string tooLongFailure(std::int64_t lineNumber, std::string_view start) {
            std::to_string(kLongestLine) + " characters, a row has " + std::to_string(kRowLength);
 }
 
+// A last line that the file ends inside: no report line ends so, and a
+// report cut there by a signal or a full disk must not read as whole.
+std::string cutShortFailure(std::int64_t lineNumber, LineReader::LineEnd end) {
+    const std::string why = end == LineReader::LineEnd::carriageReturnOnly
+                                ? "the file ends between the CR and the LF of its line end"
+                                : "the file ends inside it, before its line end";
+    return "line " + std::to_string(lineNumber) + " is cut short: " + why;
+}
+
+std::string overlongFailure(std::size_t lineNumber) {
+    return "line " + std::to_string(lineNumber) + " is more than " + std::to_string(kLongestLine) +
+           " characters long: not a line of a report";
+}
+
+// The heading lines to judge by their text. A line cut at kLongestLine is
+// held only in part, so what a check says of it (its length above all) would
+// be said of the part: after the first line it is named as overlong instead.
+// The first is judged all the same, as far as it goes: a file that does not
+// begin as a report is not one, however long its lines.
+std::span<const std::string_view> judgedLines(std::span<const std::string_view> lines, bool lastCut) {
+    return lastCut && lines.size() > 1 ? lines.first(lines.size() - 1) : lines;
+}
+
 }  // namespace
 
 bool ReportReader::readHeading() {
@@ -33,10 +56,16 @@ bool ReportReader::readHeading() {
         owned.emplace_back(line);
     }
     const std::vector<std::string_view> views(owned.begin(), owned.end());
-    HeadingOutcome outcome = report::readHeading(views);
-    if (outcome.failure.empty() && cut) {
-        outcome.failure = "line " + std::to_string(owned.size()) + " is more than " + std::to_string(kLongestLine) +
-                          " characters long: not a line of a report";
+    HeadingOutcome outcome = readHeadingLines(judgedLines(views, cut));
+    if (outcome.failure.empty()) {
+        // The lines there read as far as they go: say why they stop.
+        if (cut) {
+            outcome.failure = overlongFailure(owned.size());
+        } else if (owned.size() < static_cast<std::size_t>(kHeadingLines)) {
+            outcome.failure = tooFewHeadingLines(owned.size());
+        } else if (lines_.lineEnd() != LineReader::LineEnd::lineFeed) {
+            outcome.failure = cutShortFailure(lines_.lineNumber(), lines_.lineEnd());
+        }
     }
     failure_ = std::move(outcome.failure);
     heading_ = std::move(outcome.heading);
@@ -50,6 +79,10 @@ bool ReportReader::nextRow(ReportRow& row) {
         case LineReader::Got::failed: failure_ = readFailure(lines_); return false;
         case LineReader::Got::tooLong: failure_ = tooLongFailure(lines_.lineNumber(), line); return false;
         case LineReader::Got::line: break;
+    }
+    if (lines_.lineEnd() != LineReader::LineEnd::lineFeed) {
+        failure_ = cutShortFailure(lines_.lineNumber(), lines_.lineEnd());
+        return false;
     }
     RowOutcome read = readRow(line, lines_.lineNumber());
     if (!read.failure.empty()) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "companion/code_points.h"
+#include "report/lines.h"
 
 namespace report {
 namespace {
@@ -33,7 +34,9 @@ bool sameSite(const ReportHeading& a, const ReportHeading& b) {
 }
 
 std::string siteText(const ReportHeading& heading) {
-    std::string text = "\"" + heading.siteName + "\", ";
+    // The name quoted as every failure line quotes report text: valid UTF-8, cut
+    // between whole characters (report/lines.h).
+    std::string text = quoted(heading.siteName) + ", ";
     text += heading.latitude ? sidedAngle(*heading.latitude, 'N', 'S') : std::string("latitude unknown");
     text += ", ";
     text += heading.longitude ? sidedAngle(*heading.longitude, 'E', 'W') : std::string("longitude unknown");

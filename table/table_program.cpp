@@ -12,6 +12,7 @@
 
 #include "companion/command_line.h"
 #include "companion/horizon_profile.h"
+#include "companion/own_input.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr std::string_view kProgramName = "solargeom-table";
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-table [--format csv|json] REPORT...\n"
+    "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
     "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
@@ -102,13 +103,17 @@ Command refused(Command& command, std::string usageError) {
 
 Command readCommand(std::span<const std::string_view> arguments) {
     Command command;
+    bool formatGiven = false;
     using enum companion::OptionValue;
     for (companion::ArgumentReader reader(arguments); reader.next();) {
         if (const companion::OptionValue format = reader.valueOf(kFormatOption); format != notThisOption) {
             if (format == missing) return refused(command, "--format needs csv or json");
+            if (formatGiven) return refused(command, companion::givenTwice(kFormatOption));
+            formatGiven = true;
             const std::optional<Format> named = formatNamed(reader.value());
             if (!named) {
-                return refused(command, "unknown format \"" + std::string(reader.value()) + "\" (csv or json)");
+                return refused(command,
+                               "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
@@ -126,6 +131,13 @@ Command readCommand(std::span<const std::string_view> arguments) {
     }
     if (command.horizon && command.horizon->empty()) command.usageError = "an empty horizon profile name";
     return command;
+}
+
+// Every file the command reads: its reports and its horizon profile.
+std::vector<std::string> inputsOf(const Command& command) {
+    std::vector<std::string> inputs = command.reports;
+    if (command.horizon) inputs.push_back(*command.horizon);
+    return inputs;
 }
 
 // With a horizon profile every report must be of one site, the first's:
@@ -223,6 +235,7 @@ int runTableProgram(std::span<const std::string_view> arguments) {
     if (command.request != companion::Request::run)
         return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
+    if (const std::string own = companion::standardOutputIsInput(inputsOf(command)); !own.empty()) return refuse(own);
     std::optional<companion::HorizonProfile> horizon;
     if (command.horizon) {
         companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);

@@ -35,6 +35,14 @@ TEST(CompanionCommandLine, AnUnknownOptionEndsTheCommandWithItsName) {
     EXPECT_FALSE(companion::endsTheCommand(ArgumentKind::name, "a.txt", request, usageError));
     EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::option, "-x", request, usageError));
     EXPECT_EQ(usageError, "unknown option \"-x\"");
+    // Quoted as a terminal can show it: a stray byte and an escape as "?",
+    // UTF-8 kept, a long one cut between whole characters.
+    EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::option, "--z\xFCrich\x1B[2J", request, usageError));
+    EXPECT_EQ(usageError, "unknown option \"--z?rich?[2J\"");
+    std::string accents = "--";
+    for (int i = 0; i < 70; ++i) accents += "\xC3\xA9";  // é, two bytes each
+    EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::option, accents, request, usageError));
+    EXPECT_EQ(usageError, "unknown option \"" + accents.substr(0, 2 + 58 * 2) + "...\"");
     EXPECT_EQ(request, companion::Request::run);
     EXPECT_TRUE(companion::endsTheCommand(ArgumentKind::version, "--version", request, usageError));
     EXPECT_EQ(request, companion::Request::version);

@@ -32,6 +32,12 @@ TEST(HorizonProfileFile, EveryFileThatIsNoProfileIsOneLineNamingTheFileAndTheLin
     std::string tooManyLines;
     for (int i = 0; i < 10000; ++i) tooManyLines += "# a comment\n";
     tooManyLines += "0 1\n";
+    std::string accents = "0 1\n";
+    std::string accentsFailure = "p.txt: line 2: does not read: \"";
+    for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";  // é
+    for (int i = 0; i < 24; ++i) accentsFailure += "\xC3\xA9";
+    accents += " 2\n";
+    accentsFailure += "...\" is not a number";
     const Case cases[] = {
         {"a field that is no number", "0 1\n90 x2\n", "p.txt: line 2: does not read: \"x2\" is not a number"},
         {"an exponent without its digits", "0 1\n90 1e\n", "p.txt: line 2: does not read: \"1e\" is not a number"},
@@ -83,6 +89,10 @@ TEST(HorizonProfileFile, EveryFileThatIsNoProfileIsOneLineNamingTheFileAndTheLin
          "p.txt: line 10001: the file goes on past 10000 lines: too long to be a "
          "horizon profile"},
         {"a control byte quoted as ?", "0 1\n9\x01 2\n", "p.txt: line 2: does not read: \"9?\" is not a number"},
+        {"a byte that is not UTF-8 (Latin-1 u umlaut) quoted as ?", "0 1\n9\xFC 2\n",
+         "p.txt: line 2: does not read: \"9?\" is not a number"},
+        {"UTF-8 kept, and cut after 24 whole characters (48 bytes), where 24 bytes would halve the 12th", accents,
+         accentsFailure},
     };
     for (const Case& c : cases) {
         const companion::HorizonReading reading = readHorizonText("p.txt", c.text);

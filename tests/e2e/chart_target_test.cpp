@@ -413,3 +413,80 @@ TEST(ChartTarget, AReadOnlyChartIsRefusedAndLeftAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell's `>` writes a name of up to the file system's limit (255
+// bytes); so does the chart, whose hidden temporary name beside it must fit
+// within the same limit.
+TEST(ChartTarget, ANameOfAnyLengthTheShellWritesIsWritten) {
+    constexpr std::size_t kNameLimit = 255;  // bytes, of the test folder's file system
+    std::string twoByteName = "x";
+    while (twoByteName.size() + 2 + 4 <= kNameLimit) twoByteName += "\xC3\xA9";  // é
+    twoByteName += ".svg";
+    ASSERT_EQ(twoByteName.size(), kNameLimit);
+    const std::vector<std::string> names = {std::string(237 - 4, 'c') + ".svg", std::string(238 - 4, 'c') + ".svg",
+                                            std::string(kNameLimit - 4, 'c') + ".svg", twoByteName};
+    for (const std::string& name : names) {
+        for (const bool secondForm : {false, true}) {
+            TempDir dir;
+            ProgramRun run;
+            run.program = SOLARGEOM_CHART_BINARY;
+            run.arguments = secondForm ? std::vector<std::string>{kSampleDay, name}
+                                       : std::vector<std::string>{"-o", name, kSampleDay};
+            run.workingDirectory = dir.path();
+            const ProgramOutcome outcome = runProgram(run);
+            EXPECT_TRUE(outcome.exitedWith(0)) << name.size() << " bytes: " << outcome.standardError;
+            EXPECT_TRUE(readFile(dir.file(name)) == sampleChart()) << name.size() << " bytes";
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name}) << "no temporary file left";
+        }
+    }
+}
+
+// The chart is written beside its target and renamed onto it: where the
+// folder, not the chart, refuses, the failure names the folder and says
+// why a writable chart is not written. Run as an ordinary user.
+TEST(ChartTarget, AFolderThatRefusesIsNamed) {
+    if (const auto reason = testsupport::whyNoOrdinaryUserRuns()) GTEST_SKIP() << *reason;
+    if (::geteuid() != 0) GTEST_SKIP() << "a chart of another user's needs the tests run as root";
+    struct Case {
+        mode_t folderMode;
+        std::string failure;  // after "cannot write the chart: "
+        const char* why;
+    };
+    const Case cases[] = {
+        {0555,
+         "its folder FOLDER lets no new file be made in it: Permission denied (the chart is written beside its "
+         "target, then renamed onto it)",
+         "a writable chart in a read-only folder"},
+        {01777,
+         "its folder FOLDER does not let it be replaced: Operation not permitted (the chart is written beside its "
+         "target, then renamed onto it; a sticky folder lets only the file's owner or the folder's do that)",
+         "another user's mode-666 chart in a sticky world-writable folder"},
+    };
+    const ReportForEveryone report;
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string folder = dir.file("charts");
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        writeFile(folder + "/chart.svg", "old chart");
+        ASSERT_EQ(::chmod((folder + "/chart.svg").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        dir.openToEveryone();
+        ProgramRun run;
+        run.program = SOLARGEOM_CHART_BINARY;
+        run.arguments = {"-o", folder + "/chart.svg", report.path()};
+        run.asOrdinaryUser = true;
+        const ProgramOutcome outcome = runProgram(run);
+        std::string failure = c.failure;
+        failure.replace(failure.find("FOLDER"), 6, folder);
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.why << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardError,
+                  "solargeom-chart: " + folder + "/chart.svg: cannot write the chart: " + failure + "\n")
+            << c.why;
+        EXPECT_EQ(readFile(folder + "/chart.svg"), "old chart") << c.why;
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"chart.svg"}) << c.why << ": no temporary file left";
+    }
+}
+
+}  // namespace

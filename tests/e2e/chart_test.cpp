@@ -42,7 +42,8 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
-const std::string kUsageLine = "usage: solargeom-chart [-o CHART.svg] REPORT...\n";
+const std::string kUsageLine =
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE] REPORT...\n";
 
 // The rows of a report whose zenith angle is below 90, counted from the
 // report's columns (sza is columns 10 to 17).
@@ -150,6 +151,11 @@ void fillFolder(const TempDir& dir) {
     writeFile(dir.file("site.dat"), readFile(std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.dat"));
     const std::size_t secondLineEnd = good.find('\n', good.find('\n') + 1);
     writeFile(dir.file("cut.txt"), good.substr(0, secondLineEnd + 1));
+    writeFile(dir.file("unended.txt"), good.substr(0, good.size() - 2));  // its last CR LF lost
+    writeFile(dir.file("bare-cr.txt"), good.substr(0, good.size() - 1));  // its last LF lost
+    std::string longTitle = good;
+    longTitle.insert(good.find('\r'), std::string(1100, 'x'));
+    writeFile(dir.file("long-title.txt"), longTitle);
     std::string broken = good;
     broken.replace(broken.find("   6    0"), 25, "   6    0   77.x6   62.47");
     writeFile(dir.file("broken.txt"), broken);
@@ -160,6 +166,9 @@ void fillFolder(const TempDir& dir) {
     std::string other = good;
     other.replace(other.find("Sample Farm"), 11, "Other Farm ");
     writeFile(dir.file("other.txt"), other);
+    std::string latin1 = good;
+    latin1.replace(latin1.find("Sample Farm"), 11, "Z\xFCrich Farm");  // u umlaut in Latin-1: not UTF-8
+    writeFile(dir.file("latin1.txt"), latin1);
     std::string south = good;
     south.replace(south.find("lat= 40.00"), 10, "lat=-40.00");
     writeFile(dir.file("south.txt"), south);
@@ -188,12 +197,30 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
         for (std::size_t at = good.find("   6    0"); at > 0; --at) line += good[at - 1] == '\n';
         return "line " + std::to_string(line);
     }();
+    const std::string sample = readFile(kSampleDay);
+    const std::string lastLine = "line " + std::to_string(std::count(sample.begin(), sample.end(), '\n'));
     const BadRun cases[] = {
         {{}, "solargeom-chart: no report named; " + kUsageLine, "no argument"},
         {{"-o"}, "solargeom-chart: -o needs the chart's file name; " + kUsageLine, "-o without its name"},
         {{"--colour", "good.txt"}, "solargeom-chart: unknown option \"--colour\"; " + kUsageLine, "an unknown option"},
         {{"", "old.svg"}, "solargeom-chart: an empty report name; " + kUsageLine, "an empty report name"},
         {{"-o", "", "good.txt"}, "solargeom-chart: an empty chart name; " + kUsageLine, "an empty chart name"},
+        {{"-o", "a.svg", "--output=old.svg", "good.txt"},
+         "solargeom-chart: --output (-o) is given twice (it takes one value); " + kUsageLine,
+         "two chart names: neither is taken"},
+        {{"--projection", "polar", "--projection=cartesian", "good.txt", "old.svg"},
+         "solargeom-chart: --projection is given twice (it takes one value); " + kUsageLine,
+         "two projections"},
+        {{"unended.txt", "old.svg"},
+         "solargeom-chart: unended.txt: " + lastLine + " is cut short: the file ends inside it, before its line end\n",
+         "a report whose last line end was lost: cut short, not whole"},
+        {{"bare-cr.txt", "old.svg"},
+         "solargeom-chart: bare-cr.txt: " + lastLine +
+             " is cut short: the file ends between the CR and the LF of its line end\n",
+         "cut between the CR and the LF of the last line end"},
+        {{"long-title.txt", "old.svg"},
+         "solargeom-chart: long-title.txt: line 1 is more than 1024 characters long: not a line of a report\n",
+         "a site name past any report line's length"},
         {{"missing.txt", "old.svg"},
          "solargeom-chart: missing.txt: cannot read it: No such file or directory\n",
          "no such report"},
@@ -225,6 +252,10 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
          "solargeom-chart: other.txt: is of another site than good.txt (\"Other Farm\", 40.00\xC2\xB0 N, "
          "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
          "two sites on one chart"},
+        {{"good.txt", "latin1.txt"},
+         "solargeom-chart: latin1.txt: is of another site than good.txt (\"Z?rich Farm\", 40.00\xC2\xB0 N, "
+         "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",
+         "a site name that is not UTF-8 is quoted in UTF-8: its stray byte as ?"},
         {{"good.txt", "south.txt"},
          "solargeom-chart: south.txt: is of another site than good.txt (\"Sample Farm\", 40.00\xC2\xB0 S, "
          "75.00\xC2\xB0 W, not \"Sample Farm\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a chart shows one site\n",

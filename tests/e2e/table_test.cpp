@@ -27,7 +27,7 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
-const std::string kUsageLine = "usage: solargeom-table [--format csv|json] REPORT...\n";
+const std::string kUsageLine = "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n";
 const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
 
 ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
@@ -252,6 +252,15 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
     broken.replace(broken.find("  12   30"), 25, "  12   30   17.86  1x5.68");
     writeFile(dir.file("broken.txt"), broken);
     writeFile(dir.file("site.dat"), "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n");
+    const std::string sample = readFile(kSample);
+    writeFile(dir.file("unended.txt"), sample.substr(0, sample.size() - 2));  // its last CR LF lost
+    writeFile(dir.file("bare-cr.txt"), sample.substr(0, sample.size() - 1));  // its last LF lost
+    std::string longTitle = sample;
+    longTitle.insert(sample.find('\r'), std::string(1100, 'x'));
+    writeFile(dir.file("long-title.txt"), longTitle);
+    std::string accent = sample;
+    accent.replace(accent.find("  12   30"), 25, "  12   30   17.86  1\xC3\xA9.68");  // é for a digit: 25 bytes
+    writeFile(dir.file("accent.txt"), accent);
     const std::string goodRows = tableProgram({"good.txt"}, dir.path()).standardOutput;
     const BadRun cases[] = {
         {{}, "", "solargeom-table: no report named; " + kUsageLine, "no report"},
@@ -260,8 +269,34 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
          "",
          "solargeom-table: unknown format \"xml\" (csv or json); " + kUsageLine,
          "an unknown format"},
+        {{"--format=c\xE9v\x1B", "good.txt"},
+         "",
+         "solargeom-table: unknown format \"c?v?\" (csv or json); " + kUsageLine,
+         "a format in Latin-1 with an escape: quoted as valid UTF-8, nothing for the terminal to act on"},
         {{"-x", "good.txt"}, "", "solargeom-table: unknown option \"-x\"; " + kUsageLine, "an unknown option"},
         {{""}, "", "solargeom-table: an empty report name; " + kUsageLine, "an empty name"},
+        {{"--format", "csv", "--format=json", "good.txt"},
+         "",
+         "solargeom-table: --format is given twice (it takes one value); " + kUsageLine,
+         "two formats: neither is taken"},
+        {{"good.txt", "unended.txt"},
+         goodRows,
+         "solargeom-table: unended.txt: line 6 is cut short: the file ends inside it, before its line end\n",
+         "a report whose last line end was lost: cut short, none of its rows written"},
+        {{"bare-cr.txt"},
+         "",
+         "solargeom-table: bare-cr.txt: line 6 is cut short: the file ends between the CR and the LF of its line "
+         "end\n",
+         "cut between the CR and the LF of the last line end"},
+        {{"accent.txt"},
+         "",
+         "solargeom-table: accent.txt: line 6 is not a report row: \"  12   30   17.86  1\xC3\xA9.68\": the az "
+         "\"  1\xC3\xA9.68\" is not a number with 2 decimals\n",
+         "a UTF-8 character in a row is quoted as it is, not as two ?"},
+        {{"long-title.txt"},
+         "",
+         "solargeom-table: long-title.txt: line 1 is more than 1024 characters long: not a line of a report\n",
+         "a site name past any report line's length"},
         {{"missing.txt"},
          "",
          "solargeom-table: missing.txt: cannot read it: No such file or directory\n",

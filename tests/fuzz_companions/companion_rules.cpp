@@ -114,12 +114,15 @@ bool within(const std::optional<T>& value, int lowest, int highest) {
     return v >= lowest && v <= highest;
 }
 
+bool validUtf8(std::string_view text);
+
 std::string checkReader(std::string_view bytes, Reading& whole) {
     report::TextSource source(bytes);
     whole = readAll(source);
     const std::string outcome = outcomeOf(whole.failure);
     require(!outcome.empty(), "a failure the reader does not table: " + whole.failure);
     require(whole.failure.find_first_of("\r\n") == std::string::npos, "a failure of more than one line");
+    require(validUtf8(whole.failure), "a failure line that is not UTF-8: " + whole.failure);
     require(whole.headingRead || !whole.failure.empty(), "a heading refused without a reason");
 
     ChunkedSource chunked(bytes, 1 + bytes.size() % kChunkSizes);

@@ -8,7 +8,8 @@
 // The rules:
 //   - the reader ends in one of its tabled outcomes: the whole report read,
 //     "not a solargeom report", "truncated heading" or "line N ..." (never
-//     "cannot read it", which needs a failing file), as one line of text;
+//     "cannot read it", which needs a failing file), as one line of
+//     well-formed UTF-8 text;
 //     the same outcome, heading and rows whether the bytes come at once or
 //     a few at a time, and from the whole-report reader as from the row
 //     reader; every row's fields are within the ranges a report can hold,

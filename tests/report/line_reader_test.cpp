@@ -63,6 +63,37 @@ TEST(LineReader, AnyPiecesGiveTheLinesOfTheWholeText) {
     }
 }
 
+// How the last line ended, whatever pieces the bytes came in: the reader of
+// reports refuses a file that ends inside a line.
+TEST(LineReader, TheLastLineTellsHowItEnded) {
+    using End = report::LineReader::LineEnd;
+    struct Case {
+        std::string text;
+        std::string last;  // the last line given
+        End end;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"one\r\ntwo\r\n", "two", End::lineFeed, "CR LF"},
+        {"one\ntwo\n", "two", End::lineFeed, "LF alone"},
+        {"one\r\ntwo\r", "two", End::carriageReturnOnly, "cut between CR and LF"},
+        {"one\r\ntwo", "two", End::none, "cut inside the line"},
+        {"one\r\n\r", "", End::carriageReturnOnly, "an empty last line's CR"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{100}}) {
+            PieceSource source(c.text, piece);
+            report::LineReader reader(source);
+            std::string_view line;
+            ASSERT_EQ(reader.next(line), report::LineReader::Got::line);
+            EXPECT_EQ(reader.lineEnd(), End::lineFeed) << c.why << ": the first line";
+            ASSERT_EQ(reader.next(line), report::LineReader::Got::line) << c.why;
+            EXPECT_EQ(line, c.last) << c.why;
+            EXPECT_EQ(reader.lineEnd(), c.end) << c.why << ", pieces of " << piece;
+        }
+    }
+}
+
 TEST(LineReader, ALineIsHeldNoFurtherThanItsBound) {
     const std::string longest(report::kLongestLine, 'x');
     for (const std::size_t piece : {std::size_t{7}, std::size_t{100000}}) {

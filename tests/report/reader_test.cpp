@@ -64,7 +64,7 @@ TEST(ReportReader, RowFieldsShownAsAsterisksAreAbsent) {
     EXPECT_EQ(outcome.report.rows[1].azimuth, report::Hundredths{14000});
 }
 
-TEST(ReportReader, LineEndsMayBeCrLfOrLfAloneAndTheLastMayBeMissing) {
+TEST(ReportReader, LineEndsMayBeCrLfOrLfAlone) {
     const std::vector<std::string> lines = [] {
         std::vector<std::string> all = reporttest::headingLines(HeadingText{});
         all.insert(all.end(), kSampleRows.begin(), kSampleRows.end());
@@ -79,8 +79,6 @@ TEST(ReportReader, LineEndsMayBeCrLfOrLfAloneAndTheLastMayBeMissing) {
     const Case cases[] = {
         {crlf, "as solargeom writes it"},
         {lf, "copied through a tool that keeps LF alone"},
-        {crlf.substr(0, crlf.size() - 2), "the last line end lost"},
-        {crlf.substr(0, crlf.size() - 1), "the last LF lost, its CR kept"},
     };
     for (const Case& c : cases) {
         const report::ReportOutcome outcome = report::readReport(c.bytes);
@@ -186,6 +184,72 @@ TEST(ReportReader, EveryBadFileGetsAFailureNamingWhatIsWrong) {
         const report::ReportOutcome outcome = report::readReport(c.bytes);
         EXPECT_EQ(outcome.failure, c.failure) << c.why;
         EXPECT_TRUE(outcome.report.rows.empty()) << c.why << ": nothing is half read";
+    }
+}
+
+// solargeom ends every line, the last too, with CR LF: a file that ends
+// inside a line was cut (a signal, a full disk), and reads as no report. (A
+// file cut just after a line end cannot be told from a shorter report.)
+TEST(ReportReader, AFileThatEndsInsideALineIsCutShort) {
+    std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
+    const std::string heading = reporttest::joinLines(lines, "\r\n");
+    lines.insert(lines.end(), kSampleRows.begin(), kSampleRows.end());
+    const std::string crlf = reporttest::joinLines(lines, "\r\n");
+    const std::string lf = reporttest::joinLines(lines, "\n");
+    const BadCase cases[] = {
+        {crlf.substr(0, crlf.size() - 2), "line 6 is cut short: the file ends inside it, before its line end",
+         "the last line end lost: the row is whole, the file is not"},
+        {crlf.substr(0, crlf.size() - 1),
+         "line 6 is cut short: the file ends between the CR and the LF of its line end",
+         "the last LF lost, its CR kept: no report line ends in CR"},
+        {lf.substr(0, lf.size() - 1), "line 6 is cut short: the file ends inside it, before its line end",
+         "a copy with LF alone, its last LF lost"},
+        {heading.substr(0, heading.size() - 2), "line 4 is cut short: the file ends inside it, before its line end",
+         "the heading whole but its last line end, no row"},
+        {heading.substr(0, heading.size() - 1),
+         "line 4 is cut short: the file ends between the CR and the LF of its line end", "the heading's last LF lost"},
+        {heading + "\r", "line 5 is cut short: the file ends between the CR and the LF of its line end",
+         "a row cut after the first byte of the line end of an empty line"},
+    };
+    for (const BadCase& c : cases) {
+        const report::ReportOutcome outcome = report::readReport(c.bytes);
+        EXPECT_EQ(outcome.failure, c.failure) << c.why;
+        EXPECT_TRUE(outcome.report.rows.empty()) << c.why;
+    }
+    const report::ReportOutcome noRows = report::readReport(heading);
+    EXPECT_TRUE(noRows.ok()) << "a heading and its line end, no row: " << noRows.failure;
+}
+
+// A heading line longer than any report line is named as such, not as a
+// heading that ends early.
+TEST(ReportReader, AnOverlongHeadingLineIsNamed) {
+    std::vector<std::string> lines = reporttest::headingLines(HeadingText{});
+    lines.insert(lines.end(), kSampleRows.begin(), kSampleRows.end());
+    const std::string longName = lines[0] + std::string(report::kLongestLine, 'x');
+    std::vector<std::string> badClockThenOverlong = lines;
+    badClockThenOverlong[2] = " the time is LOCAL TIME";
+    badClockThenOverlong[3] = lines[3] + std::string(report::kLongestLine, ' ');
+    const BadCase cases[] = {
+        {withLine(0, longName), "line 1 is more than 1024 characters long: not a line of a report",
+         "a site name past the bound: the title line reads as far as it goes"},
+        {withLine(0, longName).substr(0, 2000), "line 1 is more than 1024 characters long: not a line of a report",
+         "and the file ends inside it"},
+        {withLine(1, lines[1] + std::string(report::kLongestLine, ' ')),
+         "line 2 is more than 1024 characters long: not a line of a report",
+         "the site line past the bound: not \"it has 1024 characters\", the part held"},
+        {withLine(3, lines[3] + std::string(report::kLongestLine, ' ')),
+         "line 4 is more than 1024 characters long: not a line of a report",
+         "the column heading and blanks past the bound"},
+        {withLine(0, std::string(2 * report::kLongestLine, 'x')),
+         "not a solargeom report: it does not begin with \" Solar geometry at \"",
+         "a first line past the bound that does not begin as a report's"},
+        {reporttest::joinLines(badClockThenOverlong),
+         "line 3 is not the heading's clock line \" the time is WINTER TIME\" or \" the time is SUMMER TIME\"",
+         "a whole line before the overlong one is judged first"},
+    };
+    for (const BadCase& c : cases) {
+        const report::ReportOutcome outcome = report::readReport(c.bytes);
+        EXPECT_EQ(outcome.failure, c.failure) << c.why;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "report/utf8.h"
+#include "companion/utf8.h"
 
-namespace report {
+namespace companion {
 namespace {
 
 constexpr unsigned char kFirstMultiByte = 0x80;       // bytes below it are ASCII characters
@@ -51,4 +51,4 @@ Decoded decodeUtf8(std::string_view bytes, std::size_t at) {
     return {codePoint, rule.length};
 }
 
-}  // namespace report
+}  // namespace companion
