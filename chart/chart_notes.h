@@ -10,7 +10,7 @@
 //      and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the skyline (with a
-//      horizon profile), the sunrise and sunset marks or the direct sun's,
+//      horizon profile, and how its files were read), the sunrise and sunset marks or the direct sun's,
 //      lines split at the cartesian diagram's edge, days on different clocks, days the sun stays up or down, rows left out for asterisks, points
 //      drawn without an hour label, a longitude shown as asterisks, labels
 //      left out.
@@ -35,6 +35,7 @@ struct NoteFacts {
     bool hourLines = false;
     bool crossings = false;
     bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
+    const std::vector<std::string>* horizonNotes = nullptr;  // how the profiles were read, after the skyline's note
     int labelsLeftOut = 0;
     const SkyFrame* frame = nullptr;  // polar when absent
     bool edgeCrossed = false;         // a line split at the cartesian diagram's edge bearing

@@ -426,7 +426,7 @@ TEST(HorizonFiles, EveryBadProfileIsOneLineAndStatus2FromBothPrograms) {
     const Case cases[] = {
         {"0 1\n90 high\n", "line 2: does not read: \"high\" is not a number"},
         {"0 1\n400 2\n", "line 2: bearing \"400\" is not within 0 to 360 degrees"},
-        {"0 1\n90 95\n", "line 2: elevation \"95\" is not within 0 to 90 degrees"},
+        {"0 1\n90 95\n", "line 2: elevation \"95\" is not within -90 to 90 degrees"},
         {"0 1\n90 2\n80 3\n",
          "line 3: bearing \"80\" is below the bearing of "
          "line 2: the bearings must increase down the file"},
