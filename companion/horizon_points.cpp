@@ -15,7 +15,7 @@ namespace companion {
 namespace {
 
 constexpr std::size_t kLeastPoints = 2;
-constexpr int kWholeTurn = 360;             // degrees, as a count of whole steps' degrees
+constexpr long long kTurnInTenths = 3600;  // tenths of a degree: a round step is a whole number of them
 constexpr double kLowestAzimuth = -180.0;   // degrees: PVGIS's azimuths begin here
 constexpr double kHighestAzimuth = 360.0;   // degrees: a bearing's end
 
@@ -25,6 +25,13 @@ struct Failure {
 };
 
 std::string quoted(const WrittenPoint& point) { return echo(point.azimuthText); }
+
+// The step of `count` equal steps round the turn, in degrees: "7.5".
+std::string stepDegrees(std::size_t count) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, kHorizonFullTurn / static_cast<double>(count));
+    return std::string(text, result.ptr);
+}
 
 // The origin: what the file says, else the option, else north for bearings
 // within 0 to 360; a failure where they disagree or nothing says it.
@@ -69,15 +76,14 @@ std::optional<Failure> spreadOneColumn(WrittenProfile& written, HorizonSource& s
                                    [&](const WrittenPoint& p) { return p.elevation == points.front().elevation; });
     const bool closes = !alike && points.back().elevation == points.front().elevation;
     if (closes) {
-        const bool stepsOfAll = kWholeTurn % static_cast<long long>(heights) == 0;
-        const bool stepsOfOneLess = kWholeTurn % static_cast<long long>(heights - 1) == 0;
+        const bool stepsOfAll = kTurnInTenths % static_cast<long long>(heights) == 0;
+        const bool stepsOfOneLess = kTurnInTenths % static_cast<long long>(heights - 1) == 0;
         if (stepsOfOneLess && stepsOfAll) {
             return Failure{points.back().where,
                            "the last of the " + std::to_string(heights) +
                                " heights is the first again: the circle closed in " + std::to_string(heights - 1) +
-                               " steps of " + std::to_string(kWholeTurn / static_cast<int>(heights - 1)) +
-                               " degrees, or " + std::to_string(heights) + " steps of " +
-                               std::to_string(kWholeTurn / static_cast<int>(heights)) +
+                               " steps of " + stepDegrees(heights - 1) + " degrees, or " + std::to_string(heights) +
+                               " steps of " + stepDegrees(heights) +
                                "? Leave the last out, or give each height its bearing in a first column"};
         }
         if (stepsOfOneLess) {

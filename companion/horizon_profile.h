@@ -40,8 +40,9 @@
 // One column: elevations at equally spaced bearings, the first at the
 // origin (north unless told) and going clockwise, n points 360/n degrees
 // apart (48 points at 7.5 degrees is a common export). n heights whose last
-// is the first again, where n - 1 divides the turn into whole degrees and n
-// does not (49 heights at 7.5 degrees, PVGIS's count copied into a column),
+// is the first again, where 360 / (n - 1) is a whole number of tenths of a
+// degree and 360 / n is not (49 heights at 7.5 degrees, PVGIS's count copied
+// into a column),
 // close the circle: n - 1 points, the last taken once (the chart says so).
 // Where both n and n - 1 divide it, the file could be either: refused, saying
 // why. Heights all alike read as n points, as they always have.
