@@ -595,6 +595,13 @@ TEST(HorizonForms, TheDecemberChartOverPvgisFormsIsTheChartOverTheNorthBasedFile
                            ": its 49 heights close the circle, the last repeating the first: read as 48 points "
                            "7.5\xC2\xB0 apart, clockwise from north."},
     };
+    // The docs' worked example is this file as PVGIS writes it, its solstices' columns the sun's real paths.
+    const std::string example = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_pvgis.txt";
+    const ChartReading docs = chartOf({"--horizon", example, kDecember});
+    EXPECT_EQ(docs.legend, chartOf({"--horizon", dir.file("north.txt"), kDecember}).legend);
+    ASSERT_EQ(docs.crossings.size(), 2u);
+    EXPECT_EQ(docs.crossings[1].title, "direct sun until 14:23, bearing 214.62\xC2\xB0, 21 December 1996, day 356")
+        << "the issue's 14:23 for this skyline sampled at 7.5 degrees";
     for (const Form& form : forms) {
         expectChartAgrees(kDecember, dir.file(form.file), fromSouth, "21 December 1996, day 356", form.file);
         for (const std::vector<std::string>& projection : kProjections) {
