@@ -22,7 +22,8 @@ constexpr std::string_view kLastRead = "; last read";
 
 std::size_t lineOfByte(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte, text.size());
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 std::string fail(std::string_view name, std::string_view where, const std::string& reason) {
@@ -95,8 +96,9 @@ WrittenReading readJsonForm(std::string_view name, std::string_view text) {
     try {
         document = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
-        return {std::nullopt, fail(name, "line " + std::to_string(lineOfByte(text, error.byte == 0 ? 0 : error.byte - 1)),
-                                   syntaxReason(error))};
+        return {std::nullopt,
+                fail(name, "line " + std::to_string(lineOfByte(text, error.byte == 0 ? 0 : error.byte - 1)),
+                     syntaxReason(error))};
     } catch (const Json::exception& error) {
         // A number past a double's range: the library names it, and the file has it.
         std::string what = error.what();
@@ -123,9 +125,9 @@ WrittenReading readJsonForm(std::string_view name, std::string_view text) {
     }
     if (!profile->is_array()) return {std::nullopt, fail(name, kProfilePath, "is not a list of points")};
     if (profile->size() > kMostHorizonLines) {
-        return {std::nullopt, fail(name, kProfilePath,
-                                   "more than " + std::to_string(kMostHorizonLines) +
-                                       " points: too long to be a horizon profile")};
+        return {std::nullopt,
+                fail(name, kProfilePath,
+                     "more than " + std::to_string(kMostHorizonLines) + " points: too long to be a horizon profile")};
     }
     WrittenProfile written;
     written.form = HorizonForm::pvgisJson;

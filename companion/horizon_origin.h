@@ -28,11 +28,11 @@ enum class HorizonOrigin { north, south };
 
 // What decided the origin, for the chart's note.
 enum class OriginReason {
-    unsaid,       // a file of bearings within 0 to 360 that says nothing: from north, as always
-    option,       // --horizon-origin
-    pvgisColumns, // PVGIS's column line: A with H_hor
-    pvgisFooter,  // PVGIS's footer: "A: Azimuth (0 = S, 90 = W, -90 = E)"
-    pvgisJson,    // PVGIS's JSON output
+    unsaid,        // a file of bearings within 0 to 360 that says nothing: from north, as always
+    option,        // --horizon-origin
+    pvgisColumns,  // PVGIS's column line: A with H_hor
+    pvgisFooter,   // PVGIS's footer: "A: Azimuth (0 = S, 90 = W, -90 = E)"
+    pvgisJson,     // PVGIS's JSON output
 };
 
 inline constexpr std::string_view kHorizonOriginOption = "--horizon-origin";

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t kLeastPoints = 2;
 constexpr long long kTurnInTenths = 3600;  // tenths of a degree: a round step is a whole number of them
-constexpr double kLowestAzimuth = -180.0;   // degrees: PVGIS's azimuths begin here
-constexpr double kHighestAzimuth = 360.0;   // degrees: a bearing's end
+constexpr double kLowestAzimuth = -180.0;  // degrees: PVGIS's azimuths begin here
+constexpr double kHighestAzimuth = 360.0;  // degrees: a bearing's end
 
 struct Failure {
     std::string where;
@@ -107,8 +107,9 @@ std::optional<Failure> checkAzimuths(WrittenProfile& written, HorizonSource& sou
     for (std::size_t i = 0; i < points.size(); ++i) {
         const WrittenPoint& point = points[i];
         if (!(point.azimuth >= lowest && point.azimuth <= kHighestAzimuth)) {
-            return Failure{point.where, word + quoted(point) + (asAlways ? " is not within 0 to 360 degrees"
-                                                                          : " is not within -180 to 360 degrees")};
+            return Failure{point.where,
+                           word + quoted(point) +
+                               (asAlways ? " is not within 0 to 360 degrees" : " is not within -180 to 360 degrees")};
         }
         if (i == 0) continue;
         const WrittenPoint& before = points[i - 1];
@@ -157,8 +158,9 @@ std::optional<Failure> turnToBearings(const WrittenProfile& written, const Horiz
         }
         points.push_back({bearing, point.elevation});
     }
-    const auto lowest = std::min_element(points.begin(), points.end(),
-                                         [](const HorizonPoint& a, const HorizonPoint& b) { return a.bearing < b.bearing; });
+    const auto lowest =
+        std::min_element(points.begin(), points.end(),
+                         [](const HorizonPoint& a, const HorizonPoint& b) { return a.bearing < b.bearing; });
     std::rotate(points.begin(), lowest, points.end());
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!(points[i - 1].bearing < points[i].bearing)) {
@@ -195,11 +197,17 @@ HorizonReading profileOfWritten(std::string_view name, WrittenProfile written, c
     } else if (auto failure = checkAzimuths(written, source)) {
         return failed(*failure);
     }
+    if (points.size() < kLeastPoints) {
+        return failed({written.end,
+                       "the file ends with 1 direction, its last point the first's again; a horizon "
+                       "profile needs at least 2"});
+    }
     std::vector<HorizonPoint> bearings;
     if (auto failure = turnToBearings(written, source, bearings)) return failed(*failure);
-    source.lowest = std::min_element(bearings.begin(), bearings.end(), [](const HorizonPoint& a, const HorizonPoint& b) {
-                        return a.elevation < b.elevation;
-                    })->elevation;
+    source.lowest =
+        std::min_element(bearings.begin(), bearings.end(), [](const HorizonPoint& a, const HorizonPoint& b) {
+            return a.elevation < b.elevation;
+        })->elevation;
     return HorizonReading{HorizonProfile(std::move(bearings)), {}, std::move(source)};
 }
 

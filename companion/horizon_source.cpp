@@ -15,13 +15,10 @@ std::string degrees(double value) {
 
 std::string formName(HorizonForm form) {
     switch (form) {
-        case HorizonForm::pvgisText:
-            return " (PVGIS's text output)";
-        case HorizonForm::pvgisJson:
-            return " (PVGIS's JSON output)";
+        case HorizonForm::pvgisText: return " (PVGIS's text output)";
+        case HorizonForm::pvgisJson: return " (PVGIS's JSON output)";
         case HorizonForm::columns:
-        case HorizonForm::oneColumn:
-            break;
+        case HorizonForm::oneColumn: break;
     }
     return {};
 }
@@ -34,14 +31,10 @@ std::string originPart(const HorizonSource& source) {
     switch (source.reason) {
         case OriginReason::option:
             return counted + ", as --horizon-origin " + std::string(originName(source.origin)) + " says" + turned;
-        case OriginReason::pvgisColumns:
-            return counted + ", as its column names A and H_hor say" + turned;
-        case OriginReason::pvgisFooter:
-            return counted + ", as its footer says" + turned;
-        case OriginReason::pvgisJson:
-            return counted + ", as PVGIS's always are" + turned;
-        case OriginReason::unsaid:
-            break;
+        case OriginReason::pvgisColumns: return counted + ", as its column names A and H_hor say" + turned;
+        case OriginReason::pvgisFooter: return counted + ", as its footer says" + turned;
+        case OriginReason::pvgisJson: return counted + ", as PVGIS's always are" + turned;
+        case OriginReason::unsaid: break;
     }
     return {};
 }
@@ -52,9 +45,10 @@ std::string closingPart(const HorizonSource& source) {
         const std::size_t points = source.heights - 1;
         char step[32];
         const auto end = std::to_chars(step, step + sizeof step, 360.0 / static_cast<double>(points));
-        return "its " + std::to_string(source.heights) + " heights close the circle, the last repeating the first: read as " +
-               std::to_string(points) + " points " + std::string(step, end.ptr) + std::string(kDegreeSign) +
-               " apart, clockwise from " + std::string(originName(source.origin));
+        return "its " + std::to_string(source.heights) +
+               " heights close the circle, the last repeating the first: read as " + std::to_string(points) +
+               " points " + std::string(step, end.ptr) + std::string(kDegreeSign) + " apart, clockwise from " +
+               std::string(originName(source.origin));
     }
     return "its last point is the direction of its first again, with the same elevation: taken once";
 }

@@ -130,8 +130,9 @@ bool TextReader::take(std::size_t number, std::string_view line) {
                     "longer than " + std::to_string(kMostHorizonLineBytes) + " bytes: not a line of a horizon profile");
     }
     if (line.find('\r') != std::string_view::npos) {
-        return fail(number, "holds a CR that ends no line: the file's lines end in CR alone, where a profile's lines "
-                            "end in LF (or CR LF)");
+        return fail(number,
+                    "holds a CR that ends no line: the file's lines end in CR alone, where a profile's lines "
+                    "end in LF (or CR LF)");
     }
     if (line.find(kByteOrderMark) != std::string_view::npos) {
         return fail(number, "a byte-order mark (U+FEFF) inside the file, where only its very start may have one");
@@ -141,7 +142,8 @@ bool TextReader::take(std::size_t number, std::string_view line) {
     if (written_.points.empty() && !header_ && isNamedLine(content)) return true;  // "Latitude (deg.): 46.620"
     if (!written_.points.empty() && isNamedLine(content)) return takeFooter(number, content);
     if (footerLine_ != 0) {
-        return fail(number, "a point after the file's closing lines, which begin at line " + std::to_string(footerLine_));
+        return fail(number,
+                    "a point after the file's closing lines, which begin at line " + std::to_string(footerLine_));
     }
     if (!header_ && written_.points.empty()) {
         if (auto columns = headerColumns(content)) return takeHeader(number, std::move(*columns));
@@ -203,7 +205,8 @@ bool TextReader::takePoint(std::size_t number, std::string_view content) {
     const bool tight = hasDecimalComma(content);
     const bool blanks = content.find_first_of(" \t") != std::string_view::npos;
     if (tight && blanks) {
-        return fail(number, "does not read: " + notANumberReason(commaWord(content), DecimalReading::Outcome::notANumber));
+        return fail(number,
+                    "does not read: " + notANumberReason(commaWord(content), DecimalReading::Outcome::notANumber));
     }
     if (!splitFields(content, fields_)) {
         return fail(number, "does not read: fields are apart by blanks, tabs or one comma");
@@ -228,8 +231,8 @@ bool TextReader::checkFields(std::size_t number) {
         columns_ = fields.size();
         columnsLine_ = number;
     } else if (fields.size() != columns_) {
-        return fail(number, std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") + " where line " +
-                                std::to_string(columnsLine_) + " has " + std::to_string(columns_));
+        return fail(number, std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                                " where line " + std::to_string(columnsLine_) + " has " + std::to_string(columns_));
     }
     const bool oneColumn = columns_ == 1;
     const std::size_t bearingAt = named_ ? bearingColumn_ : 0;

@@ -30,7 +30,7 @@ struct WrittenProfile {
     std::optional<HorizonOrigin> saidOrigin;  // what the file says of itself
     OriginReason saidBy = OriginReason::unsaid;
     std::string saidWhere;  // "line 4": the line that says it
-    std::string end;  // where the file ends: "line 12", for a failure there
+    std::string end;        // where the file ends: "line 12", for a failure there
 };
 
 // The profile `written` makes, read under `options`, or the failure line

@@ -38,7 +38,8 @@ double interpolated(const Written& written, double offset, double bearing) {
     azimuth += first;  // within [first, first + 360)
     for (std::size_t i = 0; i < written.size(); ++i) {
         const auto [a0, h0] = written[i];
-        const auto [a1, h1] = i + 1 < written.size() ? written[i + 1] : std::pair{first + 360.0, written.front().second};
+        const auto [a1, h1] =
+            i + 1 < written.size() ? written[i + 1] : std::pair{first + 360.0, written.front().second};
         if (azimuth >= a0 && azimuth <= a1 && a1 > a0) return h0 + (azimuth - a0) / (a1 - a0) * (h1 - h0);
     }
     ADD_FAILURE() << "no pair of points brackets bearing " << bearing;
@@ -85,8 +86,9 @@ std::string pvgisJson(const Written& points) {
         text += (i > 0 ? ", " : "") + std::string("{\"A\": ") + fixed1(points[i].first) +
                 ", \"H_hor\": " + fixed1(points[i].second) + "}";
     }
-    text += "], \"winter_solstice\": [{\"A_sun(w)\": -52.8, \"H_sun(w)\": 0.0}], \"summer_solstice\": []}, "
-            "\"meta\": {\"inputs\": {}, \"outputs\": {}}}\n";
+    text +=
+        "], \"winter_solstice\": [{\"A_sun(w)\": -52.8, \"H_sun(w)\": 0.0}], \"summer_solstice\": []}, "
+        "\"meta\": {\"inputs\": {}, \"outputs\": {}}}\n";
     return text;
 }
 
@@ -117,42 +119,133 @@ TEST(HorizonForms, EachFormReadsAsItsOwnNumbersInterpolatedFromItsOrigin) {
         std::size_t points;  // read, the repeated direction taken once
     };
     const Case cases[] = {
-        {"PVGIS's text output, CR LF, its sun columns beside", pvgisText(pvgis), {}, pvgis, 180.0,
-         HorizonForm::pvgisText, OriginReason::pvgisColumns, 48},
-        {"PVGIS's JSON output", pvgisJson(pvgis), {}, pvgis, 180.0, HorizonForm::pvgisJson, OriginReason::pvgisJson,
+        {"PVGIS's text output, CR LF, its sun columns beside",
+         pvgisText(pvgis),
+         {},
+         pvgis,
+         180.0,
+         HorizonForm::pvgisText,
+         OriginReason::pvgisColumns,
          48},
-        {"PVGIS's JSON with --horizon-origin south too", pvgisJson(pvgis), {HorizonOrigin::south}, pvgis, 180.0,
-         HorizonForm::pvgisJson, OriginReason::pvgisJson, 48},
+        {"PVGIS's JSON output",
+         pvgisJson(pvgis),
+         {},
+         pvgis,
+         180.0,
+         HorizonForm::pvgisJson,
+         OriginReason::pvgisJson,
+         48},
+        {"PVGIS's JSON with --horizon-origin south too",
+         pvgisJson(pvgis),
+         {HorizonOrigin::south},
+         pvgis,
+         180.0,
+         HorizonForm::pvgisJson,
+         OriginReason::pvgisJson,
+         48},
         {"PVGIS's rows with only its footer to say the origin",
-         twoColumns(pvgis, "") + "\nA: Azimuth (0 = S, 90 = W, -90 = E) (degree)\n", {}, pvgis, 180.0,
-         HorizonForm::columns, OriginReason::pvgisFooter, 48},
-        {"-180 to 180 with --horizon-origin south", twoColumns(pvgis, ""), {HorizonOrigin::south}, pvgis, 180.0,
-         HorizonForm::columns, OriginReason::option, 48},
-        {"-180 to 180 with --horizon-origin north", twoColumns(pvgis, ""), {HorizonOrigin::north}, pvgis, 0.0,
-         HorizonForm::columns, OriginReason::option, 48},
-        {"converted to 0 to 360: both 0 and 360, one elevation", twoColumns(shifted(pvgis, 180.0), ""), {},
-         shifted(pvgis, 180.0), 0.0, HorizonForm::columns, OriginReason::unsaid, 48},
-        {"the 49 heights in a column, closing the circle", oneColumn, {}, [&] {
+         twoColumns(pvgis, "") + "\nA: Azimuth (0 = S, 90 = W, -90 = E) (degree)\n",
+         {},
+         pvgis,
+         180.0,
+         HorizonForm::columns,
+         OriginReason::pvgisFooter,
+         48},
+        {"-180 to 180 with --horizon-origin south",
+         twoColumns(pvgis, ""),
+         {HorizonOrigin::south},
+         pvgis,
+         180.0,
+         HorizonForm::columns,
+         OriginReason::option,
+         48},
+        {"-180 to 180 with --horizon-origin north",
+         twoColumns(pvgis, ""),
+         {HorizonOrigin::north},
+         pvgis,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::option,
+         48},
+        {"converted to 0 to 360: both 0 and 360, one elevation",
+         twoColumns(shifted(pvgis, 180.0), ""),
+         {},
+         shifted(pvgis, 180.0),
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         48},
+        {"the 49 heights in a column, closing the circle",
+         oneColumn,
+         {},
+         [&] {
              Written steps;
              for (int i = 0; i < 49; ++i) steps.emplace_back(7.5 * i, pvgis[i].second);
              return steps;
          }(),
-         0.0, HorizonForm::oneColumn, OriginReason::unsaid, 48},
-        {"units in parentheses, a comma between", twoColumns(survey, "Azimuth (deg),Elevation (deg)\n", ","), {},
-         survey, 0.0, HorizonForm::columns, OriginReason::unsaid, 4},
-        {"units in brackets", twoColumns(survey, "A_hor [\xC2\xB0],H_hor [\xC2\xB0]\n", ","), {}, survey, 0.0,
-         HorizonForm::columns, OriginReason::unsaid, 4},
-        {"quoted names", twoColumns(survey, "\"azimuth\",\"elevation\"\n", ","), {}, survey, 0.0,
-         HorizonForm::columns, OriginReason::unsaid, 4},
-        {"Excel's CSV UTF-8: a byte-order mark first", twoColumns(survey, "\xEF\xBB\xBF" "Bearing,Height\r\n", ","),
-         {}, survey, 0.0, HorizonForm::columns, OriginReason::unsaid, 4},
+         0.0,
+         HorizonForm::oneColumn,
+         OriginReason::unsaid,
+         48},
+        {"units in parentheses, a comma between",
+         twoColumns(survey, "Azimuth (deg),Elevation (deg)\n", ","),
+         {},
+         survey,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
+        {"units in brackets",
+         twoColumns(survey, "A_hor [\xC2\xB0],H_hor [\xC2\xB0]\n", ","),
+         {},
+         survey,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
+        {"quoted names",
+         twoColumns(survey, "\"azimuth\",\"elevation\"\n", ","),
+         {},
+         survey,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
+        {"Excel's CSV UTF-8: a byte-order mark first",
+         twoColumns(survey,
+                    "\xEF\xBB\xBF"
+                    "Bearing,Height\r\n",
+                    ","),
+         {},
+         survey,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
         {"a distance column between, and the elevation named first",
-         "ELEVATION distance_m AZ\n2.5 120 0\n-0.4 800 90\n12 40 180\n3 300 270\n", {}, survey, 0.0,
-         HorizonForm::columns, OriginReason::unsaid, 4},
-        {"a headerless file of bearings within 0 to 360: north, as always", twoColumns(shifted(survey, 5.0), ""), {},
-         shifted(survey, 5.0), 0.0, HorizonForm::columns, OriginReason::unsaid, 4},
-        {"decimals written with points and commas between: two columns", "0,2.5\n90,4\n180,12\n", {},
-         {{0, 2.5}, {90, 4}, {180, 12}}, 0.0, HorizonForm::columns, OriginReason::unsaid, 3},
+         "ELEVATION distance_m AZ\n2.5 120 0\n-0.4 800 90\n12 40 180\n3 300 270\n",
+         {},
+         survey,
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
+        {"a headerless file of bearings within 0 to 360: north, as always",
+         twoColumns(shifted(survey, 5.0), ""),
+         {},
+         shifted(survey, 5.0),
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         4},
+        {"decimals written with points and commas between: two columns",
+         "0,2.5\n90,4\n180,12\n",
+         {},
+         {{0, 2.5}, {90, 4}, {180, 12}},
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         3},
     };
     for (const Case& c : cases) {
         const companion::HorizonReading reading = readHorizonText("p.txt", c.text, c.options);
@@ -180,61 +273,113 @@ TEST(HorizonForms, WhatCannotBeReadRightIsOneLineSayingWhy) {
         std::string failure;
     };
     const Case cases[] = {
-        {"-180 to 180 and nothing says the origin", twoColumns(pvgis, ""), {},
+        {"-180 to 180 and nothing says the origin",
+         twoColumns(pvgis, ""),
+         {},
          "p.txt: line 1: azimuth \"-180.0\" is below 0: azimuths from -180 to 180 count from north or from south, "
          "and the file does not say which; say it with --horizon-origin north or --horizon-origin south"},
-        {"PVGIS's text output against --horizon-origin north", pvgisText(pvgis), {HorizonOrigin::north},
+        {"PVGIS's text output against --horizon-origin north",
+         pvgisText(pvgis),
+         {HorizonOrigin::north},
          "p.txt: line 4: the file says its azimuths count from south, where --horizon-origin says north"},
-        {"PVGIS's JSON against --horizon-origin north", pvgisJson(pvgis), {HorizonOrigin::north},
+        {"PVGIS's JSON against --horizon-origin north",
+         pvgisJson(pvgis),
+         {HorizonOrigin::north},
          "p.txt: outputs.horizon_profile: the file says its azimuths count from south, where --horizon-origin says "
          "north"},
-        {"a one-column export with decimal commas", "1,5\n2,0\n3,5\n4,0\n", {},
+        {"a one-column export with decimal commas",
+         "1,5\n2,0\n3,5\n4,0\n",
+         {},
          "p.txt: line 1: does not read: \"1,5\" is two whole numbers apart by a comma, or one with a decimal comma: "
          "write decimals with a point, or name the two columns in a header line (bearing,elevation)"},
-        {"a decimal comma beside a blank", "0 2\n90 14,5\n", {},
+        {"a decimal comma beside a blank",
+         "0 2\n90 14,5\n",
+         {},
          "p.txt: line 2: does not read: \"14,5\" has a decimal comma: write decimals with a point"},
-        {"a header of one column over decimal commas", "elevation\n1,5\n2,0\n", {},
+        {"a header of one column over decimal commas",
+         "elevation\n1,5\n2,0\n",
+         {},
          "p.txt: line 2: does not read: \"1,5\" is two whole numbers apart by a comma, or one with a decimal comma: "
          "write decimals with a point, or name the two columns in a header line (bearing,elevation)"},
-        {"a column closing in a count that two steps fit", closingAmbiguous, {},
+        {"a column closing in a count that two steps fit",
+         closingAmbiguous,
+         {},
          "p.txt: line 10: the last of the 10 heights is the first again: the circle closed in 9 steps of 40 "
          "degrees, or 10 steps of 36? Leave the last out, or give each height its bearing in a first column"},
-        {"0 and 360 with two elevations, from south", "-180 1\n0 2\n180 3\n", {HorizonOrigin::south},
+        {"0 and 360 with two elevations, from south",
+         "-180 1\n0 2\n180 3\n",
+         {HorizonOrigin::south},
          "p.txt: line 3: azimuth \"180\" is the direction of azimuth \"-180\" of line 1, with another elevation: "
          "give one of the two"},
-        {"more than a turn", "-180 1\n0 2\n190 3\n", {HorizonOrigin::south},
+        {"more than a turn",
+         "-180 1\n0 2\n190 3\n",
+         {HorizonOrigin::south},
          "p.txt: line 3: azimuth \"190\" is more than a turn on from the azimuth \"-180\" of line 1"},
-        {"below PVGIS's -180", "-181 1\n0 2\n", {HorizonOrigin::south},
+        {"0 and 360 alone, one elevation: one direction",
+         "0 2.5\n360 2.5\n",
+         {},
+         "p.txt: line 2: the file ends with 1 direction, its last point the first's again; a horizon profile needs "
+         "at least 2"},
+        {"below PVGIS's -180",
+         "-181 1\n0 2\n",
+         {HorizonOrigin::south},
          "p.txt: line 1: azimuth \"-181\" is not within -180 to 360 degrees"},
-        {"UTF-16 with its mark", std::string("\xFF\xFE" "0\0 \0" "1\0\n\0", 10), {},
+        {"UTF-16 with its mark",
+         std::string("\xFF\xFE"
+                     "0\0 \0"
+                     "1\0\n\0",
+                     10),
+         {},
          "p.txt: line 1: the file is UTF-16 text (it begins with UTF-16's byte-order mark): save it as UTF-8 or "
          "plain text"},
-        {"UTF-16 without a mark", std::string("0\0 \0" "1\0\n\0", 8), {},
+        {"UTF-16 without a mark",
+         std::string("0\0 \0"
+                     "1\0\n\0",
+                     8),
+         {},
          "p.txt: line 1: the file looks like UTF-16 text (a NUL byte beside each character): save it as UTF-8 or "
          "plain text"},
-        {"lines that end in CR alone", "0 1\r90 2\r180 3\r", {},
+        {"lines that end in CR alone",
+         "0 1\r90 2\r180 3\r",
+         {},
          "p.txt: line 1: holds a CR that ends no line: the file's lines end in CR alone, where a profile's lines "
          "end in LF (or CR LF)"},
-        {"a byte-order mark past the start, two files joined", "0 1\n\xEF\xBB\xBF" "90 2\n", {},
+        {"a byte-order mark past the start, two files joined",
+         "0 1\n\xEF\xBB\xBF"
+         "90 2\n",
+         {},
          "p.txt: line 2: a byte-order mark (U+FEFF) inside the file, where only its very start may have one"},
-        {"1e400", "0 1\n90 1e400\n", {},
+        {"1e400",
+         "0 1\n90 1e400\n",
+         {},
          "p.txt: line 2: does not read: \"1e400\" is out of range: no bearing or elevation is that large or that "
          "small"},
-        {"1e400 in JSON", "{\"outputs\": {\"horizon_profile\": [{\"A\": 0, \"H_hor\": 1},\n{\"A\": 1e400}]}}", {},
+        {"1e400 in JSON",
+         "{\"outputs\": {\"horizon_profile\": [{\"A\": 0, \"H_hor\": 1},\n{\"A\": 1e400}]}}",
+         {},
          "p.txt: line 2: does not read: \"1e400\" is out of range: no bearing or elevation is that large or that "
          "small"},
         {"quoted text cut between whole UTF-8 characters (a 2-byte one at bytes 24 and 25)",
-         "0 1\n90 abcdefghijklmnopqrstuvw\xC3\xA9z\n", {},
+         "0 1\n90 abcdefghijklmnopqrstuvw\xC3\xA9z\n",
+         {},
          "p.txt: line 2: does not read: \"abcdefghijklmnopqrstuvw...\" is not a number"},
-        {"JSON cut short", "{\"outputs\": {\"horizon_profile\": [\n{\"A\": 0, \"H_hor\": 1},\n", {},
+        {"JSON cut short",
+         "{\"outputs\": {\"horizon_profile\": [\n{\"A\": 0, \"H_hor\": 1},\n",
+         {},
          "p.txt: line 3: not valid JSON: syntax error while parsing value - unexpected end of input; expected '[', "
          "'{', or a literal"},
-        {"JSON of another service", "{\"outputs\": {\"totals\": {}}}", {},
+        {"JSON of another service",
+         "{\"outputs\": {\"totals\": {}}}",
+         {},
          "p.txt: outputs.horizon_profile: not found: a JSON horizon profile is PVGIS's output, its points in "
          "outputs.horizon_profile"},
-        {"a JSON point without its height", "{\"outputs\": {\"horizon_profile\": [{\"A\": 0}, {\"A\": 9}]}}", {},
+        {"a JSON point without its height",
+         "{\"outputs\": {\"horizon_profile\": [{\"A\": 0}, {\"A\": 9}]}}",
+         {},
          "p.txt: outputs.horizon_profile[0]: has no \"H_hor\""},
-        {"a point after PVGIS's footer", pvgisText(pvgis) + "10 2\r\n", {},
+        {"a point after PVGIS's footer",
+         pvgisText(pvgis) + "10 2\r\n",
+         {},
          "p.txt: line 58: a point after the file's closing lines, which begin at line 55"},
     };
     for (const Case& c : cases) {
@@ -277,17 +422,17 @@ TEST(HorizonForms, SeveralProfilesJoinAsTheirUpperEnvelope) {
     }
     const companion::HorizonProfile envelope = companion::upperEnvelope(profiles);
     for (double bearing = 0.0; bearing < 360.0; bearing += 0.125) {
-        const double highest = std::max({interpolated(terrain, 0, bearing), interpolated(barn, 0, bearing),
-                                         interpolated(sea, 0, bearing)});
+        const double highest = std::max(
+            {interpolated(terrain, 0, bearing), interpolated(barn, 0, bearing), interpolated(sea, 0, bearing)});
         EXPECT_NEAR(envelope.elevationAt(bearing), highest, 1e-9) << bearing;
     }
     // Where the barn's wall (200 -> 210, 0 -> 25) rises through the terrain's slope (2.89 -> 3.33 there), the
     // envelope turns exactly there: a point of its own.
     const double crossing = 200.0 + 10.0 * (2.0 + 4.0 * 20.0 / 90.0) / (25.0 - 4.0 * 10.0 / 90.0);
     const auto& points = envelope.points();
-    EXPECT_TRUE(std::any_of(points.begin(), points.end(),
-                            [&](const companion::HorizonPoint& p) { return std::abs(p.bearing - crossing) < 1e-9; }))
-        << crossing;
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const companion::HorizonPoint& p) {
+        return std::abs(p.bearing - crossing) < 1e-9;
+    })) << crossing;
     EXPECT_EQ(companion::upperEnvelope({profiles[0]}).points().size(), profiles[0].points().size());
 }
 

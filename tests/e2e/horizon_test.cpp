@@ -479,7 +479,6 @@ TEST(HorizonFiles, EveryBadProfileIsOneLineAndStatus2FromBothPrograms) {
               "chart would overwrite it\n");
 }
 
-
 // Profiles in the forms users have them (companion/horizon_profile.h): the
 // files written here in each layout, the skyline worked here from the file's
 // own numbers and the origin its azimuths count from.
@@ -496,7 +495,8 @@ double interpolated(const Written& written, double offset, double bearing) {
     azimuth += first;
     for (std::size_t i = 0; i < written.size(); ++i) {
         const auto [a0, h0] = written[i];
-        const auto [a1, h1] = i + 1 < written.size() ? written[i + 1] : std::pair{first + 360.0, written.front().second};
+        const auto [a1, h1] =
+            i + 1 < written.size() ? written[i + 1] : std::pair{first + 360.0, written.front().second};
         if (azimuth >= a0 && azimuth <= a1 && a1 > a0) return h0 + (azimuth - a0) / (a1 - a0) * (h1 - h0);
     }
     return 0.0;
@@ -539,15 +539,17 @@ std::string pvgisTextOf(const Written& points) {
     std::string text = "Latitude (deg.): 40.000\r\nLongitude (deg.): -75.000\r\n\r\n";
     text += "A\t\tH_hor\t\tA_sun(w)\t\tH_sun(w)\t\tA_sun(s)\t\tH_sun(s)\r\n";
     for (const auto& [a, h] : points) {
-        text += tenths(a) + "\t\t" + tenths(h) + "\t\t" + tenths(a / 2.0) + "\t\t0.0\t\t" + tenths(a / 4.0) + "\t\t73.4\r\n";
+        text += tenths(a) + "\t\t" + tenths(h) + "\t\t" + tenths(a / 2.0) + "\t\t0.0\t\t" + tenths(a / 4.0) +
+                "\t\t73.4\r\n";
     }
     text += "\r\nA: Azimuth (0 = S, 90 = W, -90 = E) (degree)\r\nH_hor: Horizon height (degree)\r\n";
     return text;
 }
 
 std::string pvgisJsonOf(const Written& points) {
-    std::string text = "{\"inputs\": {\"location\": {\"latitude\": 40.0, \"longitude\": -75.0, \"elevation\": 90.0}, "
-                       "\"horizon_db\": \"DEM-calculated\"},\n \"outputs\": {\"horizon_profile\": [\n";
+    std::string text =
+        "{\"inputs\": {\"location\": {\"latitude\": 40.0, \"longitude\": -75.0, \"elevation\": 90.0}, "
+        "\"horizon_db\": \"DEM-calculated\"},\n \"outputs\": {\"horizon_profile\": [\n";
     for (std::size_t i = 0; i < points.size(); ++i) {
         text += std::string(i > 0 ? ",\n" : "") + "  {\"A\": " + tenths(points[i].first) +
                 ", \"H_hor\": " + tenths(points[i].second) + "}";
@@ -637,8 +639,8 @@ TEST(HorizonForms, TheDecemberChartOverPvgisFormsIsTheChartOverTheNorthBasedFile
 TEST(HorizonForms, SeveralProfilesAreTheirUpperEnvelopeAndASkylineBelowTheHorizontalCountsAsIt) {
     TempDir dir;
     // Terrain from south, the sea in the east (bearings 60 to 100) at -1.5, below the horizontal.
-    const Written terrain = {{-180, 4.0}, {-135, 3.0}, {-120, -1.5}, {-80, -1.5}, {-45, 3.0}, {0, 5.0}, {90, 2.0},
-                             {180, 4.0}};
+    const Written terrain = {{-180, 4.0}, {-135, 3.0}, {-120, -1.5}, {-80, -1.5},
+                             {-45, 3.0},  {0, 5.0},    {90, 2.0},    {180, 4.0}};
     std::string json = "{\"outputs\": {\"horizon_profile\": [";
     for (std::size_t i = 0; i < terrain.size(); ++i) {
         json += std::string(i > 0 ? ", " : "") + "{\"A\": " + tenths(terrain[i].first) +
@@ -736,7 +738,8 @@ TEST(HorizonForms, AnOriginNotSaidOrSaidTwoWaysIsRefusedNamingTheOption) {
     for (const Case& c : cases) {
         for (const std::string& program : {std::string(SOLARGEOM_CHART_BINARY), std::string(SOLARGEOM_TABLE_BINARY)}) {
             std::vector<std::string> arguments = c.arguments;
-            arguments.insert(c.arguments.back() == "--horizon-origin" ? arguments.begin() : arguments.end(), kSampleDay);
+            arguments.insert(c.arguments.back() == "--horizon-origin" ? arguments.begin() : arguments.end(),
+                             kSampleDay);
             const ProgramOutcome outcome = run(program, arguments, dir.path());
             const std::string name = program == SOLARGEOM_CHART_BINARY ? "solargeom-chart: " : "solargeom-table: ";
             EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.failure;
