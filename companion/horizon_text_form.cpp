@@ -100,6 +100,7 @@ private:
     bool takeFooter(std::size_t number, std::string_view line);
     bool takePoint(std::size_t number, std::string_view content);
     bool checkFields(std::size_t number);
+    bool readsAsDecimalCommas() const;
 
     std::string_view name_;
     std::string failure_;
@@ -116,7 +117,8 @@ private:
     // A decimal comma, or a comma apart two whole numbers: "1,5".
     std::size_t tightCommaLine_ = 0;
     std::string tightComma_;
-    bool commasApart_ = false;  // something in the file shows its commas part fields
+    bool commasApart_ = false;     // something in the file shows its commas part fields
+    bool everyPointTight_ = true;  // every point's line is "whole,whole"
 };
 
 bool TextReader::take(std::size_t number, std::string_view line) {
@@ -216,6 +218,7 @@ bool TextReader::takePoint(std::size_t number, std::string_view content) {
         tightComma_ = std::string(content);
     }
     if (!tight && content.find(',') != std::string_view::npos) commasApart_ = true;
+    if (!tight) everyPointTight_ = false;
     return checkFields(number);
 }
 
@@ -257,8 +260,21 @@ bool TextReader::checkFields(std::size_t number) {
     return true;
 }
 
+// Whether every point, read as one number with a decimal comma ("1,5" as
+// 1.5), is an elevation: only then could the file be a column of them. Where
+// one is not ("90,2" is no elevation), the commas part bearing from elevation,
+// as they always have.
+bool TextReader::readsAsDecimalCommas() const {
+    if (!everyPointTight_ || columns_ != kMostColumns) return false;
+    return std::all_of(written_.points.begin(), written_.points.end(), [](const WrittenPoint& point) {
+        const DecimalReading reading = readDecimal(point.azimuthText + "." + point.elevationText);
+        return reading.outcome == DecimalReading::Outcome::number && reading.value >= kLowestSkyline &&
+               reading.value <= kHighestSkyline;
+    });
+}
+
 WrittenReading TextReader::finish(std::size_t lines) {
-    if (tightCommaLine_ != 0 && !commasApart_) {
+    if (tightCommaLine_ != 0 && !commasApart_ && readsAsDecimalCommas()) {
         fail(tightCommaLine_, "does not read: " + echo(tightComma_) +
                                   " is two whole numbers apart by a comma, or one with a decimal comma: write decimals "
                                   "with a point, or name the two columns in a header line (bearing,elevation)");

@@ -246,6 +246,22 @@ TEST(HorizonForms, EachFormReadsAsItsOwnNumbersInterpolatedFromItsOrigin) {
          HorizonForm::columns,
          OriginReason::unsaid,
          3},
+        {"whole numbers apart by commas, \"90,2\" no elevation as a decimal: two columns, as always",
+         "0,1\n90,2\n180,4\n",
+         {},
+         {{0, 1}, {90, 2}, {180, 4}},
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         3},
+        {"the same under a header naming one column",
+         "elevation\n0,1\n90,2\n180,4\n",
+         {},
+         {{0, 1}, {90, 2}, {180, 4}},
+         0.0,
+         HorizonForm::columns,
+         OriginReason::unsaid,
+         3},
     };
     for (const Case& c : cases) {
         const companion::HorizonReading reading = readHorizonText("p.txt", c.text, c.options);
@@ -291,6 +307,11 @@ TEST(HorizonForms, WhatCannotBeReadRightIsOneLineSayingWhy) {
          "1,5\n2,0\n3,5\n4,0\n",
          {},
          "p.txt: line 1: does not read: \"1,5\" is two whole numbers apart by a comma, or one with a decimal comma: "
+         "write decimals with a point, or name the two columns in a header line (bearing,elevation)"},
+        {"whole numbers apart by commas that read as elevations with decimal commas too",
+         "0,2\n30,5\n60,3\n",
+         {},
+         "p.txt: line 1: does not read: \"0,2\" is two whole numbers apart by a comma, or one with a decimal comma: "
          "write decimals with a point, or name the two columns in a header line (bearing,elevation)"},
         {"a decimal comma beside a blank",
          "0 2\n90 14,5\n",
