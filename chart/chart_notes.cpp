@@ -130,6 +130,7 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
     if (facts.horizon) {
         const bool polar = facts.frame == nullptr || facts.frame->projection == Projection::polar;
         notes.emplace_back(polar ? kSkylineNote : kCartesianSkylineNote);
+        if (facts.horizonNotes) notes.insert(notes.end(), facts.horizonNotes->begin(), facts.horizonNotes->end());
     }
     if (facts.crossings) notes.emplace_back(facts.horizon ? kDirectSunNote : kCrossingNote);
     if (facts.edgeCrossed) {

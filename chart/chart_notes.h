@@ -10,11 +10,11 @@
 //      and the clock;
 //   3. how many steps have the sun above the horizon, or that it stays below;
 //   4. then, only when they apply: the hour lines, the skyline (with a
-//      horizon profile), the sunrise and sunset marks or the direct sun's,
-//      lines split at the cartesian diagram's edge, days on different
-//      clocks, days the sun stays up or down, rows left out for asterisks
-//      (of a place or of the hour), a longitude shown as asterisks, labels
-//      left out.
+//      horizon profile, and how its files were read), the sunrise and sunset
+//      marks or the direct sun's, lines split at the cartesian diagram's
+//      edge, days on different clocks, days the sun stays up or down, rows
+//      left out for asterisks (of a place or of the hour), a longitude
+//      shown as asterisks, labels left out.
 
 #include <cstddef>
 #include <string>
@@ -36,6 +36,7 @@ struct NoteFacts {
     bool hourLines = false;
     bool crossings = false;
     bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
+    const std::vector<std::string>* horizonNotes = nullptr;  // how the profiles were read, after the skyline's note
     int labelsLeftOut = 0;
     const SkyFrame* frame = nullptr;  // polar when absent
     bool edgeCrossed = false;         // a line split at the cartesian diagram's edge bearing

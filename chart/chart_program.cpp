@@ -10,6 +10,7 @@
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
+#include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
 #include "report/byte_source.h"
 #include "report/lines.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kReportAndChart = 2;  // the first form: REPORT CHART.svg
 
 constexpr std::string_view kHelp =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
-    "                       [--horizon FILE] REPORT...\n"
+    "                       [--horizon FILE]... [--horizon-origin north|south] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -42,7 +43,14 @@ constexpr std::string_view kHelp =
     "                          site, north for a southern one), elevation up\n"
     "  --horizon FILE          draw the skyline of a horizon profile: points behind it\n"
     "                          hollow, the ticks where direct sun begins and ends,\n"
-    "                          and each day's hours of direct sun in the legend\n"
+    "                          and each day's hours of direct sun in the legend;\n"
+    "                          given more than once, the highest skyline of them\n"
+    "                          at each bearing (their upper envelope)\n"
+    "  --horizon-origin north|south\n"
+    "                          where the profiles' azimuths count from, for a file\n"
+    "                          that does not say it (PVGIS's files say south; one\n"
+    "                          of bearings within 0 to 360 that says nothing is\n"
+    "                          read from north)\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -62,7 +70,8 @@ struct Command {
     std::vector<std::string> reports;
     std::optional<std::string> chart;
     Projection projection = Projection::polar;
-    std::optional<std::string> horizon;  // the horizon profile file
+    std::vector<std::string> horizons;                      // the horizon profile files, in their order
+    std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
@@ -70,6 +79,7 @@ struct Command {
 constexpr companion::ValuedOption kOutputOption{"--output", "-o"};
 constexpr companion::ValuedOption kProjectionOption{"--projection", {}};
 constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
+constexpr companion::ValuedOption kHorizonOriginOption{companion::kHorizonOriginOption, {}};
 
 bool readProjection(std::string_view value, Projection& projection) {
     if (value == "polar") projection = Projection::polar;
@@ -109,7 +119,14 @@ Command readCommand(std::span<const std::string_view> arguments) {
             }
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizon = std::string(reader.value());
+            command.horizons.emplace_back(reader.value());
+        } else if (const companion::OptionValue origin = reader.valueOf(kHorizonOriginOption);
+                   origin != notThisOption) {
+            if (const std::string failure =
+                    companion::readHorizonOrigin(origin == missing, reader.value(), command.horizonOrigin);
+                !failure.empty()) {
+                return refused(command, failure);
+            }
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -125,7 +142,12 @@ Command readCommand(std::span<const std::string_view> arguments) {
         if (name.empty()) command.usageError = "an empty report name";
     }
     if (command.chart && command.chart->empty()) command.usageError = "an empty chart name";
-    if (command.horizon && command.horizon->empty()) command.usageError = "an empty horizon profile name";
+    for (const std::string& name : command.horizons) {
+        if (name.empty()) command.usageError = "an empty horizon profile name";
+    }
+    if (command.horizonOrigin && command.horizons.empty()) {
+        command.usageError = "--horizon-origin says how a horizon profile's azimuths count: give it with --horizon";
+    }
     return command;
 }
 
@@ -204,7 +226,7 @@ std::string readReports(const std::vector<std::string>& names, ChartDays& chart)
 std::string ownInputFailure(const Command& command) {
     if (!command.chart) {
         std::vector<std::string> inputs = command.reports;
-        if (command.horizon) inputs.push_back(*command.horizon);
+        inputs.insert(inputs.end(), command.horizons.begin(), command.horizons.end());
         return companion::standardOutputIsInput(inputs);
     }
     for (const std::string& name : command.reports) {
@@ -212,9 +234,10 @@ std::string ownInputFailure(const Command& command) {
             return aboutFile(*command.chart, "is the report " + name + "; the chart would overwrite it");
         }
     }
-    if (command.horizon && sameFile(*command.horizon, *command.chart)) {
-        return aboutFile(*command.chart,
-                         "is the horizon profile " + *command.horizon + "; the chart would overwrite it");
+    for (const std::string& horizon : command.horizons) {
+        if (sameFile(horizon, *command.chart)) {
+            return aboutFile(*command.chart, "is the horizon profile " + horizon + "; the chart would overwrite it");
+        }
     }
     return {};
 }
@@ -228,14 +251,11 @@ int runChartProgram(std::span<const std::string_view> arguments) {
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     if (const std::string failure = ownInputFailure(command); !failure.empty()) return refuse(failure);
-    std::optional<companion::HorizonProfile> horizon;
-    if (command.horizon) {
-        companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);
-        if (!reading.profile) return refuse(reading.failure);
-        horizon = std::move(reading.profile);
-    }
+    const companion::SkylineReading skyline = companion::readSkyline(command.horizons, {command.horizonOrigin});
+    if (!skyline.failure.empty()) return refuse(skyline.failure);
     ChartDays chart;
-    if (horizon) chart.horizon = &*horizon;
+    if (skyline.skyline) chart.horizon = &*skyline.skyline;
+    chart.horizonNotes = companion::horizonNotes(skyline.sources);
     if (const std::string failure = readReports(command.reports, chart); !failure.empty()) return refuse(failure);
     chart.projection = command.projection;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The solargeom-chart program: solargeom reports in, their sun-path chart out.
 //
-//   solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE] REPORT...
+//   solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...
 //   solargeom-chart REPORT CHART.svg        (the first form of the program, kept)
 //
 // Reads each REPORT a row at a time (any length, in bounded memory), draws
@@ -30,7 +30,7 @@ inline constexpr int kChartRefused =
     companion::kStatusRefused;  // exit status: nothing written, the reason on standard error
 
 inline constexpr std::string_view kUsage =
-    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE] REPORT...";
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 
 // `arguments` follow the program's name. Returns the exit status.
 int runChartProgram(std::span<const std::string_view> arguments);

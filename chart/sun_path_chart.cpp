@@ -94,7 +94,8 @@ std::string pointsText(const std::vector<ChartPoint>& points) {
 std::vector<SkyPoint> skylinePlaces(const companion::HorizonProfile& horizon) {
     std::vector<SkyPoint> places;
     for (const double bearing : skylineBearings(horizon)) {
-        places.push_back({bearing, kHorizonZenith - horizon.elevationAt(bearing)});
+        // A skyline below the horizontal is drawn on the horizon: the sun must clear the horizontal anyway.
+        places.push_back({bearing, kHorizonZenith - std::max(0.0, horizon.elevationAt(bearing))});
     }
     return places;
 }
@@ -445,6 +446,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.hourLines = !lines.empty();
     facts.crossings = anyCrossing(chart.days);
     facts.horizon = chart.horizon != nullptr;
+    facts.horizonNotes = &chart.horizonNotes;
     facts.labelsLeftOut = labels.leftOut;
     facts.frame = &frame;
     facts.edgeCrossed = crossesEdge(chart.days, lines, frame);

@@ -84,6 +84,7 @@ SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const s
 struct ChartDays {
     report::ReportHeading heading;                       // the first report's: every report is of the same site
     const companion::HorizonProfile* horizon = nullptr;  // the skyline drawn, or none
+    std::vector<std::string> horizonNotes;               // how its files were read (companion/horizon_source.h)
     std::size_t reports = 1;
     std::vector<SkyDay> days;
     StepCounts counts;

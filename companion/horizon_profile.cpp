@@ -1,6 +1,6 @@
 #include "companion/horizon_profile.h"
 
-#include "companion/quoted_text.h"
+#include "companion/horizon_written.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,206 +14,27 @@
 namespace companion {
 namespace {
 
-constexpr std::size_t kLeastPoints = 2;
-constexpr std::size_t kMostColumns = 2;
-constexpr std::size_t kMostEchoed = 24;  // characters of a field quoted in a failure line
 constexpr std::size_t kReadChunk = 4096;
 // The longest file that can still be a profile: every line at its longest, with CR LF.
 constexpr std::size_t kMostHorizonBytes = kMostHorizonLines * (kMostHorizonLineBytes + 2);
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // U+FEFF, the byte-order mark, in UTF-8
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
-struct Field {
-    std::string_view text;
-};
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isSeparator(char c) { return isBlank(c) || c == ','; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The field as a failure line quotes it (quoted_text.h).
-std::string echo(std::string_view text) { return quotedText(text, kMostEchoed); }
-
-// A decimal with an optional sign and exponent: "12", "-0.5", ".5", "+3.", "1.5e+01".
-std::optional<double> decimal(std::string_view text) {
-    std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
+// UTF-16 text, by its mark or by a NUL byte beside the first character; the reason, or empty.
+std::string utf16Reason(std::string_view text) {
+    if (text.starts_with(kUtf16LittleMark) || text.starts_with(kUtf16BigMark)) {
+        return "the file is UTF-16 text (it begins with UTF-16's byte-order mark): save it as UTF-8 or plain text";
     }
-    std::size_t at = 0;
-    std::size_t figures = 0;
-    std::size_t points = 0;
-    for (; at < digits.size() && (isDigit(digits[at]) || digits[at] == '.'); ++at) {
-        if (digits[at] == '.') {
-            ++points;
-        } else {
-            ++figures;
-        }
+    if (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0')) {
+        return "the file looks like UTF-16 text (a NUL byte beside each character): save it as UTF-8 or plain text";
     }
-    if (figures == 0 || points > 1) return std::nullopt;
-    if (at < digits.size() && (digits[at] == 'e' || digits[at] == 'E')) {
-        ++at;
-        if (at < digits.size() && (digits[at] == '+' || digits[at] == '-')) ++at;
-        const std::size_t exponent = at;
-        while (at < digits.size() && isDigit(digits[at])) ++at;
-        if (at == exponent) return std::nullopt;
-    }
-    if (at != digits.size()) return std::nullopt;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return negative ? -value : value;
+    return {};
 }
 
-// The fields of a line with its comment and outer blanks removed; false when
-// two fields are apart by more than one comma, or a comma begins or ends the line.
-bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
-    fields.clear();
-    std::size_t i = 0;
-    int commas = 0;
-    while (i < line.size()) {
-        if (isSeparator(line[i])) {
-            if (line[i] == ',') ++commas;
-            ++i;
-            continue;
-        }
-        if (commas > (fields.empty() ? 0 : 1)) return false;
-        commas = 0;
-        const std::size_t start = i;
-        while (i < line.size() && !isSeparator(line[i])) ++i;
-        fields.push_back(line.substr(start, i - start));
-    }
-    return commas == 0;
-}
-
-std::string_view withoutComment(std::string_view line) {
-    const std::size_t hash = line.find('#');
-    if (hash != std::string_view::npos) line = line.substr(0, hash);
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-    return line;
-}
-
-bool allWords(const std::vector<std::string_view>& fields) {
-    return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return isLetter(f.front()); });
-}
-
-class ProfileReader {
-public:
-    explicit ProfileReader(std::string_view name) : name_(name) {}
-
-    // Takes line `number` (without its LF); false with failure() set when the file is not a profile.
-    bool take(std::size_t number, std::string_view line);
-    HorizonReading finish(std::size_t lines);
-    const std::string& failure() const { return failure_; }
-
-private:
-    bool fail(std::size_t number, const std::string& reason) {
-        failure_ = std::string(name_) + ": line " + std::to_string(number) + ": " + reason;
-        return false;
-    }
-    bool takePoint(std::size_t number, const std::vector<std::string_view>& fields);
-    bool takeBearing(std::size_t number, std::string_view text, double bearing);
-
-    std::string_view name_;
-    std::string failure_;
-    std::vector<std::string_view> fields_;
-    std::size_t columns_ = 0;  // of the first point; 0 before it
-    std::size_t columnsLine_ = 0;
-    bool header_ = false;
-    std::vector<HorizonPoint> points_;
-    std::size_t lastLine_ = 0;              // of the last point
-    std::optional<std::size_t> northLine_;  // of a point at bearing 0
-};
-
-bool ProfileReader::take(std::size_t number, std::string_view line) {
-    if (number > kMostHorizonLines) {
-        return fail(number, "the file goes on past " + std::to_string(kMostHorizonLines) +
-                                " lines: too long to be a horizon profile");
-    }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > kMostHorizonLineBytes) {
-        return fail(number,
-                    "longer than " + std::to_string(kMostHorizonLineBytes) + " bytes: not a line of a horizon profile");
-    }
-    const std::string_view content = withoutComment(line);
-    if (content.empty()) return true;
-    if (!splitFields(content, fields_)) {
-        return fail(number, "does not read: fields are apart by blanks, tabs or one comma");
-    }
-    if (!header_ && columns_ == 0 && allWords(fields_)) {
-        header_ = true;
-        return true;
-    }
-    return takePoint(number, fields_);
-}
-
-bool ProfileReader::takeBearing(std::size_t number, std::string_view text, double bearing) {
-    if (!(bearing >= 0.0 && bearing <= kHorizonFullTurn)) {
-        return fail(number, "bearing " + echo(text) + " is not within 0 to 360 degrees");
-    }
-    if (!points_.empty() && bearing == points_.back().bearing) {
-        return fail(number,
-                    "bearing " + echo(text) + " is the bearing of line " + std::to_string(lastLine_) + " again");
-    }
-    if (!points_.empty() && bearing < points_.back().bearing) {
-        return fail(number, "bearing " + echo(text) + " is below the bearing of line " + std::to_string(lastLine_) +
-                                ": the bearings must increase down the file");
-    }
-    if (bearing == kHorizonFullTurn && northLine_) {
-        return fail(number, "bearing 360 is the direction of bearing 0 of line " + std::to_string(*northLine_) +
-                                ": give one of the two");
-    }
-    if (bearing == 0.0) northLine_ = number;
-    return true;
-}
-
-bool ProfileReader::takePoint(std::size_t number, const std::vector<std::string_view>& fields) {
-    if (fields.size() > kMostColumns) {
-        return fail(number, std::to_string(fields.size()) +
-                                " fields: a point is a bearing and an elevation, "
-                                "or an elevation alone");
-    }
-    if (columns_ == 0) {
-        columns_ = fields.size();
-        columnsLine_ = number;
-    } else if (fields.size() != columns_) {
-        return fail(number, std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                                " where line " + std::to_string(columnsLine_) + " has " + std::to_string(columns_));
-    }
-    for (const std::string_view field : fields) {
-        if (!decimal(field)) return fail(number, "does not read: " + echo(field) + " is not a number");
-    }
-    const std::string_view elevationText = fields.back();
-    const double elevation = *decimal(elevationText);
-    if (!(elevation >= 0.0 && elevation <= kHighestSkyline)) {
-        return fail(number, "elevation " + echo(elevationText) + " is not within 0 to 90 degrees");
-    }
-    double bearing = 0.0;
-    if (columns_ == kMostColumns) {
-        bearing = *decimal(fields.front());
-        if (!takeBearing(number, fields.front(), bearing)) return false;
-    }
-    points_.push_back({bearing, elevation});
-    lastLine_ = number;
-    return true;
-}
-
-HorizonReading ProfileReader::finish(std::size_t lines) {
-    if (points_.size() < kLeastPoints) {
-        fail(std::max<std::size_t>(lines, 1), "the file ends with " + std::to_string(points_.size()) +
-                                                  (points_.size() == 1 ? " point" : " points") +
-                                                  "; a horizon profile needs at least 2");
-        return {std::nullopt, failure_};
-    }
-    if (columns_ == 1) {
-        const double count = static_cast<double>(points_.size());
-        for (std::size_t i = 0; i < points_.size(); ++i) {
-            points_[i].bearing = static_cast<double>(i) * kHorizonFullTurn / count;
-        }
-    }
-    return {HorizonProfile(std::move(points_)), {}};
+bool isJson(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
 }
 
 double oneTurn(double bearing) {
@@ -248,21 +69,27 @@ double HorizonProfile::elevationAt(double bearing) const {
     return between(before, after->bearing, after->elevation, at);
 }
 
-HorizonReading readHorizonText(std::string_view name, std::string_view text) {
-    ProfileReader reader(name);
-    std::size_t number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (!reader.take(++number, text.substr(start, end - start))) return {std::nullopt, reader.failure()};
-        start = end + 1;
+HorizonReading readHorizonText(std::string_view name, std::string_view text, const HorizonReadOptions& options) {
+    if (const std::string reason = utf16Reason(text); !reason.empty()) {
+        return {std::nullopt, std::string(name) + ": line 1: " + reason, {}};
     }
-    return reader.finish(number);
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());  // "CSV UTF-8" begins with one
+    const bool json = isJson(text);
+    if (json && text.size() > kMostHorizonBytes) {
+        return {std::nullopt,
+                std::string(name) + ": line " + std::to_string(1 + std::count(text.begin(), text.end(), '\n')) +
+                    ": the file goes on past " + std::to_string(kMostHorizonBytes) +
+                    " bytes: too long to be a horizon profile",
+                {}};
+    }
+    WrittenReading written = json ? readJsonForm(name, text) : readTextForm(name, text);
+    if (!written.written) return {std::nullopt, std::move(written.failure), {}};
+    return profileOfWritten(name, std::move(*written.written), options);
 }
 
-HorizonReading readHorizonFile(const std::string& name) {
+HorizonReading readHorizonFile(const std::string& name, const HorizonReadOptions& options) {
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return {std::nullopt, name + ": cannot read it: " + std::strerror(errno)};
+    if (descriptor < 0) return {std::nullopt, name + ": cannot read it: " + std::strerror(errno), {}};
     // One byte past the longest profile is enough to tell the file is too long.
     std::string text;
     char chunk[kReadChunk];
@@ -272,14 +99,14 @@ HorizonReading readHorizonFile(const std::string& name) {
         if (got < 0) {
             const std::string reason = std::strerror(errno);
             ::close(descriptor);
-            return {std::nullopt, name + ": cannot read it: " + reason};
+            return {std::nullopt, name + ": cannot read it: " + reason, {}};
         }
         if (got == 0) break;
         text.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(descriptor);
     if (text.size() > kMostHorizonBytes + 1) text.resize(kMostHorizonBytes + 1);
-    return readHorizonText(name, text);
+    return readHorizonText(name, text, options);
 }
 
 std::string horizonText(const HorizonProfile& profile) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "companion/command_line.h"
-#include "companion/horizon_profile.h"
+#include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
@@ -26,7 +26,8 @@ namespace {
 constexpr std::string_view kProgramName = "solargeom-table";
 
 constexpr std::string_view kHelp =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n"
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
+    "                       [--horizon-origin north|south] REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
     "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
@@ -47,7 +48,14 @@ constexpr std::string_view kHelp =
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
     "                     point a line, \"bearing elevation\" in degrees (bearing\n"
     "                     from true north, clockwise) or elevations alone at equal\n"
-    "                     steps of bearing from north; '#' begins a comment\n"
+    "                     steps of bearing from north; '#' begins a comment;\n"
+    "                     a survey CSV with a header naming its columns, or\n"
+    "                     PVGIS's text or JSON output. Given more than once:\n"
+    "                     the highest skyline of them at each bearing\n"
+    "  --horizon-origin north|south\n"
+    "                     where the profiles' azimuths count from, for a file\n"
+    "                     that does not say it (PVGIS's files say south; one of\n"
+    "                     bearings within 0 to 360 that says nothing: north)\n"
     "  --help             show this help and end\n"
     "  --version          show the program's version and end\n"
     "\n"
@@ -81,7 +89,8 @@ private:
 
 struct Command {
     Format format = Format::csv;
-    std::optional<std::string> horizon;  // the horizon profile file
+    std::vector<std::string> horizons;                      // the horizon profile files, in their order
+    std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     std::vector<std::string> reports;
     companion::Request request = companion::Request::run;
     std::string usageError;
@@ -95,6 +104,7 @@ std::optional<Format> formatNamed(std::string_view name) {
 
 constexpr companion::ValuedOption kFormatOption{"--format", {}};
 constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
+constexpr companion::ValuedOption kHorizonOriginOption{companion::kHorizonOriginOption, {}};
 
 Command refused(Command& command, std::string usageError) {
     command.usageError = std::move(usageError);
@@ -118,7 +128,14 @@ Command readCommand(std::span<const std::string_view> arguments) {
             command.format = *named;
         } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
             if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizon = std::string(reader.value());
+            command.horizons.emplace_back(reader.value());
+        } else if (const companion::OptionValue origin = reader.valueOf(kHorizonOriginOption);
+                   origin != notThisOption) {
+            if (const std::string failure =
+                    companion::readHorizonOrigin(origin == missing, reader.value(), command.horizonOrigin);
+                !failure.empty()) {
+                return refused(command, failure);
+            }
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -129,14 +146,19 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (const std::string& name : command.reports) {
         if (name.empty()) command.usageError = "an empty report name";
     }
-    if (command.horizon && command.horizon->empty()) command.usageError = "an empty horizon profile name";
+    for (const std::string& name : command.horizons) {
+        if (name.empty()) command.usageError = "an empty horizon profile name";
+    }
+    if (command.horizonOrigin && command.horizons.empty()) {
+        command.usageError = "--horizon-origin says how a horizon profile's azimuths count: give it with --horizon";
+    }
     return command;
 }
 
-// Every file the command reads: its reports and its horizon profile.
+// Every file the command reads: its reports and its horizon profiles.
 std::vector<std::string> inputsOf(const Command& command) {
     std::vector<std::string> inputs = command.reports;
-    if (command.horizon) inputs.push_back(*command.horizon);
+    inputs.insert(inputs.end(), command.horizons.begin(), command.horizons.end());
     return inputs;
 }
 
@@ -236,14 +258,11 @@ int runTableProgram(std::span<const std::string_view> arguments) {
         return companion::answerRequest(command.request, kProgramName, kHelp);
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
     if (const std::string own = companion::standardOutputIsInput(inputsOf(command)); !own.empty()) return refuse(own);
-    std::optional<companion::HorizonProfile> horizon;
-    if (command.horizon) {
-        companion::HorizonReading reading = companion::readHorizonFile(*command.horizon);
-        if (!reading.profile) return refuse(reading.failure);
-        horizon = std::move(reading.profile);
-    }
+    const companion::SkylineReading skyline = companion::readSkyline(command.horizons, {command.horizonOrigin});
+    if (!skyline.failure.empty()) return refuse(skyline.failure);
     OneSite site;
-    const TableStyle style{command.format, horizon ? &*horizon : nullptr, horizon ? &site : nullptr};
+    const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
+                           skyline.skyline ? &site : nullptr};
     companion::BlockOutput output;
     bool headerDue = true;
     for (const std::string& name : command.reports) {

@@ -1,7 +1,7 @@
 #pragma once
 // The solargeom-table program: the rows of solargeom reports as a table.
 //
-//   solargeom-table [--format csv|json] [--horizon FILE] REPORT...
+//   solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...
 //
 // Writes every row of every REPORT, in order, to the standard output: CSV
 // with a header line (the default) or JSON Lines (table_format.h), the
@@ -26,7 +26,8 @@ namespace table {
 inline constexpr int kTableDone = companion::kStatusDone;
 inline constexpr int kTableRefused = companion::kStatusRefused;
 
-inline constexpr std::string_view kUsage = "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...";
+inline constexpr std::string_view kUsage =
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 
 int runTableProgram(std::span<const std::string_view> arguments);
 

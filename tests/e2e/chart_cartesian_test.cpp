@@ -258,7 +258,7 @@ TEST(CartesianChart, TheBearingsRunFromEdgeToEdgeWithTheSunsSideAtTheCentre) {
 
 TEST(CartesianChart, AProjectionOtherThanPolarOrCartesianIsOneLineAndStatusTwo) {
     const std::string usage =
-        "; usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE] REPORT...\n";
+        "; usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
     const std::string day = kExamples + "/sample_farm_day.txt";
     const struct {
         std::vector<std::string> arguments;

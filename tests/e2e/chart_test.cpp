@@ -43,7 +43,7 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
 const std::string kUsageLine =
-    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE] REPORT...\n";
+    "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
 
 // The rows of a report whose zenith angle is below 90, counted from the
 // report's columns (sza is columns 10 to 17).
@@ -824,7 +824,7 @@ TEST(ChartProgram, AStoppingSignalEndsTheRunByThatSignalWithItsLine) {
 TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
         "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
-        "                       [--horizon FILE] REPORT...\n"
+        "                       [--horizon FILE]... [--horizon-origin north|south] REPORT...\n"
         "       solargeom-chart REPORT CHART.svg\n"
         "\n"
         "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
@@ -840,7 +840,14 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         "                          site, north for a southern one), elevation up\n"
         "  --horizon FILE          draw the skyline of a horizon profile: points behind it\n"
         "                          hollow, the ticks where direct sun begins and ends,\n"
-        "                          and each day's hours of direct sun in the legend\n"
+        "                          and each day's hours of direct sun in the legend;\n"
+        "                          given more than once, the highest skyline of them\n"
+        "                          at each bearing (their upper envelope)\n"
+        "  --horizon-origin north|south\n"
+        "                          where the profiles' azimuths count from, for a file\n"
+        "                          that does not say it (PVGIS's files say south; one\n"
+        "                          of bearings within 0 to 360 that says nothing is\n"
+        "                          read from north)\n"
         "  --help                  show this help and end\n"
         "  --version               show the program's version and end\n"
         "\n"

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/chart/chart_reading.h"
@@ -161,11 +164,13 @@ std::vector<std::string> inProjection(const std::vector<std::string>& projection
 
 // The chart of `report` over the profile `profile`, checked against the rows
 // worked with `skyline`, in both projections.
-void expectChartAgrees(const std::string& report, const std::string& profile, const Skyline& skyline,
-                       const std::string& dayName, const std::string& given) {
+void expectChartAgreesOver(const std::string& report, const std::vector<std::string>& horizon, const Skyline& skyline,
+                           const std::string& dayName, const std::string& given) {
     for (const std::vector<std::string>& projection : kProjections) {
         const std::string why = given + (projection.empty() ? " (polar)" : " (cartesian)");
-        const ChartReading chart = chartOf(inProjection(projection, {"--horizon", profile, report}));
+        std::vector<std::string> arguments = horizon;
+        arguments.push_back(report);
+        const ChartReading chart = chartOf(inProjection(projection, arguments));
         EXPECT_EQ(chart.cartesian, !projection.empty()) << why;
         const std::vector<Row> rows = rowsOf(readFile(report));
         const std::vector<Expected> expected = crossingsOf(rows, skyline);
@@ -203,6 +208,11 @@ void expectChartAgrees(const std::string& report, const std::string& profile, co
         }
         charttest::expectLabelsClear(chart, why);
     }
+}
+
+void expectChartAgrees(const std::string& report, const std::string& profile, const Skyline& skyline,
+                       const std::string& dayName, const std::string& given) {
+    expectChartAgreesOver(report, {"--horizon", profile}, skyline, dayName, given);
 }
 
 TEST(HorizonChart, AFlatSkylineAt10DegreesGivesTheTimesTheSunCrosses10Degrees) {
@@ -626,7 +636,7 @@ TEST(HorizonFiles, EveryBadProfileIsOneLineAndStatus2FromBothPrograms) {
     const Case cases[] = {
         {"0 1\n90 high\n", "line 2: does not read: \"high\" is not a number"},
         {"0 1\n400 2\n", "line 2: bearing \"400\" is not within 0 to 360 degrees"},
-        {"0 1\n90 95\n", "line 2: elevation \"95\" is not within 0 to 90 degrees"},
+        {"0 1\n90 95\n", "line 2: elevation \"95\" is not within -90 to 90 degrees"},
         {"0 1\n90 2\n80 3\n",
          "line 3: bearing \"80\" is below the bearing of "
          "line 2: the bearings must increase down the file"},
@@ -667,6 +677,287 @@ TEST(HorizonFiles, EveryBadProfileIsOneLineAndStatus2FromBothPrograms) {
     EXPECT_EQ(overwrite.standardError,
               "solargeom-chart: bad.txt: is the horizon profile bad.txt; the "
               "chart would overwrite it\n");
+}
+
+// Profiles in the forms users have them (companion/horizon_profile.h): the
+// files written here in each layout, the skyline worked here from the file's
+// own numbers and the origin its azimuths count from.
+
+// An azimuth and a height as a file writes them.
+using Written = std::vector<std::pair<double, double>>;
+
+// Straight between the points (azimuths increasing, from an origin `offset`
+// degrees clockwise of north) and round the turn, at `bearing` from north.
+double interpolated(const Written& written, double offset, double bearing) {
+    const double first = written.front().first;
+    double azimuth = std::fmod(bearing - offset - first, 360.0);
+    if (azimuth < 0.0) azimuth += 360.0;
+    azimuth += first;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const auto [a0, h0] = written[i];
+        const auto [a1, h1] =
+            i + 1 < written.size() ? written[i + 1] : std::pair{first + 360.0, written.front().second};
+        if (azimuth >= a0 && azimuth <= a1 && a1 > a0) return h0 + (azimuth - a0) / (a1 - a0) * (h1 - h0);
+    }
+    return 0.0;
+}
+
+// The example profile's own points: "bearing elevation" lines, '#' comments.
+Written exampleProfile() {
+    std::istringstream lines(readFile(kExampleHorizon));
+    std::string line;
+    Written points;
+    while (std::getline(lines, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        double bearing = 0.0;
+        double elevation = 0.0;
+        if (fields >> bearing >> elevation) points.emplace_back(bearing, elevation);
+    }
+    return points;
+}
+
+std::string tenths(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// The example skyline as PVGIS would give it: every 7.5 degrees, heights to
+// a tenth, as azimuths from south (A = bearing - 180), -180 to 180.
+Written pvgisOfExample() {
+    const Written example = exampleProfile();
+    Written points;
+    for (int i = 0; i <= 48; ++i) {
+        const double height = std::round(interpolated(example, 0.0, 7.5 * (i % 48)) * 10.0) / 10.0;
+        points.emplace_back(-180.0 + 7.5 * i, height);
+    }
+    return points;
+}
+
+std::string pvgisTextOf(const Written& points) {
+    std::string text = "Latitude (deg.): 40.000\r\nLongitude (deg.): -75.000\r\n\r\n";
+    text += "A\t\tH_hor\t\tA_sun(w)\t\tH_sun(w)\t\tA_sun(s)\t\tH_sun(s)\r\n";
+    for (const auto& [a, h] : points) {
+        text += tenths(a) + "\t\t" + tenths(h) + "\t\t" + tenths(a / 2.0) + "\t\t0.0\t\t" + tenths(a / 4.0) +
+                "\t\t73.4\r\n";
+    }
+    text += "\r\nA: Azimuth (0 = S, 90 = W, -90 = E) (degree)\r\nH_hor: Horizon height (degree)\r\n";
+    return text;
+}
+
+std::string pvgisJsonOf(const Written& points) {
+    std::string text =
+        "{\"inputs\": {\"location\": {\"latitude\": 40.0, \"longitude\": -75.0, \"elevation\": 90.0}, "
+        "\"horizon_db\": \"DEM-calculated\"},\n \"outputs\": {\"horizon_profile\": [\n";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        text += std::string(i > 0 ? ",\n" : "") + "  {\"A\": " + tenths(points[i].first) +
+                ", \"H_hor\": " + tenths(points[i].second) + "}";
+    }
+    text += "],\n \"winter_solstice\": [], \"summer_solstice\": []}, \"meta\": {}}\n";
+    return text;
+}
+
+const std::string kDecember = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_dec.txt";
+
+// The chart of the sample farm's December day over the example skyline in
+// PVGIS's text and JSON forms, and as PVGIS's 49 heights copied into a
+// column: each the chart over the same skyline written as bearings from
+// north (the hours, ticks, labels and points alike), its crossings and
+// hours those worked from the PVGIS file's own numbers, and a note saying
+// which origin was used and why.
+TEST(HorizonForms, TheDecemberChartOverPvgisFormsIsTheChartOverTheNorthBasedFile) {
+    TempDir dir;
+    const Written pvgis = pvgisOfExample();
+    std::string north = "bearing elevation\n";
+    std::string column;
+    for (std::size_t i = 0; i < pvgis.size(); ++i) {
+        if (i + 1 < pvgis.size()) north += tenths(pvgis[i].first + 180.0) + " " + tenths(pvgis[i].second) + "\n";
+        column += tenths(pvgis[i].second) + "\n";
+    }
+    writeFile(dir.file("north.txt"), north);
+    writeFile(dir.file("pvgis.txt"), pvgisTextOf(pvgis));
+    writeFile(dir.file("pvgis.json"), pvgisJsonOf(pvgis));
+    writeFile(dir.file("column.txt"), column);
+    const Skyline fromSouth = [&](double bearing) { return interpolated(pvgis, 180.0, bearing); };
+    struct Form {
+        std::string file;
+        std::string note;
+    };
+    const Form forms[] = {
+        {"pvgis.txt", "Horizon profile " + dir.file("pvgis.txt") +
+                          " (PVGIS's text output): azimuths counted from south (0 = S, 90 = W, -90 = E), as its "
+                          "column names A and H_hor say, turned to bearings from north; its last point is the "
+                          "direction of its first again, with the same elevation: taken once."},
+        {"pvgis.json", "Horizon profile " + dir.file("pvgis.json") +
+                           " (PVGIS's JSON output): azimuths counted from south (0 = S, 90 = W, -90 = E), as PVGIS's "
+                           "always are, turned to bearings from north; its last point is the direction of its first "
+                           "again, with the same elevation: taken once."},
+        {"column.txt", "Horizon profile " + dir.file("column.txt") +
+                           ": its 49 heights close the circle, the last repeating the first: read as 48 points "
+                           "7.5\xC2\xB0 apart, clockwise from north."},
+    };
+    // The docs' worked example is this file as PVGIS writes it, its solstices' columns the sun's real paths.
+    const std::string example = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_pvgis.txt";
+    const ChartReading docs = chartOf({"--horizon", example, kDecember});
+    EXPECT_EQ(docs.legend, chartOf({"--horizon", dir.file("north.txt"), kDecember}).legend);
+    ASSERT_EQ(docs.crossings.size(), 2u);
+    EXPECT_EQ(docs.crossings[1].title, "direct sun until 14:23, bearing 214.62\xC2\xB0, 21 December 1996, day 356")
+        << "the issue's 14:23 for this skyline sampled at 7.5 degrees";
+    for (const Form& form : forms) {
+        expectChartAgrees(kDecember, dir.file(form.file), fromSouth, "21 December 1996, day 356", form.file);
+        for (const std::vector<std::string>& projection : kProjections) {
+            const std::string why = form.file + (projection.empty() ? " (polar)" : " (cartesian)");
+            const ChartReading a = chartOf(inProjection(projection, {"--horizon", dir.file("north.txt"), kDecember}));
+            const ChartReading b = chartOf(inProjection(projection, {"--horizon", dir.file(form.file), kDecember}));
+            EXPECT_EQ(a.legend, b.legend) << why;
+            EXPECT_EQ(a.sunPointShaded, b.sunPointShaded) << why;
+            ASSERT_EQ(a.crossings.size(), b.crossings.size()) << why;
+            for (std::size_t i = 0; i < a.crossings.size(); ++i) {
+                EXPECT_EQ(a.crossings[i].title, b.crossings[i].title) << why;
+                EXPECT_EQ(a.crossings[i].inner.x, b.crossings[i].inner.x) << why;
+                EXPECT_EQ(a.crossings[i].inner.y, b.crossings[i].inner.y) << why;
+            }
+            ASSERT_EQ(a.skyLabels.size(), b.skyLabels.size()) << why;
+            for (std::size_t i = 0; i < a.skyLabels.size(); ++i) {
+                EXPECT_EQ(a.skyLabels[i].text, b.skyLabels[i].text) << why;
+                EXPECT_EQ(a.skyLabels[i].at.x, b.skyLabels[i].at.x) << why << ": " << a.skyLabels[i].text;
+                EXPECT_EQ(a.skyLabels[i].at.y, b.skyLabels[i].at.y) << why << ": " << a.skyLabels[i].text;
+            }
+            EXPECT_EQ(a.skylineEdges.size(), b.skylineEdges.size()) << why;
+            EXPECT_EQ(a.notes.find("Horizon profile"), std::string::npos) << why << ": a file read as always";
+            EXPECT_NE(b.notes.find(form.note), std::string::npos) << why << ": " << b.notes;
+        }
+    }
+}
+
+// PVGIS's terrain beside the near objects surveyed on site, a sea horizon
+// below the horizontal among them: the table's skyline is at each row's
+// bearing the highest of the profiles, the direct sun needs the sun above
+// the horizontal and above that skyline, and the chart agrees, drawing the
+// skyline below the horizontal on the horizon and naming every file.
+TEST(HorizonForms, SeveralProfilesAreTheirUpperEnvelopeAndASkylineBelowTheHorizontalCountsAsIt) {
+    TempDir dir;
+    // Terrain from south, the sea in the east (bearings 60 to 100) at -1.5, below the horizontal.
+    const Written terrain = {{-180, 4.0}, {-135, 3.0}, {-120, -1.5}, {-80, -1.5},
+                             {-45, 3.0},  {0, 5.0},    {90, 2.0},    {180, 4.0}};
+    std::string json = "{\"outputs\": {\"horizon_profile\": [";
+    for (std::size_t i = 0; i < terrain.size(); ++i) {
+        json += std::string(i > 0 ? ", " : "") + "{\"A\": " + tenths(terrain[i].first) +
+                ", \"H_hor\": " + tenths(terrain[i].second) + "}";
+    }
+    writeFile(dir.file("terrain.json"), json + "]}}");
+    // A barn in the west-south-west and a tree line, surveyed from north with a distance column.
+    const Written near = {{200, 0}, {215, 30}, {240, 30}, {250, 0}, {280, 0}, {290, 12}, {300, 0}};
+    std::string survey = "\"Bearing (deg)\",\"Distance (m)\",\"Elevation (deg)\"\r\n";
+    for (const auto& [b, h] : near) survey += tenths(b) + ",40," + tenths(h) + "\r\n";
+    writeFile(dir.file("near.csv"), survey);
+    const std::string terrainNote =
+        "Horizon profile " + dir.file("terrain.json") +
+        " (PVGIS's JSON output): azimuths counted from south (0 = S, 90 = W, -90 = E), as PVGIS's always are, "
+        "turned to bearings from north; its last point is the direction of its first again, with the same "
+        "elevation: taken once; its skyline lies below the horizontal at some bearings (down to -1.5\xC2\xB0): "
+        "drawn on the horizon there, where the sun is in direct sun once it is above the horizontal.";
+    const std::string envelopeNote = "The skyline is the upper envelope of the horizon profiles " +
+                                     dir.file("terrain.json") + " and " + dir.file("near.csv") +
+                                     ": at each bearing the highest of them.";
+    for (const bool both : {false, true}) {
+        const std::string why = both ? "terrain and near objects" : "terrain alone";
+        const Skyline skyline = [&](double bearing) {
+            const double ground = interpolated(terrain, 180.0, bearing);
+            return both ? std::max(ground, interpolated(near, 0.0, bearing)) : ground;
+        };
+        std::vector<std::string> horizon = {"--horizon", dir.file("terrain.json")};
+        if (both) horizon.insert(horizon.end(), {"--horizon", dir.file("near.csv")});
+        std::vector<std::string> arguments = horizon;
+        arguments.push_back(kSampleDay);
+        const ProgramOutcome table = run(SOLARGEOM_TABLE_BINARY, arguments);
+        ASSERT_TRUE(table.exitedWith(0)) << table.standardError;
+        std::istringstream lines(table.standardOutput);
+        std::string line;
+        std::getline(lines, line);
+        int belowTheHorizontal = 0;
+        for (const Row& row : rowsOf(readFile(kSampleDay))) {
+            ASSERT_TRUE(std::getline(lines, line));
+            const std::size_t comma = line.rfind(',');
+            EXPECT_NEAR(std::stod(line.substr(comma + 1)), skyline(row.bearing), 0.005 + 1e-9) << why << ": " << line;
+            const std::size_t before = line.rfind(',', comma - 1);
+            EXPECT_EQ(line.substr(before + 1, comma - before - 1), sunny(row, skyline) ? "true" : "false") << line;
+            if (skyline(row.bearing) < 0.0 && row.elevation > 0.0) {
+                ++belowTheHorizontal;
+                EXPECT_EQ(line.substr(before + 1, comma - before - 1), "true") << "up over the sea: " << line;
+            }
+        }
+        if (!both) {
+            EXPECT_GT(belowTheHorizontal, 0) << "the morning sun over the sea's -1.5";
+        }
+        expectChartAgreesOver(kSampleDay, horizon, skyline, "20 June 1996, day 172", why);
+        for (const std::vector<std::string>& projection : kProjections) {
+            const ChartReading chart = chartOf(inProjection(projection, arguments));
+            // On the horizon where the skyline is below it: within the 2 decimals of the drawing.
+            for (const auto& edge : chart.skylineEdges) {
+                for (const charttest::Spot& at : edge) {
+                    EXPECT_LE(charttest::skyPlace(chart, at).zenith, 90.0 + kTickBearing) << why;
+                }
+            }
+            EXPECT_NE(chart.notes.find(terrainNote), std::string::npos) << chart.notes;
+            EXPECT_EQ(chart.notes.find(envelopeNote) != std::string::npos, both) << chart.notes;
+        }
+    }
+}
+
+// What the origin option and the profiles' forms refuse: one line, status 2,
+// from both programs.
+TEST(HorizonForms, AnOriginNotSaidOrSaidTwoWaysIsRefusedNamingTheOption) {
+    TempDir dir;
+    writeFile(dir.file("pm.txt"), "-180 3\n-90 4\n0 5\n90 2\n");
+    writeFile(dir.file("pvgis.txt"), pvgisTextOf(pvgisOfExample()));
+    writeFile(dir.file("comma.txt"), "1,5\n2,0\n3,5\n4,0\n");
+    const std::string usage = "; usage: ";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string failure;  // after "<program>: "
+    };
+    const Case cases[] = {
+        {{"--horizon", "pm.txt"},
+         "pm.txt: line 1: azimuth \"-180\" is below 0: azimuths from -180 to 180 count from north or from south, and "
+         "the file does not say which; say it with --horizon-origin north or --horizon-origin south"},
+        {{"--horizon-origin", "north", "--horizon", "pvgis.txt"},
+         "pvgis.txt: line 4: the file says its azimuths count from south, where --horizon-origin says north"},
+        {{"--horizon", "comma.txt"},
+         "comma.txt: line 1: does not read: \"1,5\" is two whole numbers apart by a comma, or one with a decimal "
+         "comma: write decimals with a point, or name the two columns in a header line (bearing,elevation)"},
+        {{"--horizon", "pm.txt", "--horizon-origin", "east"}, "--horizon-origin takes north or south, not \"east\""},
+        {{"--horizon", "pm.txt", "--horizon-origin"}, "--horizon-origin needs north or south"},
+        {{"--horizon-origin=south"},
+         "--horizon-origin says how a horizon profile's azimuths count: give it with --horizon"},
+        {{"--horizon", "pm.txt", "--horizon-origin", "south", "--horizon-origin=south"},
+         "--horizon-origin given twice: give it once, for every profile whose file does not say its origin"},
+        {{"--horizon", "pm.txt", "--horizon", ""}, "an empty horizon profile name"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& program : {std::string(SOLARGEOM_CHART_BINARY), std::string(SOLARGEOM_TABLE_BINARY)}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(c.arguments.back() == "--horizon-origin" ? arguments.begin() : arguments.end(),
+                             kSampleDay);
+            const ProgramOutcome outcome = run(program, arguments, dir.path());
+            const std::string name = program == SOLARGEOM_CHART_BINARY ? "solargeom-chart: " : "solargeom-table: ";
+            EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.failure;
+            EXPECT_EQ(outcome.standardError.substr(0, name.size() + c.failure.size()), name + c.failure);
+            EXPECT_EQ(std::count(outcome.standardError.begin(), outcome.standardError.end(), '\n'), 1);
+            EXPECT_EQ(outcome.standardOutput, "");
+        }
+    }
+    // Said, the same file reads: from south as PVGIS's, and from north as the same skyline half a turn on.
+    const ProgramOutcome south =
+        run(SOLARGEOM_TABLE_BINARY, {"--horizon", "pm.txt", "--horizon-origin", "south", kSampleDay}, dir.path());
+    ASSERT_TRUE(south.exitedWith(0)) << south.standardError;
+    const std::string firstRow = south.standardOutput.substr(south.standardOutput.find('\n') + 1);
+    const Written pm = {{-180, 3}, {-90, 4}, {0, 5}, {90, 2}};
+    const Row row = rowsOf(readFile(kSampleDay)).front();
+    const std::string shown = firstRow.substr(0, firstRow.find('\n'));
+    EXPECT_NEAR(std::stod(shown.substr(shown.rfind(',') + 1)), interpolated(pm, 180.0, row.bearing), 0.005 + 1e-9)
+        << shown;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
-const std::string kUsageLine = "usage: solargeom-table [--format csv|json] [--horizon FILE] REPORT...\n";
+const std::string kUsageLine =
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
 const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
 
 ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
@@ -331,7 +332,11 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
 TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
     const ProgramOutcome help = tableProgram({"--help"});
     EXPECT_TRUE(help.exitedWith(0));
-    EXPECT_EQ(help.standardOutput.substr(0, kUsageLine.size()), kUsageLine);
+    // The usage line's options, wrapped to a terminal's width.
+    const std::string usage =
+        "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
+        "                       [--horizon-origin north|south] REPORT...\n\n";
+    EXPECT_EQ(help.standardOutput.substr(0, usage.size()), usage);
     const ProgramOutcome version = tableProgram({"--version"});
     EXPECT_TRUE(version.exitedWith(0));
     EXPECT_EQ(version.standardOutput, std::string("solargeom-table ") + SOLARGEOM_VERSION + "\n");
