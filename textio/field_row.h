@@ -34,7 +34,9 @@
 #include "textio/field_writer.h"
 #include "textio/float_fixed_text.h"
 #include "textio/record_output.h"
+#include "textio/run_end.h"
 #include "textio/run_state.h"
+#include "textio/units.h"
 
 namespace textio {
 
@@ -97,7 +99,11 @@ inline void blankRow(char* row, int width) {
 
 // The connection of the row's write statement on `unit`, made the
 // statement's own; null when the unit is not connected.
-UnitConnection* beginRowWrite(RunState& run, int unit);
+[[gnu::always_inline]] inline UnitConnection* beginRowWrite(RunState& run, int unit) {
+    UnitConnection* connection = findUnit(run, unit, Direction::write);
+    beginStatement(run, Statement::write, connection);
+    return connection;
+}
 
 // The general road of one field: the field made in a scratch area by the
 // layout walk's own editing, then copied into the `width` characters before
@@ -172,7 +178,8 @@ void writeFieldRow(RunState& run, int unit, const FieldRowLayout& layout, std::s
 // decimals are constants here, so the row costs its digits and its copy
 // into the buffer, and no walk over the layout.
 template <const auto& Items, std::size_t Count>
-[[gnu::always_inline]] inline void writeFieldRow(RunState& run, int unit, const std::array<OutputValue, Count>& values) {
+[[gnu::always_inline]] inline void writeFieldRow(RunState& run, int unit,
+                                                 const std::array<OutputValue, Count>& values) {
     namespace detail = field_row_detail;
     constexpr int width = FieldRowLayout(Items).widthFor(Count);
     if constexpr (width < 0) {
@@ -186,11 +193,13 @@ template <const auto& Items, std::size_t Count>
         detail::blankRow(row, width);
         // Right to left: the last field first.
         [&]<std::size_t... Field>(std::index_sequence<Field...>) {
-            (detail::putFieldBefore<plan.fields[Count - 1 - Field].kind, std::max(plan.fields[Count - 1 - Field].width, 0),
+            (detail::putFieldBefore<plan.fields[Count - 1 - Field].kind,
+                                    std::max(plan.fields[Count - 1 - Field].width, 0),
                                     plan.fields[Count - 1 - Field].decimals>(row + plan.ends[Count - 1 - Field],
                                                                              values[Count - 1 - Field]),
              ...);
-        }(std::make_index_sequence<Count>{});
+        }
+        (std::make_index_sequence<Count>{});
         const std::string_view record{row, static_cast<std::size_t>(width)};
         if (!placeRecordInRoom(*connection, record)) detail::placeRowRecord(run, *connection, record);
     }

@@ -232,8 +232,6 @@ void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std
 
 namespace field_row_detail {
 
-UnitConnection* beginRowWrite(RunState& run, int unit) { return beginWrite(run, unit); }
-
 void putEditedFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value) {
     FieldScratch scratch;
     const EditedField field = editedField(item, value, scratch);
