@@ -1,98 +1,88 @@
 #!/usr/bin/env bash
-# Instructions a row, counted by callgrind, of solargeom and of
-# solargeom-table: a steady figure where times on a busy machine are not.
+# Instruction counts of the programs, the steady figures the goals are judged
+# on: unlike a time, the count of a run is the same whatever else the machine
+# is doing (valgrind's callgrind counts the instructions the program
+# executes, loader and C library included).
 #
-# A row's cost is the difference of two runs that differ only in their rows,
-# divided by the difference of their rows, so the start, the dialogue and
-# the heading fall out:
+#   start-up   a run of examples/sample_farm_day.dat (68 rows, file entry, the
+#              report to a file), whole: the process's start, the dialogue,
+#              the rows and the end
+#   row        one report row: a run of 10,020 rows (hours 0 to 166, one row a
+#              minute) less the 68-row run, divided by the rows between them
+#   table row  one row of solargeom-table, CSV and JSON Lines: the table of the
+#              10,020-row report less the table of the 68-row one, divided
 #
-#   solargeom        a run of 10,020 rows (hours 0 to 166, one a minute)
-#                    minus a run of examples/sample_farm_day.dat (68 rows),
-#                    both from a data file, the report to a file
-#   solargeom-table  the table (CSV, then JSON Lines) of the 10,020-row report
-#                    minus that of the 68-row report, to a file
+# Every count is taken with an empty environment (env -i): the C library's
+# start reads every environment variable against its tunables, so the count
+# of a start grows with the caller's environment (by some 26,000 with 47
+# variables).
 #
-# usage: bench/instructions.sh [--raw] DIR [BASE_DIR]
-# DIR holds the programs, as a build tree (driver/solargeom,
-# table/solargeom-table) or side by side (solargeom, solargeom-table). With
-# BASE_DIR, the programs of an earlier commit are counted the same way and
-# each figure is shown as a ratio to theirs. Prints one line a figure; with
-# --raw, one "name value" pair a line instead (row, csv, json, and with
-# BASE_DIR base_row, base_csv, base_json), for a script that judges them.
-# Judges no goal itself. callgrind runs are slow: the whole takes some 10 s.
+# usage: bench/instructions.sh [--once] BUILD_DIR   (a Release build)
+# Goals (the programs as this tree builds them, static where the platform
+# allows; see cmake/StaticRuntime.cmake):
+#   start-up at most 250,000 instructions
+#   a row at most 1,900 instructions
+#   a table row at most 4,700 (CSV) and 5,600 (JSON Lines) instructions
+# Exits 1 when one is missed; with --once the figures are printed and no goal
+# judged (the counts do not depend on the machine's load, but a toolchain
+# other than this project's builds other counts). A wrong report still fails.
 set -euo pipefail
-raw=0
-if [[ ${1:-} == --raw ]]; then
-  raw=1
+once=0
+if [[ ${1:-} == --once ]]; then
+  once=1
   shift
 fi
-dir=${1:?usage: instructions.sh [--raw] DIR [BASE_DIR]}
-base=${2:-}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:?usage: instructions.sh [--once] BUILD_DIR}
+command -v valgrind > /dev/null || { echo "instructions.sh: valgrind is needed" >&2; exit 1; }
+here=$(cd "$(dirname "$0")/.." && pwd)
+solargeom=$(cd "$build" && pwd)/driver/solargeom
+table=$(cd "$build" && pwd)/table/solargeom-table
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-program() {  # DIR NAME SUBFOLDER: the program NAME in DIR
-  if [[ -x $1/$3/$2 ]]; then echo "$1/$3/$2"; else echo "$1/$2"; fi
-}
+readonly start_up_goal=250000
+readonly row_goal=1900
+readonly csv_row_goal=4700
+readonly json_row_goal=5600
+readonly long_first_hour=0
+readonly long_last_hour=166   # 167 hours of 60 one-minute rows: 10,020 rows
 
-# The instructions callgrind counts in one run of the command, standard input
-# from the first argument, standard output to the second.
-instructions() {
-  local input=$1 output=$2
-  shift 2
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" < "$input" > "$output" 2> "$work/callgrind.txt"
-  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.txt"
-}
-
-printf "1996 1 'Sample Farm' -5 40 -75 172 0 166 1\n" > "$work/large.dat"
-cp "$source_dir/examples/sample_farm_day.dat" "$work/small.dat"
-
-# Prints "row csv json" for the programs of one folder.
+# The instructions of one run of the command, standard input from $1, in
+# an empty environment, with its standard output to $work/stdout.
 count() {
-  local solargeom table size large small rows_large rows_small format
-  solargeom=$(program "$1" solargeom driver)
-  table=$(program "$1" solargeom-table table)
-  for size in large small; do
-    printf '2\n%s\n%s\n' "$work/$size.dat" "$work/$size.txt" > "$work/$size.answers"
-    rm -f "$work/$size.txt"
-    instructions "$work/$size.answers" /dev/null "$solargeom" > "$work/$size.count"
-  done
-  rows_large=$(($(wc -l < "$work/large.txt") - 4))
-  rows_small=$(($(wc -l < "$work/small.txt") - 4))
-  if ((rows_large != 10020 || rows_small != 68)); then
-    echo "instructions.sh: the reports have $rows_large and $rows_small rows, not 10020 and 68" >&2
-    exit 1
-  fi
-  large=$(cat "$work/large.count")
-  small=$(cat "$work/small.count")
-  echo -n "$(((large - small) / (rows_large - rows_small)))"
-  for format in csv json; do
-    large=$(instructions /dev/null /dev/null "$table" --format "$format" "$work/large.txt")
-    small=$(instructions /dev/null /dev/null "$table" --format "$format" "$work/small.txt")
-    echo -n " $(((large - small) / (rows_large - rows_small)))"
-  done
-  echo
+  local input=$1
+  shift
+  rm -f "$work/callgrind.out"
+  env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+    --dump-instr=no --compress-strings=no "$@" < "$input" > "$work/stdout" 2> "$work/valgrind.txt"
+  awk '/^summary:/ { print $2 }' "$work/callgrind.out"
 }
 
-read -r row csv json < <(count "$dir")
-if [[ -n $base ]]; then
-  read -r base_row base_csv base_json < <(count "$base")
-fi
+printf '2\n\n\n' > "$work/answers"
+printf "1996 1 'Sample Farm' -5 40 -75 172 %d %d 1\n" "$long_first_hour" "$long_last_hour" > "$work/long.dat"
 
-if ((raw)); then
-  printf 'row %d\ncsv %d\njson %d\n' "$row" "$csv" "$json"
-  if [[ -n $base ]]; then printf 'base_row %d\nbase_csv %d\nbase_json %d\n' "$base_row" "$base_csv" "$base_json"; fi
-  exit 0
-fi
-line() {  # LABEL VALUE [BASE]
-  if [[ -n ${3:-} ]]; then
-    awk -v label="$1" -v value="$2" -v old="$3" \
-      'BEGIN { printf "%-28s %6d instructions (before: %d, ratio %.3f)\n", label, value, old, value / old }'
-  else
-    printf '%-28s %6d instructions\n' "$1" "$2"
-  fi
-}
-line "solargeom, a report row:" "$row" "${base_row:-}"
-line "solargeom-table, CSV row:" "$csv" "${base_csv:-}"
-line "solargeom-table, JSON row:" "$json" "${base_json:-}"
+short=$(count "$work/answers" "$solargeom" "$here/examples/sample_farm_day.dat" "$work/short.txt")
+cmp -s "$work/short.txt" "$here/examples/sample_farm_day.txt" ||
+  { echo "the report differs from examples/sample_farm_day.txt" >&2; exit 1; }
+long=$(count "$work/answers" "$solargeom" "$work/long.dat" "$work/long.txt")
+short_rows=$(($(wc -l < "$work/short.txt") - 4))
+long_rows=$(($(wc -l < "$work/long.txt") - 4))
+[[ $long_rows -eq 10020 ]] || { echo "the long report has $long_rows rows, not 10020" >&2; exit 1; }
+
+csv_short=$(count /dev/null "$table" "$work/short.txt")
+csv_long=$(count /dev/null "$table" "$work/long.txt")
+json_short=$(count /dev/null "$table" --format json "$work/short.txt")
+json_long=$(count /dev/null "$table" --format json "$work/long.txt")
+
+awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr="$long_rows" \
+    -v cs="$csv_short" -v cl="$csv_long" -v js="$json_short" -v jl="$json_long" \
+    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" 'BEGIN {
+  rows = lr - sr
+  row = (long - short) / rows; csv = (cl - cs) / rows; json = (jl - js) / rows
+  judged = once ? ", not judged with --once" : ""
+  printf "start-up, a run of %d rows:  %d instructions (goal at most %d%s)\n", sr, short, sg, judged
+  printf "a report row:               %.0f instructions (goal at most %d%s)\n", row, rg, judged
+  printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
+  printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
+  exit (!once && (short > sg || row > rg || csv > cg || json > jg))
+}'
