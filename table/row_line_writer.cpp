@@ -61,9 +61,10 @@ char* putCellStart(char* at) {
 }
 
 // A number cell as the general road writes it: the value's text as it
-// stands; no value is an empty CSV field or a JSON null.
+// stands; no value is an empty CSV field or a JSON null. Always inline, as
+// putAngle: the compiler would otherwise make a call of one cell of a row.
 template <Format Form, std::size_t Column>
-char* putWhole(std::optional<int> value, char* at) {
+[[gnu::always_inline]] inline char* putWhole(std::optional<int> value, char* at) {
     at = putCellStart<Form, Column>(at);
     if (value) return std::to_chars(at, at + kLongestWholeText, *value).ptr;
     if constexpr (Form == Format::json) at = put(at, kJsonNull);
@@ -71,11 +72,32 @@ char* putWhole(std::optional<int> value, char* at) {
 }
 
 template <Format Form, std::size_t Column>
-char* putAngle(std::optional<report::Hundredths> value, char* at) {
+[[gnu::always_inline]] inline char* putAngle(std::optional<report::Hundredths> value, char* at) {
     at = putCellStart<Form, Column>(at);
     if (value) return hundredthsChars(*value, at);
     if constexpr (Form == Format::json) at = put(at, kJsonNull);
     return at;
+}
+
+// The same starts and numbers appended to a string, for the cells made once
+// a day: a second road of their own keeps the row's to_chars inline.
+template <Format Form, std::size_t Column>
+void appendCellStart(std::string& out) {
+    if constexpr (Form == Format::csv) {
+        out += kCsvSeparator;
+    } else {
+        out.append(kJsonMemberStart<Column>.data(), kJsonMemberStart<Column>.size());
+    }
+}
+
+template <Format Form, std::size_t Column>
+void appendWhole(std::optional<int> value, std::string& out) {
+    appendCellStart<Form, Column>(out);
+    if (value) {
+        out += std::to_string(*value);
+    } else if constexpr (Form == Format::json) {
+        out += kJsonNull;
+    }
 }
 
 // The room a row's cells take from the hour to the bearing: each cell's
@@ -88,23 +110,32 @@ constexpr std::size_t kRowCellsRoom = kJsonMemberStart<kHour>.size() + kJsonMemb
 
 }  // namespace
 
-RowLineWriter::RowLineWriter(Format format, const report::ReportHeading& heading)
-    : format_(format),
-      heading_(heading) {
+RowLineWriter::RowLineWriter(Format format, const report::ReportHeading& heading) : format_(format), heading_(heading) {
     const TableRow cells = tableRow(heading, report::ReportRow{});
     appendCellOfLine(format, kSite, cells[kSite], siteCell_);
     appendCellOfLine(format, kClock, cells[kClock], clockCell_);
     generalRoad_ = clockCell_.size() > kClockRoom;
 }
 
-// The three cells of the day, by the general road: they depend on the row
-// only through the day its hour falls on.
+// The three cells of the day, written as they stand: they depend on the row
+// only through the day its hour falls on, and hold digits, hyphens or
+// nothing.
+template <Format Form>
 void RowLineWriter::makeDayCells(std::optional<int> hour) {
-    report::ReportRow probe;
-    probe.hour = hour;
-    const TableRow cells = tableRow(heading_, probe);
+    const StepDay day = stepDay(heading_, hour);
     dayCells_.clear();
-    for (const std::size_t column : {kYear, kDay, kDate}) appendCellOfLine(format_, column, cells[column], dayCells_);
+    appendWhole<Form, kYear>(day.year, dayCells_);
+    appendWhole<Form, kDay>(day.dayOfYear, dayCells_);
+    appendCellStart<Form, kDate>(dayCells_);
+    // The date as it stands, in JSON between quotes; no date is an empty CSV
+    // field or a JSON null.
+    if (!day.date) {
+        if constexpr (Form == Format::json) dayCells_ += kJsonNull;
+        return;
+    }
+    if constexpr (Form == Format::json) dayCells_ += '"';
+    dayCells_ += *day.date;
+    if constexpr (Form == Format::json) dayCells_ += '"';
 }
 
 template <Format Form>
@@ -125,7 +156,11 @@ void RowLineWriter::append(const report::ReportRow& row, std::string& out, const
     if (generalRoad_) return appendRowLine(format_, tableRow(heading_, row), out, horizon);
     const std::optional<int> later = row.hour ? std::optional<int>(report::daysLater(*row.hour)) : std::nullopt;
     if (!dayMade_ || later != dayLater_) {
-        makeDayCells(row.hour);
+        if (format_ == Format::csv) {
+            makeDayCells<Format::csv>(row.hour);
+        } else {
+            makeDayCells<Format::json>(row.hour);
+        }
         dayMade_ = true;
         dayLater_ = later;
     }

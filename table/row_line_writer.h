@@ -8,8 +8,8 @@
 //
 //   cells                          made
 //   site, clock                    once for the report: escaped for JSON, quoted for CSV
-//   year, day_of_year, date        once for each day the rows reach (the date is
-//                                  digits and hyphens: nothing to escape)
+//   year, day_of_year, date        once for each day the rows reach, as they stand
+//                                  (digits and hyphens: nothing to quote or escape)
 //   hour, minute, zenith,          at every row, straight into the line: numbers,
 //   elevation, azimuth, bearing    which need neither escaping nor quoting
 //   direct_sun, skyline            at every row, by the general road
@@ -36,14 +36,15 @@ public:
     void append(const report::ReportRow& row, std::string& out, const HorizonCells* horizon = nullptr);
 
 private:
+    template <Format Form>
     void makeDayCells(std::optional<int> hour);
     template <Format Form>
     void appendRowCells(const report::ReportRow& row, std::string& out) const;
 
     Format format_;
     const report::ReportHeading& heading_;
-    std::string siteCell_;   // the line up to the end of the site's cell
-    std::string clockCell_;  // the clock's cell with what stands before it
+    std::string siteCell_;      // the line up to the end of the site's cell
+    std::string clockCell_;     // the clock's cell with what stands before it
     bool generalRoad_ = false;  // a clock cell too long for the row's room: every line by appendRowLine
     // The year, day_of_year and date cells, for the day `dayLater_` (days
     // after the heading's; none for a row without an hour), once made.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "companion/direct_sun.h"
 #include "companion/report_clock.h"
@@ -33,23 +34,29 @@ Cell text(std::string value) { return {Kind::text, std::move(value)}; }
 
 // The step's own day, when the heading and the row tell it.
 void fillDay(const report::ReportHeading& heading, const report::ReportRow& row, TableRow& cells) {
-    cells[kYear] = number(std::nullopt);
-    cells[kDay] = number(std::nullopt);
-    cells[kDate] = {Kind::text, std::nullopt};
-    if (!row.hour || !heading.dayOfYear) return;
-    const int later = report::daysLater(*row.hour);
-    if (!heading.year) {
-        if (later == 0) cells[kDay] = number(heading.dayOfYear);
-        return;
-    }
-    const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
+    StepDay day = stepDay(heading, row.hour);
     cells[kYear] = number(day.year);
     cells[kDay] = number(day.dayOfYear);
-    const std::string date = report::isoDate(day);
-    if (!date.empty()) cells[kDate] = text(date);
+    cells[kDate] = {Kind::text, std::move(day.date)};
 }
 
 }  // namespace
+
+StepDay stepDay(const report::ReportHeading& heading, std::optional<int> hour) {
+    StepDay step;
+    if (!hour || !heading.dayOfYear) return step;
+    const int later = report::daysLater(*hour);
+    if (!heading.year) {
+        if (later == 0) step.dayOfYear = heading.dayOfYear;
+        return step;
+    }
+    const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
+    step.year = day.year;
+    step.dayOfYear = day.dayOfYear;
+    std::string date = report::isoDate(day);
+    if (!date.empty()) step.date = std::move(date);
+    return step;
+}
 
 std::optional<report::Hundredths> elevationOf(std::optional<report::Hundredths> zenith) {
     if (!zenith) return std::nullopt;

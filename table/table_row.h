@@ -79,6 +79,17 @@ static_assert(kBearing + 1 == kColumns.size() && kColumns[kClock] == "clock");
 
 TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row);
 
+// The year, day_of_year and date columns of a step at clock hour `hour` (none
+// for a row whose hour is asterisks): each absent where the heading does not
+// tell it, the date also for a year its four digits cannot hold. The date is
+// digits and hyphens, 1996-06-20, and needs no quoting or escaping.
+struct StepDay {
+    std::optional<int> year;
+    std::optional<int> dayOfYear;
+    std::optional<std::string> date;
+};
+StepDay stepDay(const report::ReportHeading& heading, std::optional<int> hour);
+
 inline constexpr std::array<std::string_view, 2> kHorizonColumns{"direct_sun", "skyline"};
 
 using HorizonCells = std::array<Cell, kHorizonColumns.size()>;

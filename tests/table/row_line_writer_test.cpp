@@ -68,10 +68,10 @@ std::optional<report::Hundredths> hundredths(std::optional<int> count) {
 }
 
 TEST(RowLineWriter, WritesTheGeneralRoadsLinesForEveryValueOfEveryColumn) {
-    const std::vector<std::optional<int>> hours = valuesFrom(-999, 9999);       // I4
-    const std::vector<std::optional<int>> minutes = valuesFrom(0, 59);          // 0 to 59
-    const std::vector<std::optional<int>> zeniths = valuesFrom(0, 18000);       // 0 to 180 degrees
-    const std::vector<std::optional<int>> azimuths = valuesFrom(0, 36000);      // 0 to 360 degrees
+    const std::vector<std::optional<int>> hours = valuesFrom(-999, 9999);   // I4
+    const std::vector<std::optional<int>> minutes = valuesFrom(0, 59);      // 0 to 59
+    const std::vector<std::optional<int>> zeniths = valuesFrom(0, 18000);   // 0 to 180 degrees
+    const std::vector<std::optional<int>> azimuths = valuesFrom(0, 36000);  // 0 to 360 degrees
     const std::size_t rows = std::max({hours.size(), zeniths.size(), azimuths.size()});
     for (const HeadingCase& c : kHeadings) {
         const report::ReportHeading heading = headingOf(c);
