@@ -3,7 +3,7 @@
 #include <array>
 
 #include "driver/site_parameters.h"
-#include "textio/field_writer.h"
+#include "textio/field_row.h"
 
 namespace driver {
 namespace {
@@ -45,8 +45,6 @@ constexpr std::array kRowLayout{
     layout::integer(kMinuteWidth),
     layout::fixed(kRowAngleWidth, kRowAngleDecimals, kRowAngles),
 };
-// Measured once, here, rather than at each of the run's rows.
-constexpr textio::FieldRowLayout kRowFields{kRowLayout};
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void writeReportRow(textio::RunState& run, std::int32_t stepHour, std::int32_t s
         OutputValue::ofReal32(sza),
         OutputValue::ofReal32(az),
     };
-    textio::writeFieldRow(run, kReportUnit, kRowFields, values);
+    textio::writeFieldRow<kRowLayout>(run, kReportUnit, values);
 }
 
 }  // namespace driver

@@ -166,35 +166,27 @@ std::string headerLine(Format format, bool horizon) {
     return line + kLineEnd;
 }
 
-void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon) {
+void appendCellOfLine(Format format, std::size_t column, const Cell& cell, std::string& out) {
     if (format == Format::csv) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) out += ',';
-            appendCsvCell(row[i], out);
-        }
-        if (horizon) {
-            for (const Cell& cell : *horizon) {
-                out += ',';
-                appendCsvCell(cell, out);
-            }
-        }
-        out += kLineEnd;
+        if (column > 0) out += ',';
+        appendCsvCell(cell, out);
         return;
     }
-    const MemberNames& names = memberNames();
-    out += '{';
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) out += ',';
-        appendJsonMember(names[i], row[i], out);
-    }
-    if (horizon) {
-        for (std::size_t i = 0; i < horizon->size(); ++i) {
-            out += ',';
-            appendJsonMember(names[kColumns.size() + i], (*horizon)[i], out);
-        }
-    }
-    out += '}';
+    out += column > 0 ? ',' : '{';
+    appendJsonMember(memberNames()[column], cell, out);
+}
+
+void appendLineEnd(Format format, std::string& out) {
+    if (format == Format::json) out += '}';
     out += kLineEnd;
+}
+
+void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon) {
+    for (std::size_t i = 0; i < row.size(); ++i) appendCellOfLine(format, i, row[i], out);
+    if (horizon) {
+        for (std::size_t i = 0; i < horizon->size(); ++i) appendCellOfLine(format, row.size() + i, (*horizon)[i], out);
+    }
+    appendLineEnd(format, out);
 }
 
 }  // namespace table

@@ -22,6 +22,7 @@
 //   Sample Farm,1996,172,1996-06-20,12,0,SUMMER TIME,21.05,68.95,137.26,137.26
 //   {"site":"Sample Farm","year":1996,...,"azimuth":137.26,"bearing":137.26}
 
+#include <cstddef>
 #include <string>
 
 #include "table/table_row.h"
@@ -37,5 +38,14 @@ std::string headerLine(Format format, bool horizon = false);
 // Appends the row's line, with its line end, to `out`; `horizon`, when not
 // null, gives the horizon's columns after the bearing.
 void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon = nullptr);
+
+// The parts a line is made of, in their order: every cell with what stands
+// before it (in CSV the comma before every field but the first; in JSON the
+// brace before the first member or the comma before any other, then the
+// member's name and colon), then the line's end (in JSON the closing brace,
+// then LF). `column` counts the columns of kColumns, then those of
+// kHorizonColumns.
+void appendCellOfLine(Format format, std::size_t column, const Cell& cell, std::string& out);
+void appendLineEnd(Format format, std::string& out);
 
 }  // namespace table

@@ -17,6 +17,7 @@
 #include "report/byte_source.h"
 #include "report/reader.h"
 #include "report/site.h"
+#include "table/row_line_writer.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
 
@@ -207,13 +208,14 @@ std::string writeRows(report::ByteSource& source, const TableStyle& style, bool&
     if (!reader.readHeading()) return reader.failure();
     if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr))) return {};
     headerDue = false;
+    RowLineWriter lines(style.format, reader.heading());
     report::ReportRow row;
     while (reader.nextRow(row)) {
         if (style.horizon) {
             const HorizonCells horizon = horizonCells(reader.heading(), row, *style.horizon);
-            appendRowLine(style.format, tableRow(reader.heading(), row), output.pending(), &horizon);
+            lines.append(row, output.pending(), &horizon);
         } else {
-            appendRowLine(style.format, tableRow(reader.heading(), row), output.pending());
+            lines.append(row, output.pending());
         }
         if (!output.written()) return {};
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "companion/direct_sun.h"
 #include "companion/report_clock.h"
@@ -13,14 +14,10 @@ namespace table {
 namespace {
 
 constexpr int kZenithOfHorizon = 90 * report::kHundredthsPerDegree;
-constexpr int kDecimalBase = 10;  // the two decimals are the tens and units of the hundredths
-// "-21474836.48": a sign, the whole degrees of any int count, the point and two decimals.
-constexpr std::size_t kLongestAngleText = 16;
+constexpr int kDecimalBase = 10;               // the two decimals are the tens and units of the hundredths
 constexpr std::size_t kLongestWholeText = 12;  // "-2147483648"
 constexpr int kSkylineDecimals = 2;
 constexpr std::size_t kLongestSkylineText = 8;  // "90.00"
-
-enum Column { kSite, kYear, kDay, kDate, kHour, kMinute, kClock, kZenith, kElevation, kAzimuth, kBearing };
 
 Cell number(std::optional<int> value) {
     if (!value) return {Kind::number, std::nullopt};
@@ -37,37 +34,53 @@ Cell text(std::string value) { return {Kind::text, std::move(value)}; }
 
 // The step's own day, when the heading and the row tell it.
 void fillDay(const report::ReportHeading& heading, const report::ReportRow& row, TableRow& cells) {
-    cells[kYear] = number(std::nullopt);
-    cells[kDay] = number(std::nullopt);
-    cells[kDate] = {Kind::text, std::nullopt};
-    if (!row.hour || !heading.dayOfYear) return;
-    const int later = report::daysLater(*row.hour);
-    if (!heading.year) {
-        if (later == 0) cells[kDay] = number(heading.dayOfYear);
-        return;
-    }
-    const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
+    StepDay day = stepDay(heading, row.hour);
     cells[kYear] = number(day.year);
     cells[kDay] = number(day.dayOfYear);
-    const std::string date = report::isoDate(day);
-    if (!date.empty()) cells[kDate] = text(date);
+    cells[kDate] = {Kind::text, std::move(day.date)};
 }
 
 }  // namespace
 
-std::string hundredthsText(report::Hundredths angle) {
-    // Built in one small buffer and made a string once: this runs for four
-    // columns of every row.
-    std::array<char, kLongestAngleText> text{};
-    char* at = text.data();
+StepDay stepDay(const report::ReportHeading& heading, std::optional<int> hour) {
+    StepDay step;
+    if (!hour || !heading.dayOfYear) return step;
+    const int later = report::daysLater(*hour);
+    if (!heading.year) {
+        if (later == 0) step.dayOfYear = heading.dayOfYear;
+        return step;
+    }
+    const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
+    step.year = day.year;
+    step.dayOfYear = day.dayOfYear;
+    std::string date = report::isoDate(day);
+    if (!date.empty()) step.date = std::move(date);
+    return step;
+}
+
+std::optional<report::Hundredths> elevationOf(std::optional<report::Hundredths> zenith) {
+    if (!zenith) return std::nullopt;
+    return report::Hundredths{kZenithOfHorizon - zenith->count};
+}
+
+char* hundredthsChars(report::Hundredths angle, char* at) {
+    char* const room = at + kLongestHundredthsText;
     if (angle.count < 0) *at++ = '-';
     const int magnitude = std::abs(angle.count);
     const int fraction = magnitude % report::kHundredthsPerDegree;
-    at = std::to_chars(at, text.data() + text.size(), magnitude / report::kHundredthsPerDegree).ptr;
+    at = std::to_chars(at, room, magnitude / report::kHundredthsPerDegree).ptr;
     *at++ = '.';
     *at++ = static_cast<char>('0' + fraction / kDecimalBase);
     *at++ = static_cast<char>('0' + fraction % kDecimalBase);
-    return std::string(text.data(), static_cast<std::size_t>(at - text.data()));
+    return at;
+}
+
+std::string hundredthsText(report::Hundredths angle) {
+    // Built in one small buffer and made a string once: this runs for four
+    // columns of every row.
+    std::array<char, kLongestHundredthsText> text{};
+    const char* end = hundredthsChars(angle, text.data());
+    return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row) {
@@ -78,9 +91,7 @@ TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow&
     cells[kMinute] = number(row.minute);
     cells[kClock] = text(std::string(companion::clockHeadingText(heading.clock)));
     cells[kZenith] = angle(row.zenith);
-    cells[kElevation] =
-        angle(row.zenith ? std::optional<report::Hundredths>(report::Hundredths{kZenithOfHorizon - row.zenith->count})
-                         : std::nullopt);
+    cells[kElevation] = angle(elevationOf(row.zenith));
     cells[kAzimuth] = angle(row.azimuth);
     cells[kBearing] = angle(report::reportBearing(heading.latitude, row.azimuth));
     return cells;

@@ -62,7 +62,34 @@ struct Cell {
 
 using TableRow = std::array<Cell, kColumns.size()>;
 
+// Each column's place in kColumns (and in a TableRow).
+enum Column : std::size_t {
+    kSite,
+    kYear,
+    kDay,
+    kDate,
+    kHour,
+    kMinute,
+    kClock,
+    kZenith,
+    kElevation,
+    kAzimuth,
+    kBearing,
+};
+static_assert(kBearing + 1 == kColumns.size() && kColumns[kClock] == "clock");
+
 TableRow tableRow(const report::ReportHeading& heading, const report::ReportRow& row);
+
+// The year, day_of_year and date columns of a step at clock hour `hour` (none
+// for a row whose hour is asterisks): each absent where the heading does not
+// tell it, the date also for a year its four digits cannot hold. The date is
+// digits and hyphens, 1996-06-20, and needs no quoting or escaping.
+struct StepDay {
+    std::optional<int> year;
+    std::optional<int> dayOfYear;
+    std::optional<std::string> date;
+};
+StepDay stepDay(const report::ReportHeading& heading, std::optional<int> hour);
 
 inline constexpr std::array<std::string_view, 2> kHorizonColumns{"direct_sun", "skyline"};
 
@@ -71,7 +98,15 @@ using HorizonCells = std::array<Cell, kHorizonColumns.size()>;
 HorizonCells horizonCells(const report::ReportHeading& heading, const report::ReportRow& row,
                           const companion::HorizonProfile& profile);
 
+// The elevation column's value: 90 minus the zenith angle, exact in hundredths.
+std::optional<report::Hundredths> elevationOf(std::optional<report::Hundredths> zenith);
+
 // 2105 -> "21.05", -5 -> "-0.05".
 std::string hundredthsText(report::Hundredths angle);
+
+// The same text written from `at`, which has room for the longest ("-21474836.48",
+// kLongestHundredthsText characters); returns where it ends.
+inline constexpr std::size_t kLongestHundredthsText = 12;
+char* hundredthsChars(report::Hundredths angle, char* at);
 
 }  // namespace table

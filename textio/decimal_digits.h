@@ -1,6 +1,9 @@
 #pragma once
 // Decimal digits written right to left, two at a time, ending just before a
 // given place: the common step of the integer and fixed-point field texts.
+// Their numbers fit 32 bits (a 32-bit integer's magnitude, at most 2^31; a
+// short-road F text's digits, at most 10^7), and a 32-bit division by 100
+// is half the instructions of a 64-bit one.
 
 #include <cstdint>
 #include <cstring>
@@ -15,7 +18,7 @@ inline constexpr char kDigitPairs[] =
 
 // The digits of `value`, without leading zeros (one 0 for zero), ending just
 // before `end`; returns where they begin.
-inline char* digitsBefore(std::uint64_t value, char* end) {
+inline char* digitsBefore(std::uint32_t value, char* end) {
     for (; value >= 100; value /= 100) {
         end -= 2;
         std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
@@ -32,7 +35,7 @@ inline char* digitsBefore(std::uint64_t value, char* end) {
 // The last `count` digits of `value`, leading zeros included, ending just
 // before `end`; returns where they begin. `value` is left with the digits
 // before them.
-inline char* lastDigitsBefore(std::uint64_t& value, int count, char* end) {
+inline char* lastDigitsBefore(std::uint32_t& value, int count, char* end) {
     for (; count >= 2; count -= 2, value /= 100) {
         end -= 2;
         std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);

@@ -69,8 +69,9 @@ std::string_view integerText(std::int32_t value, FieldScratch& scratch);
 inline constexpr int kIntegerLongestText = 11;
 // Inline: a row of fields takes it for each of its I fields.
 inline char* integerTextBefore(std::int32_t value, char* end) {
-    const std::int64_t signedValue = value;
-    char* start = digitsBefore(static_cast<std::uint64_t>(signedValue < 0 ? -signedValue : signedValue), end);
+    // The magnitude as 32 bits unsigned, 2^31 included: 0 - u wraps to -u.
+    const auto bits = static_cast<std::uint32_t>(value);
+    char* start = digitsBefore(value < 0 ? 0u - bits : bits, end);
     if (value < 0) *--start = '-';
     return start;
 }

@@ -6,7 +6,7 @@
 
 #include "textio/connection_io.h"
 #include "textio/field_edit.h"
-#include "textio/float_fixed_text.h"
+#include "textio/field_row.h"
 #include "textio/record_output.h"
 #include "textio/run_end.h"
 #include "textio/units.h"
@@ -110,54 +110,21 @@ EditedField editedField(const EditItem& item, const OutputValue& value, FieldScr
 
 // --- Rows of fields --------------------------------------------------------
 
-// A row is edited right to left, each field's text ending where the field
-// ends; a text too long for its field runs into the fields on its left, not
-// yet edited, or into this much room before the row.
-constexpr int kRowRoomBefore = std::max(kIntegerLongestText, kFloatFixedLongestText);
-
-struct RowArea {
-    std::array<char, kRowRoomBefore + kScratchCharacters> chars;  // uninitialised: the row is blanked first
-    char* row() { return chars.data() + kRowRoomBefore; }
-};
-
-// A row at most this wide is blanked in one stroke of this many characters
-// (a fixed count the compiler turns into a few wide stores); the area holds
-// it, and a wider row is blanked to its own width.
-constexpr int kShortRowCharacters = 64;
-static_assert(kShortRowCharacters <= kScratchCharacters);
-
-void blankRow(char* row, int width) {
-    if (width <= kShortRowCharacters) {
-        std::memset(row, ' ', static_cast<std::size_t>(kShortRowCharacters));
-    } else {
-        std::memset(row, ' ', static_cast<std::size_t>(width));
-    }
-}
-
 // The field of `value` under `item`, in the `width` characters before `end`,
 // which are blank, as are those before them. A text too long for its field
 // is blanked again where it ran over, so that holds for the next field.
-void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value, FieldScratch& scratch) {
+void putFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value) {
     char* start = nullptr;
     if (item.kind == EditItem::Kind::integer && value.kind == OutputValue::Kind::integer) {
         start = integerTextBefore(value.integer, end);
     } else if (item.kind == EditItem::Kind::fixed && value.kind == OutputValue::Kind::real32) {
         start = floatFixedTextBefore(value.real32, item.decimals, end);
     }
+    if (start == nullptr) return field_row_detail::putEditedFieldBefore(end, width, item, value);
     char* const fieldStart = end - width;
-    if (start != nullptr) {
-        if (start < fieldStart) [[unlikely]] {
-            std::memset(start, ' ', static_cast<std::size_t>(fieldStart - start));
-            std::memset(fieldStart, '*', static_cast<std::size_t>(width));
-        }
-        return;
-    }
-    // The general road: the field made in the scratch area, then copied.
-    const EditedField field = editedField(item, value, scratch);
-    if (field.asterisks > 0) {
+    if (start < fieldStart) [[unlikely]] {
+        std::memset(start, ' ', static_cast<std::size_t>(fieldStart - start));
         std::memset(fieldStart, '*', static_cast<std::size_t>(width));
-    } else if (!field.text.empty()) {
-        std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
     }
 }
 
@@ -238,31 +205,48 @@ void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, st
 }
 
 void writeFieldRow(RunState& run, int unit, const FieldRowLayout& layout, std::span<const OutputValue> values) {
+    namespace detail = field_row_detail;
     const std::span<const EditItem> items = layout.items();
     const int width = layout.widthFor(values.size());
     if (width < 0) return writeFormatted(run, unit, items, values);
     UnitConnection* connection = beginWrite(run, unit);
     if (connection == nullptr) return;
-    RecordOutput out(run, *connection);
-    RowArea area;
-    FieldScratch scratch;
+    detail::RowArea area;
     char* const row = area.row();
-    blankRow(row, width);
+    detail::blankRow(row, width);
     char* end = row + width;
     const OutputValue* value = values.data() + values.size();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const int fieldWidth = std::max(item->width, 0);
         for (int i = std::max(item->repeat, 1); i > 0; --i) {
-            putFieldBefore(end, fieldWidth, *item, *--value, scratch);
+            putFieldBefore(end, fieldWidth, *item, *--value);
             end -= fieldWidth;
         }
     }
-    out.placeRecord({row, static_cast<std::size_t>(width)});
+    RecordOutput(run, *connection).placeRecord({row, static_cast<std::size_t>(width)});
 }
 
 void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values) {
     writeFieldRow(run, unit, FieldRowLayout(items), values);
 }
+
+namespace field_row_detail {
+
+void putEditedFieldBefore(char* end, int width, const EditItem& item, const OutputValue& value) {
+    FieldScratch scratch;
+    const EditedField field = editedField(item, value, scratch);
+    if (field.asterisks > 0) {
+        std::memset(end - width, '*', static_cast<std::size_t>(width));
+    } else if (!field.text.empty()) {
+        std::memcpy(end - field.text.size(), field.text.data(), field.text.size());
+    }
+}
+
+void placeRowRecord(RunState& run, UnitConnection& connection, std::string_view row) {
+    RecordOutput(run, connection).placeRecord(row);
+}
+
+}  // namespace field_row_detail
 
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values) {
     UnitConnection* connection = beginWrite(run, unit);

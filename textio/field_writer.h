@@ -33,7 +33,6 @@
 #include <span>
 #include <string_view>
 
-#include "textio/field_scratch.h"
 #include "textio/run_state.h"
 
 namespace textio {
@@ -81,44 +80,6 @@ constexpr EditItem recordBreak() { return {EditItem::Kind::recordBreak, {}, 0, 0
 
 // Edits `values` under `items` and writes the records to `unit`.
 void writeFormatted(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values);
-// A layout of fields only (Iw and rFw.d, no literals or record breaks),
-// measured once when it is built, so that a program that writes many rows
-// under one layout checks it once rather than at every row: the characters
-// the row occupies (each field as wide as its item, Iw and Fw.d always fill
-// their width) and the count of values it serves; no width when the layout
-// is not such a row or the row is wider than the scratch area. It refers to
-// the items, which outlive it (a layout is a constant of its writer).
-class FieldRowLayout {
-public:
-    constexpr explicit FieldRowLayout(std::span<const EditItem> items) : items_(items) {
-        for (const EditItem& item : items) {
-            if (item.kind != EditItem::Kind::integer && item.kind != EditItem::Kind::fixed) return;
-            const int repeat = item.repeat > 1 ? item.repeat : 1;
-            values_ += static_cast<std::size_t>(repeat);
-            width_ += (item.width > 0 ? item.width : 0) * repeat;
-            if (width_ > kScratchCharacters) return;
-        }
-        isRow_ = true;
-    }
-
-    constexpr std::span<const EditItem> items() const { return items_; }
-    // The row's width when it serves `valueCount` values exactly; -1 otherwise.
-    constexpr int widthFor(std::size_t valueCount) const { return isRow_ && valueCount == values_ ? width_ : -1; }
-
-private:
-    std::span<const EditItem> items_;
-    std::size_t values_ = 0;
-    int width_ = 0;
-    bool isRow_ = false;
-};
-
-// The same record as writeFormatted(run, unit, layout.items(), values) when
-// the layout is a row of fields that serves `values` exactly: the fields are
-// edited side by side and the whole row is placed in one step. Any other
-// layout is handed to writeFormatted.
-void writeFieldRow(RunState& run, int unit, const FieldRowLayout& layout, std::span<const OutputValue> values);
-// The same, the layout measured at this call.
-void writeFieldRow(RunState& run, int unit, std::span<const EditItem> items, std::span<const OutputValue> values);
 // Writes `values` with standard fields to `unit`.
 void writeFreeForm(RunState& run, int unit, std::span<const OutputValue> values);
 

@@ -117,7 +117,8 @@ inline char* textBefore(std::uint32_t bits, char* end) {
 
     // Right to left: the decimals, the point, the digits before it (a lone 0
     // only when there are no decimals), the minus.
-    std::uint64_t whole = *rounded;
+    static_assert(kScaledBound <= UINT32_MAX, "the digits fit 32 bits, with a carry to the bound too");
+    std::uint32_t whole = static_cast<std::uint32_t>(*rounded);
     char* start = lastDigitsBefore(whole, Decimals, end);
     *--start = '.';
     if (whole != 0 || Decimals == 0) start = digitsBefore(whole, start);

@@ -8,8 +8,6 @@
 namespace textio {
 namespace {
 
-constexpr std::string_view kRecordEnd = "\r\n";
-
 // Carriage control bytes of a console record's first character.
 constexpr char kOverprint = '+';
 constexpr char kDoubleSpace = '0';
@@ -74,11 +72,11 @@ void RecordOutput::endRecord() {
         if (column_ == 0) putRepeated(' ', 1);  // an empty record shows as an empty line
         writeConsolePiece();
         connection_.line.recordWritten();
-    } else if (connection_.position + static_cast<int>(kRecordEnd.size()) <= capacity_) {
-        for (char c : kRecordEnd) connection_.buffer[static_cast<std::size_t>(connection_.position++)] = c;
+    } else if (connection_.position + static_cast<int>(kFileRecordEnd.size()) <= capacity_) {
+        for (char c : kFileRecordEnd) connection_.buffer[static_cast<std::size_t>(connection_.position++)] = c;
         markWritten();
     } else {
-        putBytes(kRecordEnd.data(), static_cast<int>(kRecordEnd.size()));
+        putBytes(kFileRecordEnd.data(), static_cast<int>(kFileRecordEnd.size()));
     }
     column_ = 0;
 }
@@ -108,7 +106,7 @@ void copyShort(char* to, const char* from, std::size_t count) {
 
 void RecordOutput::placeRecord(std::string_view chars) {
     const int count = static_cast<int>(chars.size());
-    const int recordEnd = static_cast<int>(kRecordEnd.size());
+    const int recordEnd = static_cast<int>(kFileRecordEnd.size());
     // The common case on a file: nothing owed, and the record with its end
     // fits the buffer's room.
     if (console_ || owedBlanks_ != 0 || count == 0 || connection_.position + count + recordEnd > capacity_) {
@@ -118,7 +116,7 @@ void RecordOutput::placeRecord(std::string_view chars) {
     }
     char* out = connection_.buffer.data() + connection_.position;
     copyShort(out, chars.data(), chars.size());
-    std::memcpy(out + count, kRecordEnd.data(), kRecordEnd.size());
+    std::memcpy(out + count, kFileRecordEnd.data(), kFileRecordEnd.size());
     connection_.position += count + recordEnd;
     column_ = 0;
     markWritten();

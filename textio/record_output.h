@@ -30,6 +30,29 @@
 
 namespace textio {
 
+// The end of a record on a disk file.
+inline constexpr std::string_view kFileRecordEnd = "\r\n";
+
+// A whole record of `chars` with its end, placed straight into the buffer of
+// a disk-file connection when the two fit the buffer's room: the bytes and
+// the state RecordOutput(run, connection).placeRecord(chars) leaves there,
+// without the statement's set-up. False, and nothing placed, on a console
+// or when the buffer has not the room; the caller then takes placeRecord.
+// Inline: a program that writes many rows places each one so.
+inline bool placeRecordInRoom(UnitConnection& connection, std::string_view chars) {
+    const int count = static_cast<int>(chars.size());
+    const int recordEnd = static_cast<int>(kFileRecordEnd.size());
+    if (connection.recordKind == RecordKind::console ||
+        connection.position + count + recordEnd > connection.bufferBytes)
+        return false;
+    char* out = connection.buffer.data() + connection.position;
+    std::memcpy(out, chars.data(), chars.size());
+    std::memcpy(out + count, kFileRecordEnd.data(), kFileRecordEnd.size());
+    connection.position += count + recordEnd;
+    connection.outputBuffered = true;
+    return true;
+}
+
 class RecordOutput {
 public:
     RecordOutput(RunState& run, UnitConnection& connection);

@@ -114,13 +114,6 @@ void writeIoReport(RunState& run, failure::IoFailure failed) {
 void setActiveRun(RunState* run) { gActiveRun = run; }
 RunState* activeRun() { return gActiveRun; }
 
-void beginStatement(RunState& run, Statement statement, UnitConnection* connection, std::string_view openName) {
-    run.statement = statement;
-    run.statementConnection = connection;
-    // Most statements name nothing, and the last one named nothing either.
-    if (!openName.empty() || !run.statementName.empty()) run.statementName.assign(openName);
-}
-
 // The closing message is a console write like any other: should the screen
 // refuse it (a terminal that went away, a reader that left), the run ends
 // with that failure instead of its normal status.

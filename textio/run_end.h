@@ -38,8 +38,15 @@ void setActiveRun(RunState* run);
 RunState* activeRun();
 
 // Records the statement that begins, for a later failure report. `connection`
-// may be null for an open; then `openName` names it.
-void beginStatement(RunState& run, Statement statement, UnitConnection* connection, std::string_view openName = {});
+// may be null for an open; then `openName` names it. Inline: every row of a
+// report begins a statement.
+inline void beginStatement(RunState& run, Statement statement, UnitConnection* connection,
+                           std::string_view openName = {}) {
+    run.statement = statement;
+    run.statementConnection = connection;
+    // Most statements name nothing, and the last one named nothing either.
+    if (!openName.empty() || !run.statementName.empty()) run.statementName.assign(openName);
+}
 
 // "Stop - Program terminated." on the standard output, then exitRun(0).
 [[noreturn]] void stopRun(RunState& run);

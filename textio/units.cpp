@@ -191,14 +191,6 @@ failure::IoFailure closeSlot(RunState& run, UnitSlot& slot) {
 
 }  // namespace
 
-UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
-    if (unit == kConsoleUnit) return &consoleFor(run, direction);
-    UnitSlot* slot = slotOf(run, unit);
-    if (slot == nullptr) return nullptr;
-    if (slot->connection.consoleAlias) return &consoleFor(run, direction);
-    return &slot->connection;
-}
-
 void openUnit(RunState& run, int unit, std::string_view fileName, OpenStatus status, Direction use) {
     ConnectionName name;
     name.assign(trimBlanks(fileName));

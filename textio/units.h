@@ -22,7 +22,15 @@ enum class OpenStatus {
 // The connection a read or write statement on `unit` uses: the console
 // connection for that direction for kConsoleUnit and for a unit opened on a
 // console device name. Returns null for a unit that is not connected.
-UnitConnection* findUnit(RunState& run, int unit, Direction direction);
+// Inline: every row of a report begins here.
+inline UnitConnection* findUnit(RunState& run, int unit, Direction direction) {
+    UnitConnection& console = direction == Direction::read ? run.consoleForRead() : run.consoleForWrite();
+    if (unit == kConsoleUnit) return &console;
+    for (UnitSlot& slot : run.unitTable) {
+        if (slot.unit == unit) return slot.connection.consoleAlias ? &console : &slot.connection;
+    }
+    return nullptr;
+}
 
 // Connects `unit` to the file or device `fileName`, blanks trimmed on both
 // ends, or ends the run with an open failure report. The name is used whole;

@@ -8,19 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
+#include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/failure_table.h"
 #include "tests/support/fake_os.h"
 #include "tests/support/run_harness.h"
 #include "textio/connection_io.h"
+#include "textio/field_row.h"
 #include "textio/units.h"
 
 // Every allocation of this test program is counted, so that a test can show
@@ -85,7 +92,7 @@ const EditItem kHeadingLayout[] = {
     layout::recordBreak(),
     layout::literal(" hour   min   sza      az"),
 };
-const EditItem kRowLayout[] = {layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)};
+constexpr std::array kRowLayout{layout::integer(4), layout::integer(5), layout::fixed(8, 2, 2)};
 
 class WriterTest : public ::testing::Test {
 protected:
@@ -97,9 +104,9 @@ protected:
     }
     void openReport() { openUnit(*run, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write); }
     void writeRow(std::int32_t hour, std::int32_t minute, float sza, float az) {
-        const OutputValue row[] = {OutputValue::ofInteger(hour), OutputValue::ofInteger(minute),
-                                   OutputValue::ofReal32(sza), OutputValue::ofReal32(az)};
-        writeFieldRow(*run, kReportUnit, kRowLayout, row);  // as the driver writes its rows
+        const std::array row{OutputValue::ofInteger(hour), OutputValue::ofInteger(minute), OutputValue::ofReal32(sza),
+                             OutputValue::ofReal32(az)};
+        writeFieldRow<kRowLayout>(*run, kReportUnit, row);  // as the driver writes its rows
     }
     void writeConsoleRecord(std::string_view record) {
         const EditItem items[] = {layout::literal(record)};
@@ -523,6 +530,129 @@ TEST_F(WriterTest, FieldRowsAreTheRecordsOfTheLayoutWalk) {
         EXPECT_EQ(reportWrittenBy(writeFieldRow, c), c.file) << c.why << " (field row)";
         EXPECT_EQ(reportWrittenBy(writeFormatted, c), c.file) << c.why << " (layout walk)";
     }
+}
+
+// A layout that is a constant of its writer, as the driver's row is, has a
+// writer made for it (writeFieldRow<Layout>): its records are those above,
+// worked by hand, and whatever is no row of fields goes to the layout walk.
+constexpr std::array kNarrowRow{layout::integer(3), layout::integer(2), layout::fixed(4, 1)};
+constexpr std::array kOverrunRow{layout::integer(4), layout::integer(2), layout::fixed(6, 2), layout::fixed(2, 0)};
+constexpr std::array kZeroWidthRow{layout::integer(0), layout::integer(3)};
+constexpr std::array kDeclinedRow{layout::fixed(8, 2), layout::fixed(12, 2)};
+constexpr std::array kMismatchedRow{layout::integer(3), layout::fixed(4, 1)};
+constexpr std::array kEightDecimalsRow{layout::fixed(13, 8)};
+constexpr std::array kWideRow{layout::integer(1), layout::fixed(59, 4), layout::fixed(60, 0)};
+constexpr std::array kLiteralRow{layout::literal("<"), layout::integer(2)};
+
+template <const auto& Items, std::size_t Count>
+std::string constantRowFile(const std::array<OutputValue, Count>& values) {
+    FakeOs os;
+    RunState state(os);
+    openUnit(state, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
+    writeFieldRow<Items>(state, kReportUnit, values);
+    closeAllUnits(state);
+    return os.contentsOf(kReportName);
+}
+
+TEST(ConstantFieldRowTest, RowsAreTheRecordsOfTheLayoutWalk) {
+    using V = OutputValue;
+    EXPECT_EQ(constantRowFile<kRowLayout>(
+                  std::array{V::ofInteger(6), V::ofInteger(30), V::ofReal32(0x1.5547aep6f), V::ofReal32(0.5f)}),
+              "   6   30   85.32     .50\r\n")
+        << "the report's row: 85.32f is 85.31999969482421875";
+    EXPECT_EQ(constantRowFile<kNarrowRow>(std::array{V::ofInteger(INT32_MIN), V::ofInteger(123), V::ofReal32(-12.5f)}),
+              "*********\r\n")
+        << "texts too long for their fields, the leftmost too";
+    EXPECT_EQ(constantRowFile<kOverrunRow>(
+                  std::array{V::ofInteger(7), V::ofInteger(12345), V::ofReal64(1.5), V::ofReal32(-1234.0f)}),
+              "   7**  1.50**\r\n")
+        << "a text too long for its field leaves nothing in the field on its left";
+    EXPECT_EQ(constantRowFile<kZeroWidthRow>(std::array{V::ofInteger(5), V::ofInteger(7)}), "  7\r\n")
+        << "a field of width 0 shows nothing";
+    EXPECT_EQ(constantRowFile<kDeclinedRow>(std::array{V::ofReal32(1e30f), V::ofReal32(0x1.e240cap16f)}),
+              "********   123456.80\r\n")
+        << "32-bit reals the short road declines: 1e30f, and 123456.7890625 under the 7-digit cap";
+    EXPECT_EQ(constantRowFile<kMismatchedRow>(std::array{V::ofReal64(1.0), V::ofText("ab")}), "*******\r\n")
+        << "a value under an item of another kind gets asterisks";
+    EXPECT_EQ(constantRowFile<kEightDecimalsRow>(std::array{V::ofReal32(0.03125f)}), "    .03125000\r\n")
+        << "8 decimals, more than the short road serves";
+    EXPECT_EQ(constantRowFile<kWideRow>(std::array{V::ofInteger(10), V::ofReal32(0.0625f), V::ofReal32(-2.5f)}),
+              "*" + blanks(54) + ".0625" + blanks(57) + "-3.\r\n")
+        << "a row of 120 characters, asterisks at its left end";
+    EXPECT_EQ(constantRowFile<kLiteralRow>(std::array{V::ofInteger(7)}), "< 7\r\n")
+        << "a literal makes it no row: the layout walk writes it";
+}
+
+// The report's row swept over the edges of its fields, many rows to one
+// file (so that rows also meet the buffer's end, and a row goes out in two
+// pieces), then to a console on a terminal (where a row's first character is
+// carriage control: the hour 1000 begins with "1", a new page): the bytes
+// are the layout walk's.
+TEST(ConstantFieldRowTest, ReportRowsSweptAreTheLayoutWalksRecords) {
+    const std::int32_t hours[] = {INT32_MIN, -1000, -999, -1, 0, 9, 10, 99, 100, 999, 1000, 9999, 10000, INT32_MAX};
+    const std::int32_t minutes[] = {0, 7, 59, -9999, -10000, 99999, 100000};
+    std::vector<float> angles = {0.0f,
+                                 -0.0f,
+                                 0.004f,
+                                 0.005f,
+                                 -0.004f,
+                                 -0.006f,
+                                 0.125f,
+                                 99.995f,
+                                 359.995f,
+                                 360.0f,
+                                 9999.99f,
+                                 99999.99f,
+                                 99999.995f,
+                                 100000.0f,
+                                 -9999.99f,
+                                 -9999.995f,
+                                 0x1.e240cap16f,
+                                 1e7f,
+                                 1e30f,
+                                 0x1p-149f,
+                                 -0x1p-149f,
+                                 0x1.5547aep6f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 random(1996);
+    std::uniform_real_distribution<float> reportAngles(-1.0f, 361.0f);
+    std::uniform_int_distribution<std::uint32_t> anyBits;
+    for (int i = 0; i < 2000; ++i) {
+        angles.push_back(reportAngles(random));
+        angles.push_back(std::bit_cast<float>(anyBits(random)));
+    }
+    const auto rowOf = [&](std::size_t k) {
+        return std::array{OutputValue::ofInteger(hours[k % std::size(hours)]),
+                          OutputValue::ofInteger(minutes[k % std::size(minutes)]),
+                          OutputValue::ofReal32(angles[k % angles.size()]),
+                          OutputValue::ofReal32(angles[(7 * k + 3) % angles.size()])};
+    };
+    const auto writtenBoth = [&](int unit, std::size_t rows, auto&& output) {
+        FakeOs constantRoad;
+        FakeOs layoutWalk;
+        constantRoad.screenIsTerminal = layoutWalk.screenIsTerminal = true;
+        RunState constantState(constantRoad);
+        RunState walkState(layoutWalk);
+        openUnit(constantState, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
+        openUnit(walkState, kReportUnit, kReportName, OpenStatus::unknown, textio::Direction::write);
+        for (std::size_t k = 0; k < rows; ++k) {
+            writeFieldRow<kRowLayout>(constantState, unit, rowOf(k));
+            writeFormatted(walkState, unit, kRowLayout, rowOf(k));
+        }
+        closeAllUnits(constantState);
+        closeAllUnits(walkState);
+        return std::pair{output(constantRoad), output(layoutWalk)};
+    };
+    const std::size_t rows = 4 * angles.size();
+    const auto [file, walkFile] = writtenBoth(kReportUnit, rows, [](FakeOs& os) { return os.contentsOf(kReportName); });
+    ASSERT_EQ(file.size(), rows * 27);
+    EXPECT_TRUE(file == walkFile) << "the first difference at byte "
+                                  << std::mismatch(file.begin(), file.end(), walkFile.begin()).first - file.begin();
+    const auto [screen, walkScreen] = writtenBoth(kConsoleUnit, 200, [](FakeOs& os) { return os.screen; });
+    EXPECT_NE(screen.find("\f"), std::string::npos) << "a row of the hour 1000 begins a new page";
+    EXPECT_EQ(screen, walkScreen);
 }
 
 // A layout measured once: its width is the sum of its fields' widths, each
