@@ -10,7 +10,7 @@
 # drift of the machine's speed touches both alike.
 #
 # usage: bench/end_to_end.sh [--once] BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 11 pairs)
-# Goals: time at most 0.95 times the baseline's, on the median of the ratios
+# Goals: time at most 0.92 times the baseline's, on the median of the ratios
 # of the pairs; peak memory within 10% of the one-row run's, plus 256 KiB
 # (the spread of a peak from run to run, some 150 KiB). Prints min and
 # median of every figure; exits 1 when a goal is missed. With --once: one
@@ -30,6 +30,9 @@ if ((once)); then
 fi
 program="$build/driver/solargeom"
 baseline="$build/bench/baseline_rows"
+# The median time ratio to the baseline: some 0.85 on this project's machine,
+# so that a row made 10% slower (0.94) misses it.
+readonly ratio_goal=0.92
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -78,16 +81,16 @@ read -r base_rows_min _ < <(statistic 6)
 
 awk -v runs="$runs" -v once="$once" -v rows="$rows_min" -v base_rows="$base_rows_min" \
     -v ours_min="$ours_min" -v ours_median="$ours_median" -v base_min="$base_min" -v base_median="$base_median" \
-    -v ratio_min="$ratio_min" -v ratio_median="$ratio_median" -v big="$big_min" -v small="$small_min" 'BEGIN {
+    -v ratio_min="$ratio_min" -v ratio_median="$ratio_median" -v ratio_goal="$ratio_goal" -v big="$big_min" -v small="$small_min" 'BEGIN {
   growth = small > 0 ? big / small : 0
   printf "runs (pairs):            %d\n", runs
   printf "rows written:            %d (baseline %d)\n", rows, base_rows
   printf "solargeom:               min %.3f s, median %.3f s\n", ours_min, ours_median
   printf "baseline:                min %.3f s, median %.3f s\n", base_min, base_median
-  printf "time ratio of the pairs: min %.3f, median %.3f (goal: median at most 0.95%s)\n", ratio_min, ratio_median,
+  printf "time ratio of the pairs: min %.3f, median %.3f (goal: median at most %.2f%s)\n", ratio_min, ratio_median, ratio_goal,
          once ? ", not judged with --once" : ""
   printf "peak memory, %d rows: %d KiB\n", rows, big
   printf "peak memory, 1 row:      %d KiB\n", small
   printf "memory ratio:            %.3f (goal at most 1.10, plus 256 KiB%s)\n", growth, once ? ", not judged with --once" : ""
-  exit (rows != 1000020 || base_rows != 1000020 || (!once && (ratio_median > 0.95 || big > 1.10 * small + 256)))
+  exit (rows != 1000020 || base_rows != 1000020 || (!once && (ratio_median > ratio_goal || big > 1.10 * small + 256)))
 }'

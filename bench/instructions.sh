@@ -19,10 +19,11 @@
 #
 # usage: bench/instructions.sh [--once] BUILD_DIR   (a Release build)
 # Goals (the programs as this tree builds them, static where the platform
-# allows; see cmake/StaticRuntime.cmake):
-#   start-up at most 250,000 instructions
-#   a row at most 1,900 instructions
-#   a table row at most 4,700 (CSV) and 5,600 (JSON Lines) instructions
+# allows; see cmake/StaticRuntime.cmake), each some 5% above what the tree
+# measures, so that a change making one 10% slower misses it:
+#   start-up at most 208,000 instructions (198,678 measured)
+#   a row at most 1,900 instructions (1,884)
+#   a table row at most 2,820 (CSV, 2,688) and 2,850 (JSON Lines, 2,716)
 # Exits 1 when one is missed; with --once the figures are printed and no goal
 # judged (the counts do not depend on the machine's load, but a toolchain
 # other than this project's builds other counts). A wrong report still fails.
@@ -40,10 +41,10 @@ table=$(cd "$build" && pwd)/table/solargeom-table
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-readonly start_up_goal=250000
+readonly start_up_goal=208000
 readonly row_goal=1900
-readonly csv_row_goal=4700
-readonly json_row_goal=5600
+readonly csv_row_goal=2820
+readonly json_row_goal=2850
 readonly long_first_hour=0
 readonly long_last_hour=166   # 167 hours of 60 one-minute rows: 10,020 rows
 
