@@ -1,0 +1,276 @@
+// Our correctly rounded sine, cosine, arc sine and two-argument arc tangent
+// against MPFR's, bit for bit: random arguments over the solar routine's
+// ranges and over each function's whole domain, and the hard cases (near
+// the multiples of pi/2, near 0 and +-1, every quadrant and axis, tiny and
+// huge quotients, subnormals, signed zeros). Then the fast paths' error
+// bounds against the true values at 400 bits, and the precise
+// recomputations on their own, since the functions reach them only rarely.
+// A longer sweep of the same checks is tools/rounded_math_sweep.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solar/arc_tangent_kernel.h"
+#include "solar/math_tables.h"
+#include "solar/precise_arc_sine.h"
+#include "solar/precise_arc_tangent2.h"
+#include "solar/precise_sine_cosine.h"
+#include "solar/quarter_turn_reduction.h"
+#include "solar/rounded_arc_sine.h"
+#include "solar/rounded_arc_tangent2.h"
+#include "solar/rounded_cosine.h"
+#include "solar/rounded_sine.h"
+#include "solar/rounded_sine_cosine.h"
+#include "solar/sine_cosine_kernel.h"
+#include "tests/solar/mpfr_reference.h"
+
+namespace {
+
+using mpfrref::Function;
+
+std::string hex(double v) {
+    std::ostringstream text;
+    text << std::hexfloat << v;
+    return text.str();
+}
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Counts and shows the first few arguments where ours and MPFR's differ.
+class Mismatches {
+public:
+    void check(const char* what, double a, double b, double ours, double reference) {
+        ++compared_;
+        if (sameBits(ours, reference)) return;
+        if (count_++ < 5) {
+            ADD_FAILURE() << what << "(" << hex(a) << ", " << hex(b) << ") = " << hex(ours) << ", not "
+                          << hex(reference);
+        }
+    }
+    long count() const { return count_; }
+    long compared() const { return compared_; }
+
+private:
+    long count_ = 0;
+    long compared_ = 0;
+};
+
+void checkSine(Mismatches& m, double x) {
+    const double s = mpfrref::sin(x);
+    const double c = mpfrref::cos(x);
+    m.check("sin", x, 0, solar::roundedSin(x), s);
+    m.check("cos", x, 0, solar::roundedCos(x), c);
+    const solar::RoundedSineCosine both = solar::roundedSinCos(x);
+    m.check("sincos.sine", x, 0, both.sine, s);
+    m.check("sincos.cosine", x, 0, both.cosine, c);
+}
+
+void checkAsin(Mismatches& m, double x) { m.check("asin", x, 0, solar::roundedAsin(x), mpfrref::asin(x)); }
+
+void checkAtan2(Mismatches& m, double y, double x) {
+    m.check("atan2", y, x, solar::roundedAtan2(y, x), mpfrref::atan2(y, x));
+}
+
+// A double of random bits with magnitude in [2^low, 2^high), either sign.
+double logUniform(std::mt19937_64& random, int low, int high) {
+    std::uniform_real_distribution<double> exponent(low, high);
+    std::uniform_real_distribution<double> fraction(1.0, 2.0);
+    const double v = std::ldexp(fraction(random), static_cast<int>(std::floor(exponent(random))));
+    return (random() & 1) != 0 ? -v : v;
+}
+
+constexpr int kRandomPerRange = 60000;
+
+TEST(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
+    std::mt19937_64 random(20261231);
+    Mismatches m;
+    // The routine's angles: mean anomaly and longitude over +-200 years of
+    // days (some 1300 radians), the obliquity, latitudes, hour differences.
+    const double ranges[][2] = {{-1300, 1300}, {0.40, 0.42}, {-1.58, 1.58}, {-6.3, 6.3}, {-12.6, 12.6}};
+    for (const auto& range : ranges) {
+        std::uniform_real_distribution<double> in(range[0], range[1]);
+        for (int i = 0; i < kRandomPerRange; ++i) checkSine(m, in(random));
+    }
+    // Every binade from 2^-30 to the total-loss limit, the partial-loss band included.
+    for (int i = 0; i < 4 * kRandomPerRange; ++i) checkSine(m, logUniform(random, -30, 31));
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+}
+
+TEST(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
+    Mismatches m;
+    // Near the multiples of pi/2 up to 2^31: the nearest doubles to k pi/2 and
+    // their neighbours, for small k, random k and the best approximations.
+    std::mt19937_64 random(7);
+    std::vector<double> near;
+    for (double k = 1; k < 2000; ++k) near.push_back(k * 0x1.921fb54442d18p+0);
+    std::uniform_real_distribution<double> anyK(1, 1.367e9);
+    for (int i = 0; i < 20000; ++i) near.push_back(std::nearbyint(anyK(random)) * 0x1.921fb54442d18p+0);
+    for (const double x : near) {
+        double v = x;
+        for (int step = 0; step < 4; ++step) v = std::nextafter(v, 0.0);
+        for (int step = 0; step < 9; ++step, v = std::nextafter(v, HUGE_VAL)) {
+            checkSine(m, v);
+            checkSine(m, -v);
+        }
+    }
+    // Near 0: the thresholds 2^-27 and 2^-26 and around them, subnormals, zeros.
+    const double small[] = {0.0,         -0.0,        0x1p-1074,          0x1p-1022,       0x1.fffffffffffffp-28,
+                            0x1p-27,     0x1.0000000000001p-27, 0x1.fffffffffffffp-27, 0x1p-26, 0x1.0000000000001p-26,
+                            0x1p-20,     1e-300,      0x1.921fb54442d18p-1, 0x1.921fb54442d19p-1, 0x1.fffffffffffffp30};
+    for (const double x : small) {
+        checkSine(m, x);
+        checkSine(m, -x);
+    }
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+}
+
+TEST(RoundedMath, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
+    for (const double x : {0x1p31, -0x1p31, 0x1p40, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_TRUE(std::isnan(solar::roundedSin(x))) << x;
+        EXPECT_TRUE(std::isnan(solar::roundedCos(x))) << x;
+        EXPECT_TRUE(std::isnan(solar::roundedSinCos(x).sine)) << x;
+        EXPECT_TRUE(std::isnan(solar::roundedSinCos(x).cosine)) << x;
+    }
+}
+
+TEST(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
+    std::mt19937_64 random(1978);
+    Mismatches m;
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 3 * kRandomPerRange; ++i) checkAsin(m, unit(random));
+    for (int i = 0; i < 2 * kRandomPerRange; ++i) checkAsin(m, logUniform(random, -60, 0));
+    // Near +-1: the last 20000 doubles below 1, and 1 - 2^-k.
+    double x = 1.0;
+    for (int i = 0; i < 20000; ++i) {
+        x = std::nextafter(x, 0.0);
+        checkAsin(m, x);
+        checkAsin(m, -x);
+    }
+    for (int k = 1; k <= 53; ++k) checkAsin(m, 1.0 - std::ldexp(1.0, -k));
+    // Near 0 and the switch points: 2^-26, 1/2, 1/sqrt 2; zeros, subnormals.
+    const double points[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1p-26, 0x1.fffffffffffffp-27, 0x1.0000000000001p-26,
+                             0.5, 0x1.fffffffffffffp-2, 0x1.0000000000001p-1, 0x1.6a09e667f3bcdp-1,
+                             0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcep-1, 1.0, -1.0};
+    for (const double p : points) checkAsin(m, p);
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+    for (const double outside : {1.0 + 0x1p-52, -2.0, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_TRUE(std::isnan(solar::roundedAsin(outside))) << outside;
+    }
+}
+
+TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
+    std::mt19937_64 random(2046);
+    Mismatches m;
+    // The routine's: (cos e sin l, cos l), both within 1.
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 3 * kRandomPerRange; ++i) checkAtan2(m, unit(random), unit(random));
+    // Any magnitudes, from subnormal to huge, each independently.
+    for (int i = 0; i < 2 * kRandomPerRange; ++i) {
+        checkAtan2(m, logUniform(random, -1074, 1024), logUniform(random, -1074, 1024));
+    }
+    // Quotients near 1 (the octant's edge), and near the table's steps.
+    for (int i = 0; i < kRandomPerRange; ++i) {
+        const double x = logUniform(random, -3, 3);
+        const double y = x * (1.0 + logUniform(random, -60, -1));
+        checkAtan2(m, y, x);
+    }
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+}
+
+TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
+    Mismatches m;
+    const double inf = HUGE_VAL;
+    const double values[] = {0.0,     -0.0,    0x1p-1074, -0x1p-1074, 0x1p-1022, 1e-300, 0x1p-400,
+                             0x1p-60, 1.0,     -1.0,      3.0,        0x1p60,    1e300,  0x1.fffffffffffffp1023,
+                             -1e300,  inf,     -inf,      0x1.8p-1000, -5.5};
+    for (const double y : values) {
+        for (const double x : values) {
+            if (y == 0 && x == 0) continue;  // checked below, by convention
+            checkAtan2(m, y, x);
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+    // The C library's conventions at the origin: +-0 toward +0, +-pi toward -0.
+    EXPECT_TRUE(sameBits(solar::roundedAtan2(0.0, 0.0), 0.0));
+    EXPECT_TRUE(sameBits(solar::roundedAtan2(-0.0, 0.0), -0.0));
+    EXPECT_TRUE(sameBits(solar::roundedAtan2(0.0, -0.0), 0x1.921fb54442d18p+1));
+    EXPECT_TRUE(sameBits(solar::roundedAtan2(-0.0, -0.0), -0x1.921fb54442d18p+1));
+    EXPECT_TRUE(std::isnan(solar::roundedAtan2(std::nan(""), 1.0)));
+    EXPECT_TRUE(std::isnan(solar::roundedAtan2(1.0, std::nan(""))));
+}
+
+// The bound of each fast path holds: |true - (hi + lo)| <= err.
+class Bounds {
+public:
+    void check(const char* what, Function f, double a, double b, const solar::Approximation& ap) {
+        ++compared_;
+        const double d = mpfrref::distance(f, a, b, ap.hi, ap.lo);
+        const double ratio = d / ap.err;
+        if (ratio > worst_) worst_ = ratio;
+        if (d > ap.err && failures_++ < 5) {
+            ADD_FAILURE() << what << "(" << hex(a) << ", " << hex(b) << "): off by " << d << ", bound " << ap.err;
+        }
+    }
+    long failures() const { return failures_; }
+    double worst() const { return worst_; }
+
+private:
+    long failures_ = 0;
+    long compared_ = 0;
+    double worst_ = 0;
+};
+
+TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
+    std::mt19937_64 random(31);
+    Bounds bounds;
+    for (int i = 0; i < kRandomPerRange; ++i) {
+        const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
+        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
+        const solar::SineCosineSplit s = solar::splitAtStep(r.r);
+        bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant(s, r.quadrant, r.err));
+        bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant(s, r.quadrant, r.err));
+        const double a = std::fabs(logUniform(random, -26, 0));
+        if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a));
+        const double n = std::fabs(logUniform(random, -30, 0));
+        const solar::Approximation t = solar::arcTangentAt(solar::quotient({n, 0.0}, {1.0, 0.0}), {0.0, 0.0}, 1.0);
+        bounds.check("atan", Function::atan2, n, 1.0, t);
+    }
+    EXPECT_EQ(bounds.failures(), 0);
+    // Room to spare: the true error stays well inside each bound.
+    EXPECT_LT(bounds.worst(), 0.5);
+}
+
+TEST(RoundedMath, ThePreciseRecomputationsAgreeWithMpfr) {
+    std::mt19937_64 random(1996);
+    Mismatches m;
+    for (int i = 0; i < 2000; ++i) {
+        const double x = logUniform(random, -26, 31);
+        m.check("preciseSin", x, 0, solar::preciseSin(x), mpfrref::sin(x));
+        m.check("preciseCos", x, 0, solar::preciseCos(x), mpfrref::cos(x));
+        const double a = std::fabs(logUniform(random, -26, 0));
+        if (a < 1.0) {
+            const solar::Approximation guess = solar::arcSineApproximation(a);
+            m.check("preciseAsin", a, 0, solar::preciseAsin(a, guess.hi, guess.lo), mpfrref::asin(a));
+        }
+        const double y = std::fabs(logUniform(random, -1074, 1024));
+        const double x2 = logUniform(random, -1074, 1024);
+        const double guess = solar::roundedAtan2(y, x2);
+        m.check("preciseAtan2", y, x2, solar::preciseAtan2(y, x2, guess, 0.0), mpfrref::atan2(y, x2));
+    }
+    // Rounded guesses one unit off in the last place still converge.
+    for (const double x : {0.3, 0.99999, 1e-5}) {
+        const double g = std::nextafter(mpfrref::asin(x), 2.0);
+        m.check("preciseAsin", x, 0, solar::preciseAsin(x, g, 0.0), mpfrref::asin(x));
+    }
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+}
+
+}  // namespace
