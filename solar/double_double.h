@@ -3,10 +3,14 @@
 // them: the arithmetic of the correctly rounded math functions' fast paths.
 //
 // Every operation here is exact in round-to-nearest binary64 arithmetic
-// (the program runs in that mode and no other) without fused multiply-add:
-// the build compiles solar/ with -ffp-contract=off, so a*b - c is two
-// roundings on every processor, as these proofs need. Long double is never
-// used (the x87's excess precision would differ).
+// (the program runs in that mode and no other), whether or not the compiler
+// fuses a product and a sum into one multiply-add: the sums hold no product,
+// and the exact product takes the processor's fused multiply-add where it
+// has one (a*b - RN(a*b) is then one exact operation) and Dekker's product
+// only where it has none, so that no compiler can fuse the splitting's
+// product into the subtraction after it (which would leave hi = a, lo = 0).
+// Both forms give the same two doubles. Long double is never used (the
+// x87's excess precision would differ).
 //
 //   operation      gives                              exact when
 //   twoSum         s = RN(a + b), e = a + b - s       no overflow (Knuth)
@@ -14,11 +18,22 @@
 //   twoProduct     p = RN(a b), e = a b - p           |a|, |b| < 2^995 and the exponents
 //                                                     of a and b sum to -969 or more,
 //                                                     so e is no subnormal (Dekker,
-//                                                     Veltkamp's splitting)
+//                                                     Veltkamp's splitting; or one
+//                                                     fused multiply-add)
 //
 // Reference: Dekker, T. J., 1971, "A floating-point technique for extending
 // the available precision", Numerische Mathematik 18, 224-242; Knuth, The
 // Art of Computer Programming, vol. 2, 4.2.2.
+
+#include <cmath>
+
+// Whether the target has a fused multiply-add instruction: GCC says so by
+// __FP_FAST_FMA, Clang by the instruction set's own macro.
+#if defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__ARM_FEATURE_FMA)
+#define SOLAR_HAS_FUSED_MULTIPLY_ADD 1
+#else
+#define SOLAR_HAS_FUSED_MULTIPLY_ADD 0
+#endif
 
 namespace solar {
 
@@ -44,6 +59,9 @@ inline DoubleDouble fastTwoSum(double a, double b) {
 inline constexpr double kSplitter = 134217729.0;
 
 inline DoubleDouble split(double a) {
+#ifdef __clang__
+#pragma clang fp contract(off)
+#endif
     const double scaled = kSplitter * a;
     const double hi = scaled - (scaled - a);
     return {hi, a - hi};
@@ -51,10 +69,15 @@ inline DoubleDouble split(double a) {
 
 inline DoubleDouble twoProduct(double a, double b) {
     const double p = a * b;
+#if SOLAR_HAS_FUSED_MULTIPLY_ADD
+    return {p, std::fma(a, b, -p)};
+#else
+    // No fused multiply-add on this target, so none can be contracted here.
     const DoubleDouble as = split(a);
     const DoubleDouble bs = split(b);
     const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
     return {p, e};
+#endif
 }
 
 }  // namespace solar

@@ -21,8 +21,8 @@
 //    (solar/arc_tangent_kernel.h) with its bound, Ziv's test
 //    (solar/ziv_rounding.h), and for the about one call in 2^20 that it
 //    cannot decide, the precise recomputation (solar/precise_arc_sine.h).
-// 3. No fused multiply-add, no long double: as the sine (solar/rounded_sine.h,
-//    note 4). The square root is IEEE's, correctly rounded everywhere.
+// 3. With or without fused multiply-add, no long double: as the sine
+//    (solar/rounded_sine.h, note 4). The square root is IEEE's, correctly rounded everywhere.
 //
 // Reference: Ziv, A., 1991, ACM TOMS 17, 410-423; Dekker, T. J., 1971,
 // Numerische Mathematik 18, 224-242.

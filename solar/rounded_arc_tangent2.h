@@ -25,8 +25,8 @@
 // 3. Otherwise the arc tangent's kernel (solar/arc_tangent_kernel.h) and
 //    Ziv's test (solar/ziv_rounding.h); the about one call in 2^20 it cannot
 //    decide is worked out again in 320 bits (solar/precise_arc_tangent2.h).
-// 4. No fused multiply-add, no long double: as the sine (solar/rounded_sine.h,
-//    note 4).
+// 4. With or without fused multiply-add, no long double: as the sine
+//    (solar/rounded_sine.h, note 4).
 //
 // Reference: Ziv, A., 1991, ACM TOMS 17, 410-423; Dekker, T. J., 1971,
 // Numerische Mathematik 18, 224-242.

@@ -23,9 +23,13 @@
 //    arguments; when Ziv's test (solar/ziv_rounding.h) cannot decide the
 //    rounding from it, which happens about once in 2^20 calls, the sine is
 //    worked out again in 320 bits (solar/precise_sine_cosine.h).
-// 4. No fused multiply-add, no long double, no table of the C library:
-//    doubles in round-to-nearest, exact sums and products by two-sum and
-//    Dekker's product (solar/double_double.h), and integers.
+// 4. No long double, no table of the C library: doubles in round-to-nearest,
+//    exact sums and products by two-sum and the exact product
+//    (solar/double_double.h), and integers. The result does not depend on
+//    whether the compiler fuses products into sums: the exact operations
+//    hold either way, and a fused multiply-add elsewhere only drops one of
+//    the roundings the bounds count, so each bound still holds and the
+//    rounding it decides is the same correct one.
 //
 // Reference: Ziv, A., 1991, "Fast evaluation of elementary mathematical
 // functions with correctly rounded last bit", ACM TOMS 17, 410-423; Dekker,
