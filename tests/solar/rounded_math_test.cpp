@@ -5,13 +5,16 @@
 // huge quotients, subnormals, signed zeros). Then the fast paths' error
 // bounds against the true values at 400 bits, and the precise
 // recomputations on their own, since the functions reach them only rarely.
-// A longer sweep of the same checks is tools/rounded_math_sweep.
+// A longer sweep of the same checks, with ROUNDED_MATH_SWEEP_FACTOR times
+// the random arguments, is `make math-sweep`.
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "solar/arc_tangent_kernel.h"
+#include "solar/failure_reports.h"
 #include "solar/math_tables.h"
 #include "solar/precise_arc_sine.h"
 #include "solar/precise_arc_tangent2.h"
@@ -44,9 +48,15 @@ std::string hex(double v) {
 
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// Counts and shows the first few arguments where ours and MPFR's differ.
+// Counts and shows the first few arguments where ours and MPFR's differ, or
+// where ours raised a fault flag that the run would report (an invalid
+// operation, a division by zero, an overflow) for an argument it serves.
 class Mismatches {
 public:
+    void checkNoFault(const char* what, double a, double b) {
+        if (std::fetestexcept(solar::kFaultFlags) == 0) return;
+        if (count_++ < 5) ADD_FAILURE() << what << "(" << hex(a) << ", " << hex(b) << ") raised a fault flag";
+    }
     void check(const char* what, double a, double b, double ours, double reference) {
         ++compared_;
         if (sameBits(ours, reference)) return;
@@ -63,20 +73,33 @@ private:
     long compared_ = 0;
 };
 
+// Ours first, their flags tested before MPFR's own arithmetic runs.
 void checkSine(Mismatches& m, double x) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double sine = solar::roundedSin(x);
+    const double cosine = solar::roundedCos(x);
+    const solar::RoundedSineCosine both = solar::roundedSinCos(x);
+    m.checkNoFault("sin, cos", x, 0);
     const double s = mpfrref::sin(x);
     const double c = mpfrref::cos(x);
-    m.check("sin", x, 0, solar::roundedSin(x), s);
-    m.check("cos", x, 0, solar::roundedCos(x), c);
-    const solar::RoundedSineCosine both = solar::roundedSinCos(x);
+    m.check("sin", x, 0, sine, s);
+    m.check("cos", x, 0, cosine, c);
     m.check("sincos.sine", x, 0, both.sine, s);
     m.check("sincos.cosine", x, 0, both.cosine, c);
 }
 
-void checkAsin(Mismatches& m, double x) { m.check("asin", x, 0, solar::roundedAsin(x), mpfrref::asin(x)); }
+void checkAsin(Mismatches& m, double x) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double ours = solar::roundedAsin(x);
+    m.checkNoFault("asin", x, 0);
+    m.check("asin", x, 0, ours, mpfrref::asin(x));
+}
 
 void checkAtan2(Mismatches& m, double y, double x) {
-    m.check("atan2", y, x, solar::roundedAtan2(y, x), mpfrref::atan2(y, x));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double ours = solar::roundedAtan2(y, x);
+    m.checkNoFault("atan2", y, x);
+    m.check("atan2", y, x, ours, mpfrref::atan2(y, x));
 }
 
 // A double of random bits with magnitude in [2^low, 2^high), either sign.
@@ -89,6 +112,19 @@ double logUniform(std::mt19937_64& random, int low, int high) {
 
 constexpr int kRandomPerRange = 60000;
 
+// How many times the random arguments of a plain run each test takes: 1, or
+// the whole number in ROUNDED_MATH_SWEEP_FACTOR.
+int sweepFactor() {
+    const char* factor = std::getenv("ROUNDED_MATH_SWEEP_FACTOR");
+    const int n = factor == nullptr ? 1 : std::atoi(factor);
+    return n > 1 ? n : 1;
+}
+
+int randomPerRange() {
+    static const int n = kRandomPerRange * sweepFactor();
+    return n;
+}
+
 TEST(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
     std::mt19937_64 random(20261231);
     Mismatches m;
@@ -97,10 +133,10 @@ TEST(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWhol
     const double ranges[][2] = {{-1300, 1300}, {0.40, 0.42}, {-1.58, 1.58}, {-6.3, 6.3}, {-12.6, 12.6}};
     for (const auto& range : ranges) {
         std::uniform_real_distribution<double> in(range[0], range[1]);
-        for (int i = 0; i < kRandomPerRange; ++i) checkSine(m, in(random));
+        for (int i = 0; i < randomPerRange(); ++i) checkSine(m, in(random));
     }
     // Every binade from 2^-30 to the total-loss limit, the partial-loss band included.
-    for (int i = 0; i < 4 * kRandomPerRange; ++i) checkSine(m, logUniform(random, -30, 31));
+    for (int i = 0; i < 4 * randomPerRange(); ++i) checkSine(m, logUniform(random, -30, 31));
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
@@ -112,7 +148,7 @@ TEST(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
     std::vector<double> near;
     for (double k = 1; k < 2000; ++k) near.push_back(k * 0x1.921fb54442d18p+0);
     std::uniform_real_distribution<double> anyK(1, 1.367e9);
-    for (int i = 0; i < 20000; ++i) near.push_back(std::nearbyint(anyK(random)) * 0x1.921fb54442d18p+0);
+    for (int i = 0; i < 20000 * sweepFactor(); ++i) near.push_back(std::nearbyint(anyK(random)) * 0x1.921fb54442d18p+0);
     for (const double x : near) {
         double v = x;
         for (int step = 0; step < 4; ++step) v = std::nextafter(v, 0.0);
@@ -145,8 +181,8 @@ TEST(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
     std::mt19937_64 random(1978);
     Mismatches m;
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (int i = 0; i < 3 * kRandomPerRange; ++i) checkAsin(m, unit(random));
-    for (int i = 0; i < 2 * kRandomPerRange; ++i) checkAsin(m, logUniform(random, -60, 0));
+    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAsin(m, unit(random));
+    for (int i = 0; i < 2 * randomPerRange(); ++i) checkAsin(m, logUniform(random, -60, 0));
     // Near +-1: the last 20000 doubles below 1, and 1 - 2^-k.
     double x = 1.0;
     for (int i = 0; i < 20000; ++i) {
@@ -171,13 +207,13 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
     Mismatches m;
     // The routine's: (cos e sin l, cos l), both within 1.
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (int i = 0; i < 3 * kRandomPerRange; ++i) checkAtan2(m, unit(random), unit(random));
+    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAtan2(m, unit(random), unit(random));
     // Any magnitudes, from subnormal to huge, each independently.
-    for (int i = 0; i < 2 * kRandomPerRange; ++i) {
+    for (int i = 0; i < 2 * randomPerRange(); ++i) {
         checkAtan2(m, logUniform(random, -1074, 1024), logUniform(random, -1074, 1024));
     }
     // Quotients near 1 (the octant's edge), and near the table's steps.
-    for (int i = 0; i < kRandomPerRange; ++i) {
+    for (int i = 0; i < randomPerRange(); ++i) {
         const double x = logUniform(random, -3, 3);
         const double y = x * (1.0 + logUniform(random, -60, -1));
         checkAtan2(m, y, x);
@@ -231,7 +267,7 @@ private:
 TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
     std::mt19937_64 random(31);
     Bounds bounds;
-    for (int i = 0; i < kRandomPerRange; ++i) {
+    for (int i = 0; i < randomPerRange(); ++i) {
         const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
         const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
         const solar::SineCosineSplit s = solar::splitAtStep(r.r);
@@ -251,7 +287,7 @@ TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
 TEST(RoundedMath, ThePreciseRecomputationsAgreeWithMpfr) {
     std::mt19937_64 random(1996);
     Mismatches m;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 2000 * sweepFactor(); ++i) {
         const double x = logUniform(random, -26, 31);
         m.check("preciseSin", x, 0, solar::preciseSin(x), mpfrref::sin(x));
         m.check("preciseCos", x, 0, solar::preciseCos(x), mpfrref::cos(x));
