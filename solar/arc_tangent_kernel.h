@@ -1,23 +1,25 @@
 #pragma once
-// q + s atan(t) for t in [0, 1 + 2^-50] given as a double-double, with the
-// bound of its error: the fast path shared by the correctly rounded arc sine
-// and two-argument arc tangent (solar/rounded_arc_sine.h,
+// q + s atan(n/d) for 0 <= n <= d (1 + 2^-50), n and d double-doubles, with
+// the bound of its error: the fast path shared by the correctly rounded arc
+// sine and two-argument arc tangent (solar/rounded_arc_sine.h,
 // solar/rounded_arc_tangent2.h).
 //
 // Given:
-//   t          th + tl, |tl| <= 2^-52 th, th >= 2^-400 or t = 0
-//   tRelErr    the bound of t's own error, as a fraction of t
+//   n, d       double-doubles, |lo| <= 2^-52 |hi|, 2^-512 <= d.hi <= 2^512,
+//              n = 0 or n.hi >= 2^-400 d.hi; each known to 2^-103 of itself
 //   quadrant   q, a double-double (0, pi/2 or pi), and the sign s (+1 or -1)
 // Returned:
-//   an Approximation of q + s atan(t)
+//   an Approximation of q + s atan(n/d)
 //
-// Method: t = b + (t - b) with b = i/128 the nearest table step
-// (i = 0..128), and atan(t) = atan(b) + atan(v), v = (t - b)/(1 + t b),
-// |v| <= 2^-8. t - b is exact in its leading double (Sterbenz, i >= 1);
-// 1 + t b is formed with twoProduct and twoSum; v is their double-double
-// quotient (one division, the remainder exact by twoProduct, a second
-// division). atan(v) = v + pv, pv = v^3 (-1/3 + v^2/5 - v^4/7 + v^6/9 -
-// v^8/11) in doubles, the rest of the series below v^13/13 < 2^-107.
+// Method: t = n/d = b + (t - b) with b = i/128 the table step nearest to
+// the double quotient n.hi/d.hi (i = 0..128, |t - b| <= 2^-8 + 2^-50), and
+// atan(t) = atan(b) + atan(v), v = (t - b)/(1 + t b) = (n - b d)/(d + b n),
+// |v| <= 2^-8. b has at most 8 bits, so b d and b n are exact as
+// double-doubles (exactProductByShort); n - b d and d + b n are gathered
+// with twoSum, and v is their double-double quotient (one division, the
+// remainder exact by twoProduct, a second division). atan(v) = v + pv,
+// pv = v^3 (-1/3 + v^2/5 - v^4/7 + v^6/9 - v^8/11) in doubles, the rest of
+// the series below v^13/13 < 2^-107.
 //
 // Error bound, err = 2^-49 |pv| + 2^-88 |hi|:
 // - pv in doubles: the rounding of v and v^2 to one double, the
@@ -25,12 +27,15 @@
 //   below 10 x 2^-53 < 2^-49 of |pv|;
 // - everything else below 2^-88 of the result: the table (2^-105), the
 //   series' remainder (2^-107 against a result of at least 2^-8 for i >= 1,
-//   and v^12/13 < 2^-99 of v for i = 0), the quotient v (2^-100 of v plus
-//   2^-104 of t), t's own error (tRelErr t, at most 2^-99 of the result
-//   here since atan(t) >= t pi/4 on [0, 1] and atan' <= 1), the additions
-//   of the small errors, the rounding of the test; q - atan(t) for
-//   q = pi/2 is at least pi/4 - 2^-50, so the result keeps these fractions
-//   of itself;
+//   and v^12/13 < 2^-99 of v for i = 0); the numerator and denominator,
+//   whose low parts gather three roundings of terms below 2^-52 d (2^-103 d
+//   together) besides n's and d's own errors (2^-103 of each), so that v
+//   is within 2^-100 of itself and 2^-101 absolutely; the quotient
+//   (2^-100 of v); the additions of the small errors, the rounding of the
+//   test. For i >= 1 the result is at least atan(2^-8) - 2^-50, and for
+//   i = 0 every error is a fraction of v, so each absolute error above is
+//   below 2^-92 of the result; q - atan(t) for q = pi/2 is at least
+//   pi/4 - 2^-50, so the result keeps these fractions of itself;
 // - pv underflows only for t below 2^-358, where its whole size is below
 //   2^-716 of the result.
 
@@ -53,14 +58,17 @@ inline DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
     return fastTwoSum(qh, remainder / d.hi);
 }
 
-inline Approximation arcTangentAt(DoubleDouble t, DoubleDouble q, double s) {
+inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, DoubleDouble q, double s) {
     namespace m = math_tables;
-    const int i = static_cast<int>(t.hi * m::kStepsPerUnit + 0.5);
+    const int i = static_cast<int>((n.hi / d.hi) * m::kStepsPerUnit + 0.5);
     const double b = static_cast<double>(i) / m::kStepsPerUnit;
-    const DoubleDouble tb = twoProduct(t.hi, b);
-    const DoubleDouble denominator = twoSum(1.0, tb.hi);
-    const double denominatorLow = (denominator.lo + tb.lo) + t.lo * b;
-    const DoubleDouble v = quotient({t.hi - b, t.lo}, {denominator.hi, denominatorLow});
+    const DoubleDouble bd = exactProductByShort(b, d.hi);
+    const DoubleDouble bn = exactProductByShort(b, n.hi);
+    const DoubleDouble top = twoSum(n.hi, -bd.hi);
+    const double topLow = ((top.lo + n.lo) - bd.lo) - b * d.lo;
+    const DoubleDouble bottom = twoSum(d.hi, bn.hi);
+    const double bottomLow = ((bottom.lo + d.lo) + bn.lo) + b * n.lo;
+    const DoubleDouble v = quotient(twoSum(top.hi, topLow), twoSum(bottom.hi, bottomLow));
     const double vs = v.hi + v.lo;
     const double v2 = vs * vs;
     const double pv =

@@ -80,4 +80,17 @@ inline DoubleDouble twoProduct(double a, double b) {
 #endif
 }
 
+// twoProduct for a factor `a` of at most 26 significant bits (a table step
+// i/128, say): only b is split, and a bl, a bh are exact, so Dekker's sum
+// loses its two terms in al. The same two doubles as twoProduct.
+inline DoubleDouble exactProductByShort(double a, double b) {
+#if SOLAR_HAS_FUSED_MULTIPLY_ADD
+    return twoProduct(a, b);
+#else
+    const double p = a * b;
+    const DoubleDouble bs = split(b);
+    return {p, (a * bs.hi - p) + a * bs.lo};
+#endif
+}
+
 }  // namespace solar

@@ -40,8 +40,8 @@ DoubleDouble squareRoot(DoubleDouble w) {
 
 Approximation arcSineApproximation(double x) {
     const DoubleDouble root = squareRoot(oneLessSquare(x));
-    if (x <= root.hi) return arcTangentAt(quotient({x, 0.0}, root), {0.0, 0.0}, 1.0);
-    return arcTangentAt(quotient(root, {x, 0.0}), math_tables::kQuarterTurn, -1.0);
+    if (x <= root.hi) return arcTangentOfRatio({x, 0.0}, root, {0.0, 0.0}, 1.0);
+    return arcTangentOfRatio(root, {x, 0.0}, math_tables::kQuarterTurn, -1.0);
 }
 
 double roundedAsin(double x) {

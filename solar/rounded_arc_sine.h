@@ -14,11 +14,11 @@
 //    their sign. |x| = 1: the double nearest pi/2, with x's sign.
 // 2. Otherwise asin x = atan(x / sqrt(1 - x^2)), worked out as a
 //    double-double: 1 - x^2 exactly to 2^-105 ((1 - |x|)(1 + |x|) from 1/2
-//    up, where 1 - |x| is exact), its square root by one correction of the
-//    double square root (2^-104), and the quotient taken the way round that
-//    keeps it in [0, 1]: t = |x| / s, or t = s / |x| and asin |x| =
-//    pi/2 - atan t, when |x| > s. Then the arc tangent's kernel
-//    (solar/arc_tangent_kernel.h) with its bound, Ziv's test
+//    up, where 1 - |x| is exact), its square root s by one correction of
+//    the double square root (2^-104), and the ratio taken the way round
+//    that keeps it in [0, 1]: atan(|x| / s), or pi/2 - atan(s / |x|) when
+//    |x| > s. Then the arc tangent's kernel, which takes the ratio's two
+//    terms as they are (solar/arc_tangent_kernel.h), with its bound, Ziv's test
 //    (solar/ziv_rounding.h), and for the about one call in 2^20 that it
 //    cannot decide, the precise recomputation (solar/precise_arc_sine.h).
 // 3. With or without fused multiply-add, no long double: as the sine

@@ -17,7 +17,7 @@ double roundedCos(double x) {
     const QuarterTurnReduction reduction = reduceQuarterTurns(x);
     const SineCosineSplit split = splitAtStep(reduction.r);
     double rounded = 0;
-    if (decidesRounding(cosineInQuadrant(split, reduction.quadrant, reduction.err), rounded)) return rounded;
+    if (cosineRoundedByStages(split, reduction.quadrant, reduction.err, rounded)) return rounded;
     return preciseCos(x);
 }
 

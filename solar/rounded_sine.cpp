@@ -17,7 +17,7 @@ double roundedSin(double x) {
     const QuarterTurnReduction reduction = reduceQuarterTurns(x);
     const SineCosineSplit split = splitAtStep(reduction.r);
     double rounded = 0;
-    if (decidesRounding(sineInQuadrant(split, reduction.quadrant, reduction.err), rounded)) return rounded;
+    if (sineRoundedByStages(split, reduction.quadrant, reduction.err, rounded)) return rounded;
     return preciseSin(x);
 }
 

@@ -19,10 +19,10 @@ RoundedSineCosine roundedSinCos(double x) {
     const QuarterTurnReduction reduction = reduceQuarterTurns(x);
     const SineCosineSplit split = splitAtStep(reduction.r);
     RoundedSineCosine result{};
-    if (!decidesRounding(sineInQuadrant(split, reduction.quadrant, reduction.err), result.sine)) {
+    if (!sineRoundedByStages(split, reduction.quadrant, reduction.err, result.sine)) {
         result.sine = preciseSin(x);
     }
-    if (!decidesRounding(cosineInQuadrant(split, reduction.quadrant, reduction.err), result.cosine)) {
+    if (!cosineRoundedByStages(split, reduction.quadrant, reduction.err, result.cosine)) {
         result.cosine = preciseCos(x);
     }
     return result;

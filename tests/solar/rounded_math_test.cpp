@@ -243,6 +243,57 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotie
     EXPECT_TRUE(std::isnan(solar::roundedAtan2(1.0, std::nan(""))));
 }
 
+// Arguments whose true value lies so near a midpoint between two doubles
+// that no fast path decides its rounding (found by running the fast paths
+// over 3 x 10^8 random arguments of the routine's ranges: 3 to 7 in 10^7 of
+// them): the functions must take them to the precise recomputation and
+// still round them right.
+TEST(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
+    const double sines[] = {0x1.3a09054d085d2p+10, 0x1.5cb65b9f44fccp+8,  0x1.37cd3efe04114p+10, 0x1.334962b5bd366p+10,
+                            0x1.4369fcdcae28p-7,   -0x1.be13c1b1ef1cfp+9, 0x1.2b3c51378e158p+10, -0x1.8b1d967d6f3p-8};
+    const double cosines[] = {0x1.917ad1f2e3312p+0,  0x1.344493160c154p+10, 0x1.e3cb2d9ec535p+6,   -0x1.931091f948ba3p+0,
+                              -0x1.9276e47d0f9d5p+0, -0x1.28e092992d4c1p+0, -0x1.ae6f2175c8308p+7, -0x1.8c7d9bab7399dp+0};
+    const double arcSines[] = {0x1.a33b88a1efd4p-7,  0x1.e0f804d73b46p-5, 0x1.24556812f1cp-9,  0x1.037515097dbp-8,
+                               0x1.20278c160fcb4p-2, 0x1.d1667d37212ap-5, 0x1.a061573f7d58p-6, 0x1.e17ba2b6863p-5};
+    const double arcTangents[][2] = {{0x1.72f990067cb2p-5, 0x1.54b29c8424512p-2}, {0x1.dd45c5432bep-9, 0x1.733004b167c7cp-1},
+                                     {0x1.56d83a46eadp-9, 0x1.cdbb11faf45ccp-1},  {0x1.50091d22776dp-4, 0x1.f7c3ce937deccp-1},
+                                     {0x1.114873f7b6d4cp-3, 0x1.979e7fd3b14b2p-1}, {0x1.0b8e3120f086p-6, 0x1.d833d87832c2bp-1},
+                                     {0x1.47918a755f18p-6, 0x1.7dd22a4615a1ap-1}, {0x1.d5c6479c6cp-11, 0x1.0dcbe5b7d962p-2}};
+    Mismatches m;
+    double rounded = 0;
+    for (const double x : sines) {
+        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
+        const solar::SineCosineSplit s = solar::splitAtStep(r.r);
+        EXPECT_FALSE(solar::sineRoundedByStages(s, r.quadrant, r.err, rounded)) << hex(x) << " is no hard case";
+        checkSine(m, x);
+        checkSine(m, -x);
+    }
+    for (const double x : cosines) {
+        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
+        const solar::SineCosineSplit s = solar::splitAtStep(r.r);
+        EXPECT_FALSE(solar::cosineRoundedByStages(s, r.quadrant, r.err, rounded)) << hex(x) << " is no hard case";
+        checkSine(m, x);
+        checkSine(m, -x);
+    }
+    for (const double x : arcSines) {
+        EXPECT_FALSE(solar::decidesRounding(solar::arcSineApproximation(x), rounded)) << hex(x) << " is no hard case";
+        checkAsin(m, x);
+        checkAsin(m, -x);
+    }
+    for (const auto& p : arcTangents) {
+        const solar::Approximation a = solar::arcTangentOfRatio({p[0], 0.0}, {p[1], 0.0}, {0.0, 0.0}, 1.0);
+        EXPECT_FALSE(solar::decidesRounding(a, rounded)) << hex(p[0]) << ", " << hex(p[1]) << " is no hard case";
+        // Every quadrant and octant: the same quotient, mirrored and swapped.
+        for (const double ys : {1.0, -1.0}) {
+            for (const double xs : {1.0, -1.0}) {
+                checkAtan2(m, ys * p[0], xs * p[1]);
+                checkAtan2(m, ys * p[1], xs * p[0]);
+            }
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << "of " << m.compared();
+}
+
 // The bound of each fast path holds: |true - (hi + lo)| <= err.
 class Bounds {
 public:
@@ -271,12 +322,14 @@ TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
         const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
         const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
         const solar::SineCosineSplit s = solar::splitAtStep(r.r);
-        bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant(s, r.quadrant, r.err));
-        bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant(s, r.quadrant, r.err));
+        for (const solar::KernelStage stage : {solar::KernelStage::quick, solar::KernelStage::full}) {
+            bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant(s, r.quadrant, r.err, stage));
+            bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant(s, r.quadrant, r.err, stage));
+        }
         const double a = std::fabs(logUniform(random, -26, 0));
         if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a));
         const double n = std::fabs(logUniform(random, -30, 0));
-        const solar::Approximation t = solar::arcTangentAt(solar::quotient({n, 0.0}, {1.0, 0.0}), {0.0, 0.0}, 1.0);
+        const solar::Approximation t = solar::arcTangentOfRatio({n, 0.0}, {1.0, 0.0}, {0.0, 0.0}, 1.0);
         bounds.check("atan", Function::atan2, n, 1.0, t);
     }
     EXPECT_EQ(bounds.failures(), 0);
