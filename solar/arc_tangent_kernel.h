@@ -7,12 +7,13 @@
 // Given:
 //   n, d       double-doubles, |lo| <= 2^-52 |hi|, 2^-512 <= d.hi <= 2^512,
 //              n = 0 or n.hi >= 2^-400 d.hi; each known to 2^-103 of itself
+//   ratio      n/d to 2^-50 of itself, a double
 //   quadrant   q, a double-double (0, pi/2 or pi), and the sign s (+1 or -1)
 // Returned:
 //   an Approximation of q + s atan(n/d)
 //
 // Method: t = n/d = b + (t - b) with b = i/128 the table step nearest to
-// the double quotient n.hi/d.hi (i = 0..128, |t - b| <= 2^-8 + 2^-50), and
+// ratio (i = 0..128, |t - b| <= 2^-8 + 2^-50), and
 // atan(t) = atan(b) + atan(v), v = (t - b)/(1 + t b) = (n - b d)/(d + b n),
 // |v| <= 2^-8. b has at most 8 bits, so b d and b n are exact as
 // double-doubles (exactProductByShort); n - b d and d + b n are gathered
@@ -50,17 +51,22 @@ namespace solar {
 inline constexpr double kArcTangentTailError = 0x1p-49;
 inline constexpr double kArcTangentRelativeError = 0x1p-88;
 
-// The quotient of two double-doubles, n / d, d > 0, to 2^-100 of itself.
+// The quotient of two double-doubles, n / d, d > 0, to 2^-100 of itself:
+// one division, 1/d.hi to 2^-53; qh = n.hi/d.hi to 2^-52, so the product
+// back is within a unit of n.hi and their difference exact (Sterbenz); the
+// remainder's quotient, itself below 2^-51 qh, is then taken to 2^-51.
 inline DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
-    const double qh = n.hi / d.hi;
+    const double reciprocal = 1.0 / d.hi;
+    const double qh = n.hi * reciprocal;
     const DoubleDouble back = twoProduct(qh, d.hi);
     const double remainder = (((n.hi - back.hi) - back.lo) + n.lo) - qh * d.lo;
-    return fastTwoSum(qh, remainder / d.hi);
+    return fastTwoSum(qh, remainder * reciprocal);
 }
 
-inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, DoubleDouble q, double s) {
+// `ratio` is n/d to 2^-50 of itself, for the choice of the table step.
+inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, double ratio, DoubleDouble q, double s) {
     namespace m = math_tables;
-    const int i = static_cast<int>((n.hi / d.hi) * m::kStepsPerUnit + 0.5);
+    const int i = static_cast<int>(ratio * m::kStepsPerUnit + 0.5);
     const double b = static_cast<double>(i) / m::kStepsPerUnit;
     const DoubleDouble bd = exactProductByShort(b, d.hi);
     const DoubleDouble bn = exactProductByShort(b, n.hi);

@@ -30,18 +30,24 @@ DoubleDouble oneLessSquare(double x) {
     return fastTwoSum(difference.hi, difference.lo - square.lo);
 }
 
-DoubleDouble squareRoot(DoubleDouble w) {
-    const double root = std::sqrt(w.hi);
-    const DoubleDouble back = twoProduct(root, root);
-    return fastTwoSum(root, (((w.hi - back.hi) - back.lo) + w.lo) / (2.0 * root));
-}
-
 }  // namespace
 
+// The square root s of w = 1 - x^2 by one correction of the double square
+// root, (w - root^2) / (2 root) to 2^-51 of itself, below 2^-53 root: the
+// correction divides by nothing that waits on the square root, 1/root being
+// taken as root (1/w.hi) (to 2^-51). Then atan of the ratio the right way
+// round, its double value (to 2^-50) from the same reciprocals.
 Approximation arcSineApproximation(double x) {
-    const DoubleDouble root = squareRoot(oneLessSquare(x));
-    if (x <= root.hi) return arcTangentOfRatio({x, 0.0}, root, {0.0, 0.0}, 1.0);
-    return arcTangentOfRatio(root, {x, 0.0}, math_tables::kQuarterTurn, -1.0);
+    const DoubleDouble w = oneLessSquare(x);
+    const double reciprocalW = 1.0 / w.hi;
+    const double reciprocalX = 1.0 / x;
+    const double root = std::sqrt(w.hi);
+    const double reciprocalRoot = root * reciprocalW;
+    const DoubleDouble back = twoProduct(root, root);
+    const double correction = ((((w.hi - back.hi) - back.lo) + w.lo) * 0.5) * reciprocalRoot;
+    const DoubleDouble s = fastTwoSum(root, correction);
+    if (x <= s.hi) return arcTangentOfRatio({x, 0.0}, s, x * reciprocalRoot, {0.0, 0.0}, 1.0);
+    return arcTangentOfRatio(s, {x, 0.0}, s.hi * reciprocalX, math_tables::kQuarterTurn, -1.0);
 }
 
 double roundedAsin(double x) {

@@ -47,7 +47,7 @@ double finiteAngle(double yMagnitude, double x) {
         if (decidesRounding({q.hi, q.lo, kTinyQuotientError}, rounded)) return rounded;
         return preciseAtan2(yMagnitude, x, q.hi, q.lo);
     }
-    const Approximation a = arcTangentOfRatio({n, 0.0}, {d, 0.0}, q, s);
+    const Approximation a = arcTangentOfRatio({n, 0.0}, {d, 0.0}, n / d, q, s);
     if (decidesRounding(a, rounded)) return rounded;
     return preciseAtan2(yMagnitude, x, a.hi, a.lo);
 }

@@ -281,7 +281,7 @@ TEST(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
         checkAsin(m, -x);
     }
     for (const auto& p : arcTangents) {
-        const solar::Approximation a = solar::arcTangentOfRatio({p[0], 0.0}, {p[1], 0.0}, {0.0, 0.0}, 1.0);
+        const solar::Approximation a = solar::arcTangentOfRatio({p[0], 0.0}, {p[1], 0.0}, p[0] / p[1], {0.0, 0.0}, 1.0);
         EXPECT_FALSE(solar::decidesRounding(a, rounded)) << hex(p[0]) << ", " << hex(p[1]) << " is no hard case";
         // Every quadrant and octant: the same quotient, mirrored and swapped.
         for (const double ys : {1.0, -1.0}) {
@@ -329,7 +329,7 @@ TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
         const double a = std::fabs(logUniform(random, -26, 0));
         if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a));
         const double n = std::fabs(logUniform(random, -30, 0));
-        const solar::Approximation t = solar::arcTangentOfRatio({n, 0.0}, {1.0, 0.0}, {0.0, 0.0}, 1.0);
+        const solar::Approximation t = solar::arcTangentOfRatio({n, 0.0}, {1.0, 0.0}, n, {0.0, 0.0}, 1.0);
         bounds.check("atan", Function::atan2, n, 1.0, t);
     }
     EXPECT_EQ(bounds.failures(), 0);
