@@ -92,9 +92,8 @@ void bareSolarPositionWith(const double& year, const double& dayOfYear, const do
     const SineAndCosine ofLatitude = Math::sinCos(latitude * kRadiansPerDegree);
     const SineAndCosine ofHourDifference = Math::sinCos(hourDifference);
     const SineAndCosine ofDeclination = Math::sinCos(declination);
-    const double elevationRadians =
-        Math::asin((ofLatitude.cosine * ofHourDifference.cosine) * ofDeclination.cosine +
-                   ofLatitude.sine * ofDeclination.sine);
+    const double elevationRadians = Math::asin((ofLatitude.cosine * ofHourDifference.cosine) * ofDeclination.cosine +
+                                               ofLatitude.sine * ofDeclination.sine);
 
     // Azimuth and its quadrant
     const SineAndCosine ofElevation = Math::sinCos(elevationRadians);
@@ -110,9 +109,9 @@ void bareSolarPositionWith(const double& year, const double& dayOfYear, const do
     sinDeclination = declinationSine;
 }
 
-#define BENCH_BARE_SOLAR_POSITION(MATH)                                                                              \
-    template void bareSolarPositionWith<MATH>(const double&, const double&, const double&, const double&,           \
-                                              const double&, const double&, const double&, const double&,           \
+#define BENCH_BARE_SOLAR_POSITION(MATH)                                                                   \
+    template void bareSolarPositionWith<MATH>(const double&, const double&, const double&, const double&, \
+                                              const double&, const double&, const double&, const double&, \
                                               const double&, double&, double&, double&)
 extern BENCH_BARE_SOLAR_POSITION(RoundedMath);
 extern BENCH_BARE_SOLAR_POSITION(LibraryMath);

@@ -78,9 +78,9 @@ inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, double ra
     const double vs = v.hi + v.lo;
     const double v2 = vs * vs;
     const double pv =
-        (vs * v2) *
-        (m::kArcTangentTerm3 +
-         v2 * (m::kArcTangentTerm5 + v2 * (m::kArcTangentTerm7 + v2 * (m::kArcTangentTerm9 + v2 * m::kArcTangentTerm11))));
+        (vs * v2) * (m::kArcTangentTerm3 +
+                     v2 * (m::kArcTangentTerm5 +
+                           v2 * (m::kArcTangentTerm7 + v2 * (m::kArcTangentTerm9 + v2 * m::kArcTangentTerm11))));
     const DoubleDouble& a = m::kArcTangent[i];
     const DoubleDouble angle = twoSum(a.hi, v.hi);
     const double angleLow = ((a.lo + angle.lo) + v.lo) + pv;

@@ -294,7 +294,8 @@ inline constexpr DoubleDouble kArcTangent[kTangentSteps] = {
 // pi/2 to 320 bits, truncated: 0.L0 L1 ... L9 in base 2^32, times 2^1.
 inline constexpr int kWideQuarterTurnExponent = 1;
 inline constexpr std::uint32_t kWideQuarterTurn[10] = {
-    0xc90fdaa2, 0x2168c234, 0xc4c6628b, 0x80dc1cd1, 0x29024e08, 0x8a67cc74, 0x020bbea6, 0x3b139b22, 0x514a0879, 0x8e3404dd,
+    0xc90fdaa2, 0x2168c234, 0xc4c6628b, 0x80dc1cd1, 0x29024e08,
+    0x8a67cc74, 0x020bbea6, 0x3b139b22, 0x514a0879, 0x8e3404dd,
 };
 
 }  // namespace solar::math_tables

@@ -50,8 +50,7 @@ struct WideReduction {
 
 WideReduction reduced(const WideFloat& angle, double approximate) {
     const double k = (approximate * math_tables::kQuartersPerRadian + kIntegerRounder) - kIntegerRounder;
-    const WideFloat quarterTurn =
-        wideFromLimbs(math_tables::kWideQuarterTurn, math_tables::kWideQuarterTurnExponent);
+    const WideFloat quarterTurn = wideFromLimbs(math_tables::kWideQuarterTurn, math_tables::kWideQuarterTurnExponent);
     const WideFloat r = subtract(angle, multiply(wideFromDouble(k), quarterTurn));
     return {r, static_cast<int>(static_cast<std::int64_t>(k) & 3)};
 }

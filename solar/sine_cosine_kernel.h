@@ -70,11 +70,11 @@ enum class KernelStage { quick, full };
 // r split at its table step, with the powers of u both forms use.
 struct SineCosineSplit {
     const math_tables::SineCosineStep* step;
-    bool negative;   // r < 0: sin r = -sin |r|, cos r = cos |r|
-    double uh, ul;   // u = |r| - a
-    double u2;       // u^2 in one double
-    double ps;       // sin u - u
-    double pc;       // cos u - 1 + u^2/2
+    bool negative;  // r < 0: sin r = -sin |r|, cos r = cos |r|
+    double uh, ul;  // u = |r| - a
+    double u2;      // u^2 in one double
+    double ps;      // sin u - u
+    double pc;      // cos u - 1 + u^2/2
 };
 
 inline SineCosineSplit splitAtStep(DoubleDouble r) {

@@ -158,9 +158,21 @@ TEST(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
         }
     }
     // Near 0: the thresholds 2^-27 and 2^-26 and around them, subnormals, zeros.
-    const double small[] = {0.0,         -0.0,        0x1p-1074,          0x1p-1022,       0x1.fffffffffffffp-28,
-                            0x1p-27,     0x1.0000000000001p-27, 0x1.fffffffffffffp-27, 0x1p-26, 0x1.0000000000001p-26,
-                            0x1p-20,     1e-300,      0x1.921fb54442d18p-1, 0x1.921fb54442d19p-1, 0x1.fffffffffffffp30};
+    const double small[] = {0.0,
+                            -0.0,
+                            0x1p-1074,
+                            0x1p-1022,
+                            0x1.fffffffffffffp-28,
+                            0x1p-27,
+                            0x1.0000000000001p-27,
+                            0x1.fffffffffffffp-27,
+                            0x1p-26,
+                            0x1.0000000000001p-26,
+                            0x1p-20,
+                            1e-300,
+                            0x1.921fb54442d18p-1,
+                            0x1.921fb54442d19p-1,
+                            0x1.fffffffffffffp30};
     for (const double x : small) {
         checkSine(m, x);
         checkSine(m, -x);
@@ -192,9 +204,21 @@ TEST(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
     }
     for (int k = 1; k <= 53; ++k) checkAsin(m, 1.0 - std::ldexp(1.0, -k));
     // Near 0 and the switch points: 2^-26, 1/2, 1/sqrt 2; zeros, subnormals.
-    const double points[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1p-26, 0x1.fffffffffffffp-27, 0x1.0000000000001p-26,
-                             0.5, 0x1.fffffffffffffp-2, 0x1.0000000000001p-1, 0x1.6a09e667f3bcdp-1,
-                             0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcep-1, 1.0, -1.0};
+    const double points[] = {0.0,
+                             -0.0,
+                             0x1p-1074,
+                             0x1p-1022,
+                             0x1p-26,
+                             0x1.fffffffffffffp-27,
+                             0x1.0000000000001p-26,
+                             0.5,
+                             0x1.fffffffffffffp-2,
+                             0x1.0000000000001p-1,
+                             0x1.6a09e667f3bcdp-1,
+                             0x1.6a09e667f3bccp-1,
+                             0x1.6a09e667f3bcep-1,
+                             1.0,
+                             -1.0};
     for (const double p : points) checkAsin(m, p);
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
     for (const double outside : {1.0 + 0x1p-52, -2.0, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
@@ -224,9 +248,9 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
 TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
     Mismatches m;
     const double inf = HUGE_VAL;
-    const double values[] = {0.0,     -0.0,    0x1p-1074, -0x1p-1074, 0x1p-1022, 1e-300, 0x1p-400,
-                             0x1p-60, 1.0,     -1.0,      3.0,        0x1p60,    1e300,  0x1.fffffffffffffp1023,
-                             -1e300,  inf,     -inf,      0x1.8p-1000, -5.5};
+    const double values[] = {0.0,     -0.0, 0x1p-1074, -0x1p-1074,  0x1p-1022, 1e-300, 0x1p-400,
+                             0x1p-60, 1.0,  -1.0,      3.0,         0x1p60,    1e300,  0x1.fffffffffffffp1023,
+                             -1e300,  inf,  -inf,      0x1.8p-1000, -5.5};
     for (const double y : values) {
         for (const double x : values) {
             if (y == 0 && x == 0) continue;  // checked below, by convention
@@ -251,14 +275,16 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotie
 TEST(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
     const double sines[] = {0x1.3a09054d085d2p+10, 0x1.5cb65b9f44fccp+8,  0x1.37cd3efe04114p+10, 0x1.334962b5bd366p+10,
                             0x1.4369fcdcae28p-7,   -0x1.be13c1b1ef1cfp+9, 0x1.2b3c51378e158p+10, -0x1.8b1d967d6f3p-8};
-    const double cosines[] = {0x1.917ad1f2e3312p+0,  0x1.344493160c154p+10, 0x1.e3cb2d9ec535p+6,   -0x1.931091f948ba3p+0,
-                              -0x1.9276e47d0f9d5p+0, -0x1.28e092992d4c1p+0, -0x1.ae6f2175c8308p+7, -0x1.8c7d9bab7399dp+0};
+    const double cosines[] = {0x1.917ad1f2e3312p+0,  0x1.344493160c154p+10, 0x1.e3cb2d9ec535p+6,
+                              -0x1.931091f948ba3p+0, -0x1.9276e47d0f9d5p+0, -0x1.28e092992d4c1p+0,
+                              -0x1.ae6f2175c8308p+7, -0x1.8c7d9bab7399dp+0};
     const double arcSines[] = {0x1.a33b88a1efd4p-7,  0x1.e0f804d73b46p-5, 0x1.24556812f1cp-9,  0x1.037515097dbp-8,
                                0x1.20278c160fcb4p-2, 0x1.d1667d37212ap-5, 0x1.a061573f7d58p-6, 0x1.e17ba2b6863p-5};
-    const double arcTangents[][2] = {{0x1.72f990067cb2p-5, 0x1.54b29c8424512p-2}, {0x1.dd45c5432bep-9, 0x1.733004b167c7cp-1},
-                                     {0x1.56d83a46eadp-9, 0x1.cdbb11faf45ccp-1},  {0x1.50091d22776dp-4, 0x1.f7c3ce937deccp-1},
-                                     {0x1.114873f7b6d4cp-3, 0x1.979e7fd3b14b2p-1}, {0x1.0b8e3120f086p-6, 0x1.d833d87832c2bp-1},
-                                     {0x1.47918a755f18p-6, 0x1.7dd22a4615a1ap-1}, {0x1.d5c6479c6cp-11, 0x1.0dcbe5b7d962p-2}};
+    const double arcTangents[][2] = {
+        {0x1.72f990067cb2p-5, 0x1.54b29c8424512p-2},  {0x1.dd45c5432bep-9, 0x1.733004b167c7cp-1},
+        {0x1.56d83a46eadp-9, 0x1.cdbb11faf45ccp-1},   {0x1.50091d22776dp-4, 0x1.f7c3ce937deccp-1},
+        {0x1.114873f7b6d4cp-3, 0x1.979e7fd3b14b2p-1}, {0x1.0b8e3120f086p-6, 0x1.d833d87832c2bp-1},
+        {0x1.47918a755f18p-6, 0x1.7dd22a4615a1ap-1},  {0x1.d5c6479c6cp-11, 0x1.0dcbe5b7d962p-2}};
     Mismatches m;
     double rounded = 0;
     for (const double x : sines) {

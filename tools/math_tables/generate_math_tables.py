@@ -127,7 +127,9 @@ def main():
     w("// pi/2 to %d bits, truncated: 0.L0 L1 ... L%d in base 2^32, times 2^1." % (32 * WIDE_LIMBS, WIDE_LIMBS - 1))
     w("inline constexpr int kWideQuarterTurnExponent = 1;")
     w("inline constexpr std::uint32_t kWideQuarterTurn[%d] = {" % WIDE_LIMBS)
-    w("    " + ", ".join("0x%08x" % d for d in limbs) + ",")
+    half = len(limbs) // 2  # two lines of five, as clang-format lays them out
+    w("    " + ", ".join("0x%08x" % d for d in limbs[:half]) + ",")
+    w("    " + ", ".join("0x%08x" % d for d in limbs[half:]) + ",")
     w("};")
     w("")
     w("}  // namespace solar::math_tables")
