@@ -25,6 +25,7 @@
 // the available precision", Numerische Mathematik 18, 224-242; Knuth, The
 // Art of Computer Programming, vol. 2, 4.2.2.
 
+#include <cfloat>
 #include <cmath>
 
 // Whether the target has a fused multiply-add instruction: GCC says so by
@@ -36,6 +37,14 @@
 #endif
 
 namespace solar {
+
+// Whether every operation on doubles is rounded to a double at once
+// (FLT_EVAL_METHOD 0). Where it is not, as on the x87 (i386 without SSE2
+// arithmetic), the exact sums and products are not exact and the
+// reduction's rounding to an integer does not round, so the correctly
+// rounded functions give way to the C library's there (rounded_*.cpp):
+// accurate as before, not the same bits as elsewhere.
+inline constexpr bool kBinary64Arithmetic = FLT_EVAL_METHOD == 0;
 
 // hi + lo, |lo| <= ulp(hi)/2 once normalised.
 struct DoubleDouble {

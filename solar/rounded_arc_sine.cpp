@@ -51,6 +51,7 @@ Approximation arcSineApproximation(double x) {
 }
 
 double roundedAsin(double x) {
+    if constexpr (!kBinary64Arithmetic) return std::asin(x);  // solar/double_double.h
     const double magnitude = std::fabs(x);
     if (magnitude < kArcSineIsItsArgument) return x;
     if (!(magnitude <= 1.0)) return std::numeric_limits<double>::quiet_NaN();

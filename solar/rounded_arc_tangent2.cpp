@@ -65,6 +65,7 @@ double axisAngle(double yMagnitude, double x) {
 }  // namespace
 
 double roundedAtan2(double y, double x) {
+    if constexpr (!kBinary64Arithmetic) return std::atan2(y, x);  // solar/double_double.h
     if (std::isnan(y) || std::isnan(x)) return y + x;
     const double yMagnitude = std::fabs(y);
     const bool onAxis = yMagnitude == 0.0 || x == 0.0 || std::isinf(yMagnitude) || std::isinf(x);

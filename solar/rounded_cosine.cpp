@@ -11,6 +11,7 @@
 namespace solar {
 
 double roundedCos(double x) {
+    if constexpr (!kBinary64Arithmetic) return std::cos(x);  // solar/double_double.h
     const double magnitude = std::fabs(x);
     if (magnitude < kCosineIsOne) return 1.0;
     if (!(magnitude < kLargestReducedArgument)) return std::numeric_limits<double>::quiet_NaN();

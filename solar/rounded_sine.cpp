@@ -11,6 +11,7 @@
 namespace solar {
 
 double roundedSin(double x) {
+    if constexpr (!kBinary64Arithmetic) return std::sin(x);  // solar/double_double.h
     const double magnitude = std::fabs(x);
     if (magnitude < kSineIsItsArgument) return x;
     if (!(magnitude < kLargestReducedArgument)) return std::numeric_limits<double>::quiet_NaN();

@@ -11,6 +11,7 @@
 namespace solar {
 
 RoundedSineCosine roundedSinCos(double x) {
+    if constexpr (!kBinary64Arithmetic) return {std::sin(x), std::cos(x)};  // solar/double_double.h
     const double magnitude = std::fabs(x);
     if (magnitude < kCosineIsOne) return {x, 1.0};  // below 2^-27 the sine is x too
     if (!(magnitude < kLargestReducedArgument)) {

@@ -110,6 +110,15 @@ double logUniform(std::mt19937_64& random, int low, int high) {
     return (random() & 1) != 0 ? -v : v;
 }
 
+// Where doubles are evaluated in wider precision the functions are the C
+// library's (solar/double_double.h), which these tests do not hold.
+class RoundedMath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!solar::kBinary64Arithmetic) GTEST_SKIP() << "doubles are evaluated in wider precision here";
+    }
+};
+
 constexpr int kRandomPerRange = 60000;
 
 // How many times the random arguments of a plain run each test takes: 1, or
@@ -125,7 +134,7 @@ int randomPerRange() {
     return n;
 }
 
-TEST(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
+TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
     std::mt19937_64 random(20261231);
     Mismatches m;
     // The routine's angles: mean anomaly and longitude over +-200 years of
@@ -140,7 +149,7 @@ TEST(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWhol
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
+TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
     Mismatches m;
     // Near the multiples of pi/2 up to 2^31: the nearest doubles to k pi/2 and
     // their neighbours, for small k, random k and the best approximations.
@@ -180,7 +189,7 @@ TEST(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST(RoundedMath, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
+TEST_F(RoundedMath, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
     for (const double x : {0x1p31, -0x1p31, 0x1p40, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_TRUE(std::isnan(solar::roundedSin(x))) << x;
         EXPECT_TRUE(std::isnan(solar::roundedCos(x))) << x;
@@ -189,7 +198,7 @@ TEST(RoundedMath, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
     }
 }
 
-TEST(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
+TEST_F(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
     std::mt19937_64 random(1978);
     Mismatches m;
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -226,7 +235,7 @@ TEST(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
     }
 }
 
-TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
+TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
     std::mt19937_64 random(2046);
     Mismatches m;
     // The routine's: (cos e sin l, cos l), both within 1.
@@ -245,7 +254,7 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
+TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
     Mismatches m;
     const double inf = HUGE_VAL;
     const double values[] = {0.0,     -0.0, 0x1p-1074, -0x1p-1074,  0x1p-1022, 1e-300, 0x1p-400,
@@ -272,7 +281,7 @@ TEST(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotie
 // over 3 x 10^8 random arguments of the routine's ranges: 3 to 7 in 10^7 of
 // them): the functions must take them to the precise recomputation and
 // still round them right.
-TEST(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
+TEST_F(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
     const double sines[] = {0x1.3a09054d085d2p+10, 0x1.5cb65b9f44fccp+8,  0x1.37cd3efe04114p+10, 0x1.334962b5bd366p+10,
                             0x1.4369fcdcae28p-7,   -0x1.be13c1b1ef1cfp+9, 0x1.2b3c51378e158p+10, -0x1.8b1d967d6f3p-8};
     const double cosines[] = {0x1.917ad1f2e3312p+0,  0x1.344493160c154p+10, 0x1.e3cb2d9ec535p+6,
@@ -341,7 +350,7 @@ private:
     double worst_ = 0;
 };
 
-TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
+TEST_F(RoundedMath, TheFastPathsErrorBoundsHold) {
     std::mt19937_64 random(31);
     Bounds bounds;
     for (int i = 0; i < randomPerRange(); ++i) {
@@ -363,7 +372,7 @@ TEST(RoundedMath, TheFastPathsErrorBoundsHold) {
     EXPECT_LT(bounds.worst(), 0.5);
 }
 
-TEST(RoundedMath, ThePreciseRecomputationsAgreeWithMpfr) {
+TEST_F(RoundedMath, ThePreciseRecomputationsAgreeWithMpfr) {
     std::mt19937_64 random(1996);
     Mismatches m;
     for (int i = 0; i < 2000 * sweepFactor(); ++i) {
