@@ -13,7 +13,7 @@ CONFIGURE  := $(CMAKE) $(GENERATOR) -DSOLARGEOM_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: run build test test-clang sanitize proof format-check format bench fuzz install package clean help
+.PHONY: run build test test-clang sanitize proof math-sweep format-check format bench fuzz install package clean help
 
 help:
 	@echo "make run         build the program (Release) and start it"
@@ -23,6 +23,7 @@ help:
 	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
 	@echo "                 but make proof's part"
 	@echo "make proof       prove the short road of 32-bit F fields on every real (some 30 CPU-minutes)"
+	@echo "make math-sweep  hold the math functions to MPFR on many more arguments (minutes)"
 	@echo "make format-check  check the code's layout against .clang-format (clang-format 14)"
 	@echo "make format      lay the code out as .clang-format says"
 	@echo "make bench       build and run the benchmarks; fails when one misses its goal"
@@ -64,6 +65,14 @@ proof:
 	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS) --target float_fixed_proof
 	./$(BUILD)/test/tools/float_fixed_proof $(JOBS)
+
+# The correctly rounded math functions against MPFR on MATH_SWEEP_FACTOR
+# times the random arguments the tests give them.
+MATH_SWEEP_FACTOR ?= 20
+math-sweep:
+	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
+	$(CMAKE) --build $(BUILD)/test -j $(JOBS) --target solar_tests
+	ROUNDED_MATH_SWEEP_FACTOR=$(MATH_SWEEP_FACTOR) ./$(BUILD)/test/tests/solar_tests --gtest_filter='RoundedMath.*'
 
 # The code's layout, as .clang-format describes it.
 format-check:

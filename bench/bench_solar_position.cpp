@@ -1,5 +1,6 @@
 // The cost of one solar position against the same method on the bare math
-// library (bare_solar_position.h). SolarPosition adds a test of each math
+// functions (bare_solar_position.h), our own correctly rounded ones as in the
+// routine. SolarPosition adds a test of each math
 // function's argument, the limits on the sines, the guards of the quadrant
 // rule and the floating-point fault test at its end; the goal is at most
 // 1.10 times the bare method.

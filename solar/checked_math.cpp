@@ -26,19 +26,19 @@ void reportLostPrecision(std::string_view function, double x) {
 // there so that every path returns something defined.
 double sinOfLargeArgument(double x) {
     reportLostPrecision("sin", x);
-    return std::sin(x);
+    return roundedSin(x);
 }
 
 double cosOfLargeArgument(double x) {
     reportLostPrecision("cos", x);
-    return std::cos(x);
+    return roundedCos(x);
 }
 
 double asinOutsideDomain(double x) {
     reportPendingFault();
     reportNaN(x);
     if (std::fabs(x) > kLargestSine) failureReports().mathFunctionFailure("asin", MathFailure::domain);
-    return std::asin(x);
+    return roundedAsin(x);
 }
 
 double atan2AtOrigin(double y, double x) {
@@ -46,7 +46,7 @@ double atan2AtOrigin(double y, double x) {
     reportNaN(y);
     reportNaN(x);
     if (y == 0.0 && x == 0.0) failureReports().mathFunctionFailure("atan2", MathFailure::domain);
-    return std::atan2(y, x);
+    return roundedAtan2(y, x);
 }
 
 }  // namespace solar::detail

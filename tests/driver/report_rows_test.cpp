@@ -71,19 +71,19 @@ TEST(ReportRows, EveryMinuteOfTheDayToTheLastDigitOfEachAngle) {
             ASSERT_EQ(runProgram(fake), 0) << fake.errors;
             const std::vector<std::string> rows = rowsOf(fake.contentsOf("report.txt"));
             ASSERT_EQ(rows.size(), 24u * 60u);
+            std::vector<solarref::Instant> instants;
+            for (int hour = 0; hour < 24; ++hour) {
+                for (int minute = 0; minute < 60; ++minute) {
+                    instants.push_back({site.year, day, static_cast<double>(hour), static_cast<double>(minute), 0.0,
+                                        -site.zone, site.summer, site.latitude, -site.longitude});
+                }
+            }
+            const std::vector<solarref::Position> reference = solarref::positions(instants);
             int differing = 0;
             for (int hour = 0; hour < 24; ++hour) {
                 for (int minute = 0; minute < 60; ++minute) {
-                    const solarref::Instant in{site.year,
-                                               day,
-                                               static_cast<double>(hour),
-                                               static_cast<double>(minute),
-                                               0.0,
-                                               -site.zone,
-                                               site.summer,
-                                               site.latitude,
-                                               -site.longitude};
-                    const std::string expected = solarref::reportRow(hour, minute, solarref::position(in));
+                    const std::string expected =
+                        solarref::reportRow(hour, minute, reference[static_cast<std::size_t>(hour * 60 + minute)]);
                     const std::string& got = rows[static_cast<std::size_t>(hour * 60 + minute)];
                     ++compared;
                     if (got != expected && differing++ < 5) {

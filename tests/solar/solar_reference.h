@@ -11,18 +11,27 @@
 //
 // Nothing here comes from the product's code or tables: the constants are
 // formed from their published decimals by rounding to a 32-bit real, and
-// checked against the exact values the rules print.
+// checked against the exact values the rules print. The sines, cosines, arc
+// sines and arc tangents are MPFR's, correctly rounded (the true value
+// rounded to the nearest double), which is what the product's own functions
+// promise; the C library's differ from it in the last bit now and then, and
+// between processors.
 //
 // Also here: a report row as the rules form it (the angles 90 - elevation and
 // 180 - azimuth rounded once to 32-bit reals, the fields I4, I5, 2F8.2, with
 // the decimal form of 16 digits half up, then the field's own rounding), so
 // a whole run's rows can be pinned to their last digit.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/solar/mpfr_reference.h"
 
 namespace solarref {
 
@@ -62,30 +71,47 @@ inline Position position(const Instant& in) {
     if (dy < 0.0 && fourLeaps != dy) days = days - 1.0;
     const double theta = ((days * 360.0) / 365.25) * kRho;
     const double g = (kA0 - days * kA1) + theta;
-    const double sinG = std::sin(g);
-    const double sin2G = std::sin(g * 2.0);
+    const double sinG = mpfrref::sin(g);
+    const double sin2G = mpfrref::sin(g * 2.0);
     const double lambda = ((((kC0 - days * kC1) * sinG + sin2G * kC2) + days * kB1) + theta) + kB0;
     const double epsilon = kE0 - days * kE1;
-    const double sinLambda = std::sin(lambda);
-    double alpha = std::atan2(std::cos(epsilon) * sinLambda, std::cos(lambda));
+    const double sinLambda = mpfrref::sin(lambda);
+    double alpha = mpfrref::atan2(mpfrref::cos(epsilon) * sinLambda, mpfrref::cos(lambda));
     if (alpha < 0.0) alpha = kTwoPi + alpha;
-    const double sinDecl = std::sin(epsilon) * sinLambda;
-    const double delta = std::asin(sinDecl);
+    const double sinDecl = mpfrref::sin(epsilon) * sinLambda;
+    const double delta = mpfrref::asin(sinDecl);
     double st = ((days / 365.25 - dy) * kTwoPi + days * kS1) + kS0;
     if (st >= kTwoPi) st = st - kTwoPi;
     double s = (t * 15.0 - in.westLongitude) * kRho + st;
     if (s >= kTwoPi) s = s - kTwoPi;
     const double h = alpha - s;
     const double phi = in.latitude * kRho;
-    const double e = std::asin((std::cos(phi) * std::cos(h)) * std::cos(delta) + std::sin(phi) * std::sin(delta));
-    const double quotient = (std::sin(h) * std::cos(delta)) / std::cos(e);
+    const double e = mpfrref::asin((mpfrref::cos(phi) * mpfrref::cos(h)) * mpfrref::cos(delta) +
+                                   mpfrref::sin(phi) * mpfrref::sin(delta));
+    const double quotient = (mpfrref::sin(h) * mpfrref::cos(delta)) / mpfrref::cos(e);
     const float q = std::fabs(quotient) >= 1.0 ? (quotient < 0 ? -1.0f : 1.0f) : static_cast<float>(quotient);
-    double a = std::asin(static_cast<double>(q)) / kRho;
-    if (std::sin(delta) / std::sin(phi) > std::sin(e)) {
+    double a = mpfrref::asin(static_cast<double>(q)) / kRho;
+    if (mpfrref::sin(delta) / mpfrref::sin(phi) > mpfrref::sin(e)) {
         if (a < 0.0) a = a + 360.0;
         a = 180.0 - a;
     }
     return {a, e / kRho, sinDecl};
+}
+
+// The positions of many instants, worked out on several threads: MPFR's
+// functions take microseconds a call, and a test wants millions of calls.
+inline std::vector<Position> positions(const std::vector<Instant>& instants) {
+    constexpr unsigned kMostThreads = 8;
+    const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
+    std::vector<Position> out(instants.size());
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < instants.size(); i += threads) out[i] = position(instants[i]);
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    return out;
 }
 
 // --- A report row ------------------------------------------------------------

@@ -101,40 +101,38 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant) {
     // Through the day, and clock hours before and past it, which are not reduced.
     std::vector<double> hours{-1, 24, 25.5};
     for (double hour = 0; hour < 24; hour += 1.75) hours.push_back(hour);
+    std::vector<Instant> instants;
+    for (const double year : years) {
+        for (const double day : days) {
+            for (const double hour : hours) {
+                for (const auto& site : sites) {
+                    const auto n = static_cast<long>(instants.size());
+                    const double minute = static_cast<double>(n % 60);
+                    const double summer = static_cast<double>(n % 2);
+                    instants.push_back(
+                        {year, day, hour, minute, 0, site.hoursToGreenwich, summer, site.latitude, site.westLongitude});
+                }
+            }
+        }
+    }
+    const std::vector<Position> reference = solarref::positions(instants);
     long compared = 0;
     long differing = 0;
     const solartest::RunOutcome outcome = outcomeOf([&] {
-        for (const double year : years) {
-            for (const double day : days) {
-                for (const double hour : hours) {
-                    for (const auto& site : sites) {
-                        const double minute = static_cast<double>(compared % 60);
-                        const double summer = static_cast<double>(compared % 2);
-                        const Instant in{year,
-                                         day,
-                                         hour,
-                                         minute,
-                                         0,
-                                         site.hoursToGreenwich,
-                                         summer,
-                                         site.latitude,
-                                         site.westLongitude};
-                        const Position expected = solarref::position(in);
-                        const Position got = productAt(in);
-                        ++compared;
-                        if (got.azimuth != expected.azimuth || got.elevation != expected.elevation ||
-                            got.sinDeclination != expected.sinDeclination) {
-                            if (differing++ < 5) {
-                                std::ostringstream text;
-                                text.precision(17);
-                                text << year << " day " << day << " hour " << hour << ":" << minute << " lat "
-                                     << site.latitude << ": azimuth " << got.azimuth << " not " << expected.azimuth
-                                     << ", elevation " << got.elevation << " not " << expected.elevation
-                                     << ", sin decl " << got.sinDeclination << " not " << expected.sinDeclination;
-                                ADD_FAILURE() << text.str();
-                            }
-                        }
-                    }
+        for (const Instant& in : instants) {
+            const Position& expected = reference[static_cast<std::size_t>(compared)];
+            const Position got = productAt(in);
+            ++compared;
+            if (got.azimuth != expected.azimuth || got.elevation != expected.elevation ||
+                got.sinDeclination != expected.sinDeclination) {
+                if (differing++ < 5) {
+                    std::ostringstream text;
+                    text.precision(17);
+                    text << in.year << " day " << in.dayOfYear << " hour " << in.hour << ":" << in.minute << " lat "
+                         << in.latitude << ": azimuth " << got.azimuth << " not " << expected.azimuth << ", elevation "
+                         << got.elevation << " not " << expected.elevation << ", sin decl " << got.sinDeclination
+                         << " not " << expected.sinDeclination;
+                    ADD_FAILURE() << text.str();
                 }
             }
         }

@@ -1,0 +1,105 @@
+#pragma once
+// Exact sums and products of doubles, and the double-double numbers built on
+// them: the arithmetic of the correctly rounded math functions' fast paths.
+//
+// Every operation here is exact in round-to-nearest binary64 arithmetic
+// (the program runs in that mode and no other), whether or not the compiler
+// fuses a product and a sum into one multiply-add: the sums hold no product,
+// and the exact product takes the processor's fused multiply-add where it
+// has one (a*b - RN(a*b) is then one exact operation) and Dekker's product
+// only where it has none, so that no compiler can fuse the splitting's
+// product into the subtraction after it (which would leave hi = a, lo = 0).
+// Both forms give the same two doubles. Long double is never used (the
+// x87's excess precision would differ).
+//
+//   operation      gives                              exact when
+//   twoSum         s = RN(a + b), e = a + b - s       no overflow (Knuth)
+//   fastTwoSum     the same, in three operations      |a| >= |b| or a = 0 (Dekker)
+//   twoProduct     p = RN(a b), e = a b - p           |a|, |b| < 2^995 and the exponents
+//                                                     of a and b sum to -969 or more,
+//                                                     so e is no subnormal (Dekker,
+//                                                     Veltkamp's splitting; or one
+//                                                     fused multiply-add)
+//
+// Reference: Dekker, T. J., 1971, "A floating-point technique for extending
+// the available precision", Numerische Mathematik 18, 224-242; Knuth, The
+// Art of Computer Programming, vol. 2, 4.2.2.
+
+#include <cfloat>
+#include <cmath>
+
+// Whether the target has a fused multiply-add instruction: GCC says so by
+// __FP_FAST_FMA, Clang by the instruction set's own macro.
+#if defined(__FP_FAST_FMA) || defined(__FMA__) || defined(__ARM_FEATURE_FMA)
+#define SOLAR_HAS_FUSED_MULTIPLY_ADD 1
+#else
+#define SOLAR_HAS_FUSED_MULTIPLY_ADD 0
+#endif
+
+namespace solar {
+
+// Whether every operation on doubles is rounded to a double at once
+// (FLT_EVAL_METHOD 0). Where it is not, as on the x87 (i386 without SSE2
+// arithmetic), the exact sums and products are not exact and the
+// reduction's rounding to an integer does not round, so the correctly
+// rounded functions give way to the C library's there (rounded_*.cpp):
+// accurate as before, not the same bits as elsewhere.
+inline constexpr bool kBinary64Arithmetic = FLT_EVAL_METHOD == 0;
+
+// hi + lo, |lo| <= ulp(hi)/2 once normalised.
+struct DoubleDouble {
+    double hi;
+    double lo;
+};
+
+inline DoubleDouble twoSum(double a, double b) {
+    const double s = a + b;
+    const double bVirtual = s - a;
+    const double aVirtual = s - bVirtual;
+    return {s, (a - aVirtual) + (b - bVirtual)};
+}
+
+inline DoubleDouble fastTwoSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// Veltkamp's constant 2^27 + 1: a = hi + lo, each of at most 26 bits.
+inline constexpr double kSplitter = 134217729.0;
+
+inline DoubleDouble split(double a) {
+#ifdef __clang__
+#pragma clang fp contract(off)
+#endif
+    const double scaled = kSplitter * a;
+    const double hi = scaled - (scaled - a);
+    return {hi, a - hi};
+}
+
+inline DoubleDouble twoProduct(double a, double b) {
+    const double p = a * b;
+#if SOLAR_HAS_FUSED_MULTIPLY_ADD
+    return {p, std::fma(a, b, -p)};
+#else
+    // No fused multiply-add on this target, so none can be contracted here.
+    const DoubleDouble as = split(a);
+    const DoubleDouble bs = split(b);
+    const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
+    return {p, e};
+#endif
+}
+
+// twoProduct for a factor `a` of at most 26 significant bits (a table step
+// i/128, say): only b is split, and a bl, a bh are exact, so Dekker's sum
+// loses its two terms in al. The same two doubles as twoProduct.
+inline DoubleDouble exactProductByShort(double a, double b) {
+#if SOLAR_HAS_FUSED_MULTIPLY_ADD
+    return twoProduct(a, b);
+#else
+    const double p = a * b;
+    const DoubleDouble bs = split(b);
+    return {p, (a * bs.hi - p) + a * bs.lo};
+#endif
+}
+
+}  // namespace solar

@@ -1,0 +1,32 @@
+#include "solar/rounded_sine_cosine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "solar/precise_sine_cosine.h"
+#include "solar/quarter_turn_reduction.h"
+#include "solar/sine_cosine_kernel.h"
+#include "solar/ziv_rounding.h"
+
+namespace solar {
+
+RoundedSineCosine roundedSinCos(double x) {
+    if constexpr (!kBinary64Arithmetic) return {std::sin(x), std::cos(x)};  // solar/double_double.h
+    const double magnitude = std::fabs(x);
+    if (magnitude < kCosineIsOne) return {x, 1.0};  // below 2^-27 the sine is x too
+    if (!(magnitude < kLargestReducedArgument)) {
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    }
+    const QuarterTurnReduction reduction = reduceQuarterTurns(x);
+    const SineCosineSplit split = splitAtStep(reduction.r);
+    RoundedSineCosine result{};
+    if (!sineRoundedByStages(split, reduction.quadrant, reduction.err, result.sine)) {
+        result.sine = preciseSin(x);
+    }
+    if (!cosineRoundedByStages(split, reduction.quadrant, reduction.err, result.cosine)) {
+        result.cosine = preciseCos(x);
+    }
+    return result;
+}
+
+}  // namespace solar

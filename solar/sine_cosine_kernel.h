@@ -1,0 +1,173 @@
+#pragma once
+// The sine and the cosine of a reduced argument r (|r| <= pi/4 + 2^-21) as
+// double-doubles, each with the bound of its error, in two stages: the fast
+// paths of the correctly rounded sine and cosine (solar/rounded_sine.h).
+//
+// Given:
+//   r           hi + lo, |lo| <= ulp(hi)/2 (solar/quarter_turn_reduction.h)
+//   rErr        the bound of r's own error, radians
+//   stage       quick or full
+// Returned:
+//   an Approximation of sin r or cos r: hi + lo within err of the true value
+//
+// Method: r = a + u with a = i/128 the nearest table step (i = 0..101) and
+// |u| <= 2^-8 + 2^-21; u = uh + ul with uh = |r.hi| - a exact (Sterbenz for
+// i >= 1, uh = r.hi for i = 0) and ul = r.lo. With S, C = sin a, cos a as
+// double-doubles from the table,
+//   sin(a + u) = S + C u - S u^2/2 + S pc + C ps
+//   cos(a + u) = C - S u - C u^2/2 + C pc - S ps
+// where ps = sin u - u (to the u^9 term) and pc = cos u - 1 + u^2/2 (to the
+// u^8 term) are evaluated in doubles from u^2 in one double.
+//
+// The quick stage forms the leading double times uh exactly (twoProduct)
+// and its sum with the leading term exactly (twoSum); everything else, the
+// half square term included, in doubles. Its bound:
+//   err = 2^-48 (|C ps| + |S pc| + |half|) + 2^-90 |hi| + rErr,
+// half = S u^2/2 (C u^2/2 for the cosine):
+// - the tails ps and pc carry the rounding of u and u^2 to one double
+//   (2^-53 and 2^-52), their coefficients' rounding and three Horner
+//   roundings, the product by the table's leading double: below 12.5 x
+//   2^-53 of their magnitude; half carries the roundings of u^2 and two
+//   products and the dropped low part of the table's value: 5 x 2^-53;
+// - the six additions that gather the small terms each round by at most
+//   2^-53 of a partial sum below |half| + |tails| + 2^-49 |hi|: 6 x 2^-53
+//   of the first two, 2^-100 of the result;
+// - the cross terms C ul, Cl uh (each below 2^-52 of the result, rounded
+//   once), the dropped Cl ul, the table (2^-105), the series' remainder
+//   (u^11/11! < 2^-113 and u^10/10! < 2^-101.8 against a result of at least
+//   2^-8 whenever S is not zero, and u itself when it is), the rounding of
+//   the test itself (solar/ziv_rounding.h): below 2^-90 of the result;
+// - an error in r moves sin r and cos r by at most as much: rErr.
+// So 18.5 x 2^-53 < 2^-48 for the tails and 11 x 2^-53 for half. Since half
+// is at most 2^-17 of the result, the bound is below 2^-64 of it, which
+// leaves about one rounding in 2^13 undecided (1,045 of 8 million sines and
+// cosines of the routine's ranges).
+//
+// The full stage, for those, also forms S u^2 exactly: u^2 = uh^2 + 2 uh ul
+// with uh^2 exact by twoProduct, S uh^2 exact by twoProduct, the cross
+// terms in doubles; its bound:
+//   err = 2^-49 (|C ps| + |S pc|) + 2^-90 |hi| + rErr,
+// the tails as above (12.5 x 2^-53 < 2^-49), and the rest
+// below 2^-90 as above (the cross terms and Cl ul 2^-104, the small errors'
+// sum 2^-101). It stays below 2^-67 of the result, and 2^-76 for most
+// arguments.
+
+#include <cmath>
+
+#include "solar/double_double.h"
+#include "solar/math_tables.h"
+#include "solar/ziv_rounding.h"
+
+namespace solar {
+
+// The error factors of the bounds above.
+inline constexpr double kQuickStageError = 0x1p-48;
+inline constexpr double kSineCosineTailError = 0x1p-49;
+inline constexpr double kSineCosineRelativeError = 0x1p-90;
+
+enum class KernelStage { quick, full };
+
+// r split at its table step, with the powers of u both forms use.
+struct SineCosineSplit {
+    const math_tables::SineCosineStep* step;
+    bool negative;  // r < 0: sin r = -sin |r|, cos r = cos |r|
+    double uh, ul;  // u = |r| - a
+    double u2;      // u^2 in one double
+    double ps;      // sin u - u
+    double pc;      // cos u - 1 + u^2/2
+};
+
+inline SineCosineSplit splitAtStep(DoubleDouble r) {
+    namespace t = math_tables;
+    const bool negative = r.hi < 0.0;
+    const double rh = negative ? -r.hi : r.hi;
+    const double rl = negative ? -r.lo : r.lo;
+    const int i = static_cast<int>(rh * t::kStepsPerUnit + 0.5);
+    const double uh = rh - static_cast<double>(i) / t::kStepsPerUnit;
+    const double us = uh + rl;
+    const double u2 = uh * uh + 2.0 * uh * rl;
+    const double ps = (us * u2) * (t::kSineTerm3 + u2 * (t::kSineTerm5 + u2 * (t::kSineTerm7 + u2 * t::kSineTerm9)));
+    const double pc = (u2 * u2) * (t::kCosineTerm4 + u2 * (t::kCosineTerm6 + u2 * t::kCosineTerm8));
+    return {&t::kSineCosine[i], negative, uh, rl, u2, ps, pc};
+}
+
+// lead + m u - lead u^2/2 + lead pc + m ps, for (lead, m) = (S, C) or (C, -S):
+// the quick stage.
+inline Approximation quickSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr) {
+    const DoubleDouble mu = twoProduct(m.hi, s.uh);
+    const double muLow = m.hi * s.ul + m.lo * s.uh;
+    const double half = 0.5 * (lead.hi * s.u2);
+    const double leadTail = lead.hi * s.pc;
+    const double mTail = m.hi * s.ps;
+    const DoubleDouble first = twoSum(lead.hi, mu.hi);
+    const double small = ((((lead.lo + first.lo) + mu.lo) + muLow) - half) + (leadTail + mTail);
+    const DoubleDouble sum = fastTwoSum(first.hi, small);
+    const double err = kQuickStageError * ((std::fabs(leadTail) + std::fabs(mTail)) + std::fabs(half)) +
+                       kSineCosineRelativeError * std::fabs(sum.hi) + rErr;
+    return {sum.hi, sum.lo, err};
+}
+
+// The same sum, the full stage.
+inline Approximation fullSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr) {
+    const DoubleDouble square = twoProduct(s.uh, s.uh);
+    const double u2Low = square.lo + 2.0 * s.uh * s.ul;
+    const DoubleDouble mu = twoProduct(m.hi, s.uh);
+    const double muLow = mu.lo + (m.hi * s.ul + m.lo * s.uh);
+    const DoubleDouble half = twoProduct(lead.hi, square.hi);
+    const double halfHi = 0.5 * half.hi;
+    const double halfLow = 0.5 * (half.lo + (lead.hi * u2Low + lead.lo * square.hi));
+    const double leadTail = lead.hi * s.pc;
+    const double mTail = m.hi * s.ps;
+    const DoubleDouble first = twoSum(lead.hi, mu.hi);
+    const DoubleDouble second = twoSum(first.hi, -halfHi);
+    const double small = (((lead.lo + first.lo) + second.lo) + muLow) - halfLow;
+    const double low = small + (leadTail + mTail);
+    const DoubleDouble sum = fastTwoSum(second.hi, low);
+    const double err = kSineCosineTailError * (std::fabs(leadTail) + std::fabs(mTail)) +
+                       kSineCosineRelativeError * std::fabs(sum.hi) + rErr;
+    return {sum.hi, sum.lo, err};
+}
+
+inline Approximation sumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr,
+                               KernelStage stage) {
+    return stage == KernelStage::quick ? quickSumAtStep(s, lead, m, rErr) : fullSumAtStep(s, lead, m, rErr);
+}
+
+inline Approximation sineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
+    const math_tables::SineCosineStep& t = *s.step;
+    const Approximation a = sumAtStep(s, t.sine, t.cosine, rErr, stage);
+    return s.negative ? Approximation{-a.hi, -a.lo, a.err} : a;
+}
+
+inline Approximation cosineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
+    const math_tables::SineCosineStep& t = *s.step;
+    return sumAtStep(s, t.cosine, {-t.sine.hi, -t.sine.lo}, rErr, stage);
+}
+
+inline Approximation negatedApproximation(const Approximation& a) { return {-a.hi, -a.lo, a.err}; }
+
+// sin x and cos x from the reduction x = k pi/2 + r: by k mod 4, sin x is
+// sin r, cos r, -sin r, -cos r and cos x is cos r, -sin r, -cos r, sin r.
+inline Approximation sineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr, KernelStage stage) {
+    const Approximation a = (quadrant & 1) == 0 ? sineOfReduced(s, rErr, stage) : cosineOfReduced(s, rErr, stage);
+    return quadrant >= 2 ? negatedApproximation(a) : a;
+}
+
+inline Approximation cosineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr, KernelStage stage) {
+    const Approximation a = (quadrant & 1) == 0 ? cosineOfReduced(s, rErr, stage) : sineOfReduced(s, rErr, stage);
+    return quadrant == 1 || quadrant == 2 ? negatedApproximation(a) : a;
+}
+
+// Sets `rounded` to RN(sin x) (or RN(cos x)) when one of the two stages
+// decides it, the quick one first.
+inline bool sineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr, double& rounded) {
+    return decidesRounding(sineInQuadrant(s, quadrant, rErr, KernelStage::quick), rounded) ||
+           decidesRounding(sineInQuadrant(s, quadrant, rErr, KernelStage::full), rounded);
+}
+
+inline bool cosineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr, double& rounded) {
+    return decidesRounding(cosineInQuadrant(s, quadrant, rErr, KernelStage::quick), rounded) ||
+           decidesRounding(cosineInQuadrant(s, quadrant, rErr, KernelStage::full), rounded);
+}
+
+}  // namespace solar
