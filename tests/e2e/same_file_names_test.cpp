@@ -134,8 +134,8 @@ TEST(SameFileNames, TheChartIsNeverWrittenOverOneOfItsReportsByAnyOtherName) {
     // The first form, REPORT CHART.svg, takes its chart's name from the
     // command line just as -o does.
     filesWithOtherNames(dir, "day.svg", day);
-    for (const std::string& chart : {std::string("./day.svg"), std::string("link-day.svg"), std::string("hard-day.svg"),
-                                     dir.file("day.svg")}) {
+    for (const std::string& chart :
+         {std::string("./day.svg"), std::string("link-day.svg"), std::string("hard-day.svg"), dir.file("day.svg")}) {
         expectChartRefused(chartRun(dir, {"day.svg", chart}, ""), "REPORT CHART.svg with " + chart);
         EXPECT_EQ(readFile(dir.file("day.svg")), day) << chart;
     }
@@ -147,8 +147,8 @@ TEST(SameFileNames, SolargeomsReportIsNeverTheDataFileByAnyOtherName) {
     TempDir dir;
     ASSERT_EQ(::mkdir(dir.file("sub").c_str(), 0755), 0);
     filesWithOtherNames(dir, "site.dat", kSampleData);
-    std::vector<std::string> names = {"SITE.DAT", "Site.Dat", "./site.dat", "sub/../site.dat", dir.file("site.dat"),
-                                      "link-site.dat", "hard-site.dat"};
+    std::vector<std::string> names = {"SITE.DAT",           "Site.Dat",      "./site.dat",   "sub/../site.dat",
+                                      dir.file("site.dat"), "link-site.dat", "hard-site.dat"};
     for (const std::string& name : names) {
         ProgramRun run = programIn(dir, "2\nsite.dat\n" + name + "\n");
         const ProgramOutcome outcome = runProgram(run);
@@ -260,9 +260,7 @@ TEST(SameFileNames, DevicesAndTheNamesNulAndConAreExemptAndNothingElse) {
     }
     // Not exempt: the console's other name, USER, given twice (in any letter
     // case, with any extension), and the pipe the dialogue goes to.
-    const struct {
-        std::string data, report;
-    } twice[] = {{"USER", "USER"}, {"user.dat", "User"}};
+    const struct { std::string data, report; } twice[] = {{"USER", "USER"}, {"user.dat", "User"}};
     for (const auto& c : twice) {
         ProgramRun run = programIn(dir, "2\n" + c.data + "\n" + kSampleData + c.report + "\n");
         const ProgramOutcome outcome = runProgram(run);

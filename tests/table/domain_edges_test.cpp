@@ -132,7 +132,8 @@ TEST(TableDomainEdges, AnglesAtTheEndsOfTheirRanges) {
         {-1, 4500, 27000, "45.00", "270.00", "the least south of it: 180 - 270 = -90, a bearing of 270"},
     };
     for (const auto& c : cases) {
-        const table::TableRow row = table::tableRow(headingOf(1996, 172, c.latitude), rowAt(12, 0, c.zenith, c.azimuth));
+        const table::TableRow row =
+            table::tableRow(headingOf(1996, 172, c.latitude), rowAt(12, 0, c.zenith, c.azimuth));
         EXPECT_EQ(valueOf(row[kElevation]), c.elevation) << c.why;
         EXPECT_EQ(valueOf(row[kBearing]), c.bearing) << c.why;
     }
