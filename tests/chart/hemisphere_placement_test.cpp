@@ -100,6 +100,46 @@ TEST(HemispherePlacement, RingLabelsThatFitNowhereTogetherStandEachFromThePolesS
     }
 }
 
+// The same through a whole chart: the site's latitude alone chooses the
+// spoke. A day's sun on the side away from the pole (south of a northern
+// site, north of a southern one) leaves the pole's spoke free, so every ring
+// label stands on it.
+TEST(HemispherePlacement, AWholeChartPutsTheRingLabelsOnTheSpokeOfTheSitesOwnPole) {
+    const struct {
+        const char* latitude;
+        double spoke;
+        const char* why;
+    } cases[] = {
+        {" 40.00", kNorthPole, "a northern site: its azimuths from north, the sun to the south"},
+        {"-40.00", kSouthPole, "a southern site: its azimuths from south (bearing 180 - az), the sun to the north"},
+        {"   .01", kNorthPole, "the least latitude north of the equator"},
+        {"  -.01", kSouthPole, "the least latitude south of it"},
+    };
+    std::vector<std::string> rows;
+    for (int hour = 8; hour <= 16; ++hour) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%4d%5d%8.2f%8.2f", hour, 0, 40.0 + 5.0 * std::abs(hour - 12),
+                      120.0 + 15.0 * (hour - 8));
+        rows.push_back(text);
+    }
+    for (const auto& c : cases) {
+        HeadingText heading;
+        heading.latitude = c.latitude;
+        const report::ReportOutcome report = report::readReport(reporttest::reportText(heading, rows));
+        ASSERT_TRUE(report.ok()) << report.failure;
+        const charttest::ChartReading chart = charttest::readChart(chart::drawSunPathChart(report.report));
+        std::size_t ringLabels = 0;
+        for (const charttest::PlacedLabel& label : chart.skyLabels) {
+            if (label.className != "ring-label") continue;
+            ++ringLabels;
+            const double bearing = charttest::skyPlace(chart, label.at).bearing;
+            const double off = std::remainder(bearing - c.spoke, 360.0);
+            EXPECT_NEAR(off, 0.0, 0.5) << c.why << ": " << label.text << " at bearing " << bearing;
+        }
+        EXPECT_EQ(ringLabels, 9u) << c.why;
+    }
+}
+
 // The cartesian diagram: x grows with the bearing from the edge bearing,
 // the left edge, round to the same bearing at the right edge.
 TEST(HemispherePlacement, TheCartesianDiagramIsCentredOppositeTheSitesPole) {

@@ -4,13 +4,15 @@
 // the year from -99 to 999, and a latitude and longitude at the ends of F6.2.
 // Each must read (a companion that refuses one of them refuses a report
 // solargeom wrote), and the table's columns are checked against the report's
-// own fields and the calendar, counted by hand in the cases.
+// own fields and the calendar, counted by hand in the cases; the chart must
+// name the same days, in every year, not only those an ISO date holds.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/chart/chart_reading.h"
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
@@ -59,6 +61,32 @@ std::string tableAngle(int hundredths) {
     std::string fraction = std::to_string(magnitude % 100);
     if (fraction.size() < 2) fraction.insert(0, "0");
     return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+}
+
+// "20 November -1, day 324": the chart's name of a day, its month and day
+// counted here with the Gregorian rule in any year (a leap year is divisible
+// by 4, and not by 100 unless by 400).
+std::string dayName(int year, int dayOfYear) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    int month = 0;
+    int day = dayOfYear;
+    while (day > lengths[month]) day -= lengths[month++];
+    return std::to_string(day) + " " + months[month] + " " + std::to_string(year) + ", day " +
+           std::to_string(dayOfYear);
+}
+
+// The chart's days, in order, from the table's "year,day_of_year,..." rows.
+std::vector<std::string> daysDrawn(const std::vector<std::string>& dayHours) {
+    std::vector<std::string> names;
+    for (const std::string& row : dayHours) {
+        const std::size_t comma = row.find(',');
+        const std::string name = dayName(std::stoi(row.substr(0, comma)), std::stoi(row.substr(comma + 1)));
+        if (names.empty() || names.back() != name) names.push_back(name);
+    }
+    return names;
 }
 
 struct EdgeCase {
@@ -122,6 +150,16 @@ TEST(DomainEdges, ReportsSolargeomWritesAtTheEndsOfItsFieldsReadInBothCompanions
         const ProgramOutcome chart = chartProgram({"-o", "edge.svg", "edge.txt"}, dir.path());
         EXPECT_TRUE(chart.exitedWith(0)) << chart.describe() << chart.standardError;
         EXPECT_EQ(chart.standardError, "");
+        const charttest::ChartReading drawn = charttest::readChart(readFile(dir.file("edge.svg")));
+        const std::vector<std::string> days = daysDrawn(c.dayHours);
+        ASSERT_EQ(drawn.legend.size(), days.size());
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            EXPECT_TRUE(drawn.legend[i].starts_with(days[i])) << drawn.legend[i] << ", not " << days[i];
+        }
+        const std::string subtitleEnd = days.size() > 1 ? ", " + std::to_string(days.size()) + " days"
+                                                        : days[0].substr(days[0].find(", day ")) + ", year " +
+                                                              c.dayHours[0].substr(0, c.dayHours[0].find(','));
+        EXPECT_TRUE(drawn.subtitle.ends_with(subtitleEnd)) << drawn.subtitle << ", not ..." << subtitleEnd;
     }
 }
 

@@ -8,10 +8,10 @@
 // and a standard stream, and NUL and CON may be both the data file and the
 // report; what is not exempt (a pipe, another device name) is still refused.
 //
-// The refusals' wording belongs to each program's own tests; here a
-// companion's refusal is judged by what it must always be: status 2, one
-// line on the standard error naming the program, nothing on the standard
-// output, the file left byte for byte as it was.
+// A companion's refusal is judged whole: status 2, nothing on the standard
+// output, the file left byte for byte as it was, and the one line that says
+// which file the chart would overwrite, so that a run refused for another
+// reason (two reports of one day, say) does not pass for this one.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@ using testsupport::writeFile;
 
 constexpr int kRefused = 2;
 const std::string kSampleDay = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_day.txt";
+const std::string kSampleMarch = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_mar.txt";
 const std::string kProfile = "bearing elevation\n0 2\n95 12\n214 28\n246 28\n300 1.5\n";
 
 // A folder holding `name` with `contents`, a folder "sub" beside it, a
@@ -82,11 +83,15 @@ ProgramOutcome chartRun(const TempDir& dir, std::vector<std::string> arguments, 
     return runProgram(run);
 }
 
-void expectChartRefused(const ProgramOutcome& outcome, const std::string& why) {
+// The chart's refusal to write `chart` over `what` ("the report day.txt").
+std::string overwriteRefusal(const std::string& chart, const std::string& what) {
+    return "solargeom-chart: " + chart + ": is " + what + "; the chart would overwrite it\n";
+}
+
+void expectChartRefused(const ProgramOutcome& outcome, const std::string& refusal, const std::string& why) {
     EXPECT_TRUE(outcome.exitedWith(kRefused)) << why << ": " << outcome.describe();
     EXPECT_EQ(outcome.standardOutput, "") << why;
-    EXPECT_TRUE(outcome.standardError.starts_with("solargeom-chart: ")) << why << ": " << outcome.standardError;
-    EXPECT_EQ(outcome.standardError.find('\n'), outcome.standardError.size() - 1) << why << ": one line";
+    EXPECT_EQ(outcome.standardError, refusal) << why;
 }
 
 TEST(SameFileNames, TheChartIsNeverWrittenOverItsHorizonProfileByAnyOtherName) {
@@ -98,14 +103,16 @@ TEST(SameFileNames, TheChartIsNeverWrittenOverItsHorizonProfileByAnyOtherName) {
         const std::string input = other.onStandardInput ? "ridge.txt" : "";
         // The chart named by the other name, then the profile by it.
         expectChartRefused(chartRun(dir, {"--horizon", "ridge.txt", "-o", other.name, "day.txt"}, input),
-                           "-o " + other.form);
+                           overwriteRefusal(other.name, "the horizon profile ridge.txt"), "-o " + other.form);
         EXPECT_EQ(readFile(dir.file("ridge.txt")), kProfile) << other.form;
         expectChartRefused(chartRun(dir, {"--horizon", other.name, "-o", "ridge.txt", "day.txt"}, input),
+                           overwriteRefusal("ridge.txt", "the horizon profile " + other.name),
                            "--horizon " + other.form);
         EXPECT_EQ(readFile(dir.file("ridge.txt")), kProfile) << other.form;
     }
     // A symbolic link given for both, and the file by two links.
     expectChartRefused(chartRun(dir, {"--horizon", "link-ridge.txt", "-o", "hard-ridge.txt", "day.txt"}, ""),
+                       overwriteRefusal("hard-ridge.txt", "the horizon profile link-ridge.txt"),
                        "a symbolic and a hard link");
     EXPECT_EQ(readFile(dir.file("ridge.txt")), kProfile);
     // The check is of files, not of contents: a copy of the profile is another file.
@@ -120,23 +127,32 @@ TEST(SameFileNames, TheChartIsNeverWrittenOverOneOfItsReportsByAnyOtherName) {
     ASSERT_EQ(::mkdir(dir.file("sub").c_str(), 0755), 0);
     const std::string day = readFile(kSampleDay);
     filesWithOtherNames(dir, "day.txt", day);
-    writeFile(dir.file("other.txt"), day);
+    // Another day of the same site: with it the run would draw and write.
+    const std::string march = readFile(kSampleMarch);
     for (const OtherName& other : otherNames(dir, "day.txt")) {
         const std::string input = other.onStandardInput ? "day.txt" : "";
-        expectChartRefused(chartRun(dir, {"-o", other.name, "day.txt"}, input), "-o " + other.form);
+        expectChartRefused(chartRun(dir, {"-o", other.name, "day.txt"}, input),
+                           overwriteRefusal(other.name, "the report day.txt"), "-o " + other.form);
         EXPECT_EQ(readFile(dir.file("day.txt")), day) << other.form;
-        // The report by the other name, among others, and the chart by its own.
-        writeFile(dir.file("other.txt"), day);
-        expectChartRefused(chartRun(dir, {"-o", "day.txt", "other.txt", other.name}, input),
-                           "the report by " + other.form);
+        // The report by the other name, after another and before another,
+        // and the chart by its own.
+        writeFile(dir.file("march.txt"), march);
+        expectChartRefused(chartRun(dir, {"-o", "day.txt", "march.txt", other.name}, input),
+                           overwriteRefusal("day.txt", "the report " + other.name), "the last report by " + other.form);
         EXPECT_EQ(readFile(dir.file("day.txt")), day) << other.form;
+        expectChartRefused(chartRun(dir, {"-o", "day.txt", other.name, "march.txt"}, input),
+                           overwriteRefusal("day.txt", "the report " + other.name),
+                           "the first report by " + other.form);
+        EXPECT_EQ(readFile(dir.file("day.txt")), day) << other.form;
+        EXPECT_EQ(readFile(dir.file("march.txt")), march) << other.form;
     }
     // The first form, REPORT CHART.svg, takes its chart's name from the
     // command line just as -o does.
     filesWithOtherNames(dir, "day.svg", day);
     for (const std::string& chart :
          {std::string("./day.svg"), std::string("link-day.svg"), std::string("hard-day.svg"), dir.file("day.svg")}) {
-        expectChartRefused(chartRun(dir, {"day.svg", chart}, ""), "REPORT CHART.svg with " + chart);
+        expectChartRefused(chartRun(dir, {"day.svg", chart}, ""), overwriteRefusal(chart, "the report day.svg"),
+                           "REPORT CHART.svg with " + chart);
         EXPECT_EQ(readFile(dir.file("day.svg")), day) << chart;
     }
 }
