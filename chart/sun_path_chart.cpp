@@ -26,11 +26,20 @@ namespace L = layout;
 constexpr int kTimeDigits = 2;  // minutes in "12:05"
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
+constexpr double kFullTurn = 360.0;
 constexpr long kMinutesPerHour = 60;
 using companion::kDegreeSign;
 
 std::string number(double value) { return svgNumber(value); }
 std::string degrees(report::Hundredths angle) { return number(angle.degrees()); }
+
+// A crossing's bearing, [0, 360), as its title gives it, to 2 decimals: one
+// within 0.005 degrees west of north rounds to north itself, 0.00, as its
+// label's whole degrees give 0, never a full turn.
+std::string bearingText(double bearing) {
+    const std::string shown = number(bearing);
+    return shown == number(kFullTurn) ? number(kNorth) : shown;
+}
 
 struct DayStyle {
     std::string colour;
@@ -60,8 +69,8 @@ std::string pointTitle(const PathPoint& point) {
 std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day, bool horizon) {
     const std::string what = horizon ? (crossing.rising ? "direct sun from " : "direct sun until ")
                                      : (crossing.rising ? "sunrise " : "sunset ");
-    return what + clockText(crossing.minuteOfDay) + ", bearing " + number(crossing.bearing) + std::string(kDegreeSign) +
-           ", " + day.name;
+    return what + clockText(crossing.minuteOfDay) + ", bearing " + bearingText(crossing.bearing) +
+           std::string(kDegreeSign) + ", " + day.name;
 }
 
 std::string crossingClass(const HorizonCrossing& crossing, bool horizon) {
