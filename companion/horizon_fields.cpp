@@ -111,8 +111,12 @@ std::optional<std::vector<HeaderColumn>> headerColumns(std::string_view line) {
     std::string field;
     bool quoted = false;
     int depth = 0;
+    // A comma with no name before it (one that begins or ends the line, or
+    // two in a row) leaves a column unnamed: no header, as no point reads so.
+    bool unnamed = false;
     const auto close = [&] {
         while (!field.empty() && isBlank(field.back())) field.pop_back();
+        if (field.empty()) unnamed = unnamed || commas;
         if (!field.empty()) {
             // A unit alone, "Azimuth (deg)" apart by a blank, belongs to the name before it.
             if ((field.front() == '(' || field.front() == '[') && !fields.empty()) {
@@ -136,7 +140,7 @@ std::optional<std::vector<HeaderColumn>> headerColumns(std::string_view line) {
         field += c;
     }
     close();
-    if (fields.empty()) return std::nullopt;
+    if (fields.empty() || unnamed) return std::nullopt;
     std::vector<HeaderColumn> columns;
     for (const std::string& f : fields) {
         const char first = f.front() == '"' && f.size() > 1 ? f[1] : f.front();

@@ -1,8 +1,9 @@
 // The ends of a report's lines: a line ends at its LF, and one CR straight
-// before the LF (or ending the last line) belongs to the line end, as
-// solargeom writes CR LF. Anything else at a line's end is part of the line:
-// a second CR, a blank or a tab makes a row of 26 characters, and a heading
-// line that is not the text solargeom writes, each refused where it stands.
+// before the LF belongs to the line end, as solargeom writes CR LF. A file
+// that ends after a CR, or with no line end at all, was cut short. Anything
+// else at a line's end is part of the line: a second CR, a blank or a tab
+// makes a row of 26 characters, and a heading line that is not the text
+// solargeom writes, each refused where it stands.
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,28 @@ TEST(ReportLineEnds, OneCrBeforeTheLfOrAtTheFilesEndIsTheLineEndsAndNothingMore)
     } cases[] = {
         {"\r\n", "\r\n", "CR LF, as solargeom writes it"},
         {"\n", "\n", "LF alone"},
-        {"\r\n", "", "the last row without its line end"},
-        {"\r\n", "\r", "the last row cut between its CR and its LF"},
     };
     for (const auto& c : cases) {
         const report::ReportOutcome outcome = report::readReport(headingText() + kRow + c.ends + kLastRow + c.lastEnd);
         ASSERT_TRUE(outcome.ok()) << c.why << ": " << outcome.failure;
         ASSERT_EQ(outcome.report.rows.size(), 2u) << c.why;
         EXPECT_EQ(outcome.report.rows[1].minute, 15) << c.why;
+    }
+}
+
+// The last row is line 6: four heading lines, then two rows.
+TEST(ReportLineEnds, ALastRowWithoutItsLfWasCutShort) {
+    const struct {
+        std::string lastEnd;
+        std::string failure;
+    } cases[] = {
+        {"", "line 6 is cut short: the file ends inside it, before its line end"},
+        {"\r", "line 6 is cut short: the file ends between the CR and the LF of its line end"},
+    };
+    for (const auto& c : cases) {
+        const report::ReportOutcome outcome = report::readReport(headingText() + kRow + "\r\n" + kLastRow + c.lastEnd);
+        EXPECT_FALSE(outcome.ok()) << c.failure;
+        EXPECT_EQ(outcome.failure, c.failure);
     }
 }
 
