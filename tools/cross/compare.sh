@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# The same bytes on every architecture: builds the three programs for this
+# machine and, with Debian's cross compilers, for each architecture named,
+# then runs them all on one fixed sweep of data files and on the reports
+# those give, and compares every output byte for byte with this machine's.
+# The cross-built programs run under qemu-user, called by name (no binfmt
+# registration is needed). Every difference is printed, one line each with
+# both sides; the exit status is 1 when there is any, 0 when there is none.
+#
+#   tools/cross/compare.sh [--build DIR] [--cases N] [ARCH...]
+#
+# ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake) or
+# no-fma: this machine's own programs again, with the C library told not to
+# use fused multiply-add (its math functions choose their variant at run
+# time). Default: no-fma arm64 s390x i386. DIR defaults to build/cross;
+# N, the count of sweep files, to 300; JOBS, the runs at once, to nproc.
+#
+# Also, for arm64: the product's libraries hold no fused multiply-add (the
+# build turns contraction off, cmake/FloatingPoint.cmake), and the unit tests
+# of the solar routine and of the field writer pass under emulation.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+emulator_of() {
+  case $1 in
+    arm64) echo "qemu-aarch64 -L /usr/aarch64-linux-gnu" ;;
+    s390x) echo "qemu-s390x -L /usr/s390x-linux-gnu" ;;
+    i386) echo "qemu-i386 -L /usr/i686-linux-gnu" ;;
+    armhf) echo "qemu-arm -L /usr/arm-linux-gnueabihf" ;;
+  esac
+}
+
+# ---- One run (called back through xargs): ARCH KIND CASE OUT.
+# KIND report: solargeom on data file CASE; the others run a companion on
+# the report this machine's solargeom gave for CASE, or on CASE itself when
+# it is a report (.txt).
+run_one() {
+  local arch=$1 kind=$2 case=$3 out=$4 bin emulator="" environment=()
+  case $arch in
+    native) bin=$build/native ;;
+    no-fma) bin=$build/native; environment=(GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2) ;;
+    *) bin=$build/$arch; emulator=$(emulator_of "$arch") ;;
+  esac
+  local dir=$out/$arch/$kind/$(basename "$case")
+  mkdir -p "$dir"
+  local native_report=$out/native/report/$(basename "$case")/report.txt
+  [ "${case%.txt}" = "$case" ] || native_report=$case
+  local status=0
+  case $kind in
+    report)
+      (cd "$dir" && printf '2\n\n\n' | env "${environment[@]}" $emulator "$bin/driver/solargeom" "$case" report.txt \
+         >stdout 2>stderr) || status=$?
+      ;;
+    table-csv)
+      env "${environment[@]}" $emulator "$bin/table/solargeom-table" "$native_report" >"$dir/stdout" 2>"$dir/stderr" || status=$?
+      ;;
+    table-horizon)
+      env "${environment[@]}" $emulator "$bin/table/solargeom-table" --format json --horizon "$profile" "$native_report" \
+        >"$dir/stdout" 2>"$dir/stderr" || status=$?
+      ;;
+    chart)
+      env "${environment[@]}" $emulator "$bin/chart/solargeom-chart" "$native_report" >"$dir/stdout" 2>"$dir/stderr" || status=$?
+      ;;
+    chart-horizon)
+      env "${environment[@]}" $emulator "$bin/chart/solargeom-chart" --projection cartesian --horizon "$profile" \
+        "$native_report" >"$dir/stdout" 2>"$dir/stderr" || status=$?
+      ;;
+  esac
+  echo "$status" >"$dir/status"
+}
+if [ "${1:-}" = --run-one ]; then
+  shift
+  build=$1; profile=$2; shift 2
+  run_one "$@"
+  exit 0
+fi
+
+build=build/cross
+cases=300
+arches=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --cases) cases=$2; shift 2 ;;
+    *) arches+=("$1"); shift ;;
+  esac
+done
+[ ${#arches[@]} -gt 0 ] || arches=(no-fma arm64 s390x i386)
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+programs=(solargeom solargeom-chart solargeom-table)
+profile=$source_dir/examples/sample_farm_horizon.txt
+
+# ---- The builds: Release, warnings as errors, the programs only.
+configure_and_build() {
+  local arch=$1 tree=$build/$1 toolchain=()
+  [ "$arch" = native ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake")
+  cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_WERROR=ON \
+        -DSOLARGEOM_TESTS=OFF "${toolchain[@]}" >"$build/$arch.configure.log"
+  cmake --build "$tree" -j "$jobs" --target "${programs[@]}" >"$build/$arch.build.log" ||
+    { cat "$build/$arch.build.log" >&2; echo "the build for $arch failed" >&2; exit 1; }
+  echo "built for $arch: $tree"
+}
+configure_and_build native
+for arch in "${arches[@]}"; do
+  [ "$arch" = no-fma ] || configure_and_build "$arch"
+done
+
+failed=0
+
+# ---- arm64: no fused multiply-add in the product's code, and the unit
+# ---- tests of the solar routine and the field writer under emulation.
+for arch in "${arches[@]}"; do
+  [ "$arch" = arm64 ] || continue
+  objdump=aarch64-linux-gnu-objdump
+  fused=$(for library in "$build"/arm64/*/lib*.a; do $objdump -d "$library"; done |
+            grep -Ec '\s(fmadd|fmsub|fnmadd|fnmsub)\s' || true)
+  echo "arm64: $fused fused multiply-adds in the product's libraries"
+  if [ "$fused" -ne 0 ]; then
+    for library in "$build"/arm64/*/lib*.a; do $objdump -d "$library"; done |
+      grep -E '\s(fmadd|fmsub|fnmadd|fnmsub)\s' | head -20
+    failed=1
+  fi
+  tests=$build/arm64-tests
+  cmake -S "$source_dir" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_WERROR=ON \
+        -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/arm64.cmake" >"$build/arm64-tests.configure.log"
+  cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/arm64-tests.build.log" ||
+    { cat "$build/arm64-tests.build.log" >&2; echo "the arm64 unit tests did not build" >&2; exit 1; }
+  emulator=$(emulator_of arm64)
+  for run in "solar_tests:*" "textio_tests:WriterTest.*:FieldRowLayoutTest.*:FieldDifferential.*:FieldEdit*:DecimalForm*:FloatFixedText*:EveryRoundingMode/*:Convert*"; do
+    program=${run%%:*}
+    filter=${run#*:}
+    if $emulator "$tests/tests/$program" --gtest_filter="$filter" --gtest_brief=1 >"$build/arm64-$program.log" 2>&1; then
+      echo "arm64: $program ($filter): $(grep -Eo 'PASSED.*' "$build/arm64-$program.log")"
+    else
+      cat "$build/arm64-$program.log"
+      echo "arm64: $program failed under emulation"
+      failed=1
+    fi
+  done
+done
+
+# ---- The sweep: fixed data files, the same on every run of this script.
+sweep=$build/sweep
+rm -rf "$sweep"
+mkdir -p "$sweep/data"
+cp "$here"/cases/*.dat "$sweep/data/"
+# A linear congruential sequence in the shell's 64-bit integers: reproducible
+# on every machine, no floating point in the making of the inputs.
+seed=20261231
+next() { seed=$(((seed * 6364136223846793005 + 1442695040888963407) & 0x7fffffffffffffff)); value=$(((seed >> 17) % $1)); }
+decimal() { # a value of [-limit, limit] with `places` decimals: limit places
+  local limit=$1 places=$2 scale=1 i
+  for ((i = 0; i < places; i++)); do scale=$((scale * 10)); done
+  next $((2 * limit * scale + 1))
+  local v=$((value - limit * scale)) sign=""
+  [ $v -ge 0 ] || { sign=-; v=$((-v)); }
+  printf '%s%d.%0*d' "$sign" $((v / scale)) "$places" $((v % scale))
+}
+steps=(1 5 7 10 15 20 30 60)
+for ((n = 1; n <= cases; n++)); do
+  next 151; year=$((1950 + value))
+  next 2; summer=$value
+  next 27; zone=$((value - 12))
+  next 3; places=$((value == 0 ? 2 : value == 1 ? 6 : 14))
+  lat=$(decimal 89 "$places")
+  lon=$(decimal 179 4)
+  next 366; day=$((value + 1))
+  next 24; first=$value
+  next 6; last=$((first + value > 23 ? 23 : first + value))
+  next ${#steps[@]}; step=${steps[$value]}
+  printf "%d %d 'Sweep %d' %d %s %s %d %d %d %d\n" "$year" "$summer" "$n" "$zone" "$lat" "$lon" "$day" "$first" "$last" \
+    "$step" >"$sweep/data/sweep_$(printf %03d "$n").dat"
+done
+data_files=("$sweep"/data/*.dat)
+echo "sweep: ${#data_files[@]} data files (the issue's reproducers among them: $(ls "$here"/cases/*.dat | wc -l))"
+
+# ---- The runs: this machine's first (the companions read its reports).
+run_all() { # ARCH KIND...: every case through each kind
+  local arch=$1 kind case
+  shift
+  for kind in "$@"; do
+    if [ "$kind" = report ]; then set -- "${data_files[@]}"; else set -- "${data_files[@]}" "${reports[@]}"; fi
+    for case in "$@"; do printf '%s %s %s %s\n' "$arch" "$kind" "$case" "$sweep/out"; done
+  done | xargs -P "$jobs" -L 1 bash "$0" --run-one "$build" "$profile"
+}
+# Reports given as they are: the skyline's tie, a row at bearing 281.50 of
+# the sample farm's profile, where its interpolation falls on a tie of the
+# skyline's second decimal.
+reports=("$here"/cases/*.txt)
+companion_kinds=(table-csv table-horizon chart chart-horizon)
+for arch in native "${arches[@]}"; do
+  run_all "$arch" report
+  run_all "$arch" "${companion_kinds[@]}"
+done
+
+# ---- The comparison: every file of every run against this machine's.
+echo
+total=0
+for arch in "${arches[@]}"; do
+  differing=0
+  compared=0
+  for dir in "$sweep/out/$arch"/*/*; do
+    kind=$(basename "$(dirname "$dir")")
+    name=$(basename "$dir")
+    native=$sweep/out/native/$kind/$name
+    for file in status stdout stderr report.txt; do
+      [ -e "$native/$file" ] || [ -e "$dir/$file" ] || continue
+      compared=$((compared + 1))
+      if ! cmp -s "$native/$file" "$dir/$file"; then
+        differing=$((differing + 1))
+        # Each differing line, this machine's and the other's, side by side.
+        diff <(tr -d '\r' <"$native/$file") <(tr -d '\r' <"$dir/$file") | grep '^[<>]' | head -6 |
+          sed "s|^<|$arch $kind $name $file: x86-64 |; s|^>|$arch $kind $name $file: $arch   |" | cut -c1-220 || true
+      fi
+    done
+  done
+  echo "$arch: $differing of $compared outputs differ from this machine's"
+  total=$((total + differing))
+done
+[ "$total" -eq 0 ] || failed=1
+exit "$failed"
