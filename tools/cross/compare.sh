@@ -7,7 +7,7 @@
 # registration is needed). Every difference is printed, one line each with
 # both sides; the exit status is 1 when there is any, 0 when there is none.
 #
-#   tools/cross/compare.sh [--build DIR] [--cases N] [ARCH...]
+#   tools/cross/compare.sh [--build DIR] [--cases N] [--no-sweep] [ARCH...]
 #
 # ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake) or
 # no-fma: this machine's own programs again, with the C library told not to
@@ -15,9 +15,11 @@
 # time). Default: no-fma arm64 s390x i386. DIR defaults to build/cross;
 # N, the count of sweep files, to 300; JOBS, the runs at once, to nproc.
 #
-# Also, for arm64: the product's libraries hold no fused multiply-add (the
-# build turns contraction off, cmake/FloatingPoint.cmake), and the unit tests
-# of the solar routine and of the field writer pass under emulation.
+# Before the sweep, for arm64: the product's libraries hold no fused
+# multiply-add (the build turns contraction off, cmake/FloatingPoint.cmake);
+# for arm64 and i386: the unit tests of the solar routine and of the field
+# writer pass under emulation. --no-sweep stops there: the builds and these
+# checks only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -77,11 +79,13 @@ fi
 
 build=build/cross
 cases=300
+sweep_wanted=yes
 arches=()
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --cases) cases=$2; shift 2 ;;
+    --no-sweep) sweep_wanted=no; shift ;;
     *) arches+=("$1"); shift ;;
   esac
 done
@@ -109,37 +113,50 @@ done
 
 failed=0
 
-# ---- arm64: no fused multiply-add in the product's code, and the unit
-# ---- tests of the solar routine and the field writer under emulation.
-for arch in "${arches[@]}"; do
-  [ "$arch" = arm64 ] || continue
-  objdump=aarch64-linux-gnu-objdump
-  fused=$(for library in "$build"/arm64/*/lib*.a; do $objdump -d "$library"; done |
-            grep -Ec '\s(fmadd|fmsub|fnmadd|fnmsub)\s' || true)
-  echo "arm64: $fused fused multiply-adds in the product's libraries"
+# ---- arm64: no fused multiply-add in the product's code.
+fused_pattern='\s(fmadd|fmsub|fnmadd|fnmsub|fmla|fmls)\s'
+if [[ " ${arches[*]} " = *" arm64 "* ]]; then
+  disassembly=$build/arm64.disassembly
+  for library in "$build"/arm64/*/lib*.a; do aarch64-linux-gnu-objdump -d "$library"; done >"$disassembly"
+  fused=$(grep -Ec "$fused_pattern" "$disassembly" || true)
+  echo "arm64: $fused fused multiply-adds in the product's libraries (libsolar among them)"
   if [ "$fused" -ne 0 ]; then
-    for library in "$build"/arm64/*/lib*.a; do $objdump -d "$library"; done |
-      grep -E '\s(fmadd|fmsub|fnmadd|fnmsub)\s' | head -20
+    grep -E "$fused_pattern" "$disassembly" | head -20
     failed=1
   fi
-  tests=$build/arm64-tests
+fi
+
+# ---- The unit tests of the solar routine (the bit-for-bit comparison with
+# ---- the tests' second working of the method among them) and of the field
+# ---- writer, under emulation: for arm64 and i386, whose test libraries
+# ---- install through multiarch (libgtest-dev:arm64, libgtest-dev:i386).
+field_writer_tests='WriterTest.*:FieldRowLayoutTest.*:FieldDifferential.*:FieldEdit*:DecimalForm*:FloatFixedText*'
+field_writer_tests+=':EveryRoundingMode/*:Convert*'
+for arch in "${arches[@]}"; do
+  case $arch in arm64 | i386) ;; *) continue ;; esac
+  tests=$build/$arch-tests
   cmake -S "$source_dir" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_WERROR=ON \
-        -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/arm64.cmake" >"$build/arm64-tests.configure.log"
-  cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/arm64-tests.build.log" ||
-    { cat "$build/arm64-tests.build.log" >&2; echo "the arm64 unit tests did not build" >&2; exit 1; }
-  emulator=$(emulator_of arm64)
-  for run in "solar_tests:*" "textio_tests:WriterTest.*:FieldRowLayoutTest.*:FieldDifferential.*:FieldEdit*:DecimalForm*:FloatFixedText*:EveryRoundingMode/*:Convert*"; do
+        -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake" >"$build/$arch-tests.configure.log"
+  cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/$arch-tests.build.log" ||
+    { cat "$build/$arch-tests.build.log" >&2; echo "the $arch unit tests did not build" >&2; exit 1; }
+  emulator=$(emulator_of "$arch")
+  for run in "solar_tests:*" "textio_tests:$field_writer_tests"; do
     program=${run%%:*}
     filter=${run#*:}
-    if $emulator "$tests/tests/$program" --gtest_filter="$filter" --gtest_brief=1 >"$build/arm64-$program.log" 2>&1; then
-      echo "arm64: $program ($filter): $(grep -Eo 'PASSED.*' "$build/arm64-$program.log")"
+    log=$build/$arch-$program.log
+    if $emulator "$tests/tests/$program" --gtest_filter="$filter" >"$log" 2>&1; then
+      echo "$arch: $program under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped"
     else
-      cat "$build/arm64-$program.log"
-      echo "arm64: $program failed under emulation"
+      grep -E '^\[  FAILED|Failure' "$log" | head -20
+      echo "$arch: $program failed under emulation (the whole output: $log)"
       failed=1
     fi
   done
 done
+
+if [ "$sweep_wanted" = no ]; then
+  exit "$failed"
+fi
 
 # ---- The sweep: fixed data files, the same on every run of this script.
 sweep=$build/sweep
@@ -195,27 +212,26 @@ for arch in native "${arches[@]}"; do
   run_all "$arch" "${companion_kinds[@]}"
 done
 
-# ---- The comparison: every file of every run against this machine's.
+# ---- The comparison: every file of every run against this machine's; a
+# ---- file missing on either side is a difference too.
 echo
 total=0
 for arch in "${arches[@]}"; do
+  compared=$(find "$sweep/out/native" -type f | wc -l)
   differing=0
-  compared=0
-  for dir in "$sweep/out/$arch"/*/*; do
-    kind=$(basename "$(dirname "$dir")")
-    name=$(basename "$dir")
-    native=$sweep/out/native/$kind/$name
-    for file in status stdout stderr report.txt; do
-      [ -e "$native/$file" ] || [ -e "$dir/$file" ] || continue
-      compared=$((compared + 1))
-      if ! cmp -s "$native/$file" "$dir/$file"; then
-        differing=$((differing + 1))
-        # Each differing line, this machine's and the other's, side by side.
-        diff <(tr -d '\r' <"$native/$file") <(tr -d '\r' <"$dir/$file") | grep '^[<>]' | head -6 |
-          sed "s|^<|$arch $kind $name $file: x86-64 |; s|^>|$arch $kind $name $file: $arch   |" | cut -c1-220 || true
-      fi
-    done
-  done
+  while read -r file; do
+    differing=$((differing + 1))
+    native=$sweep/out/native/$file
+    other=$sweep/out/$arch/$file
+    if [ ! -f "$native" ] || [ ! -f "$other" ]; then
+      echo "$arch $file: written by one side only"
+      continue
+    fi
+    # Each differing line, this machine's and the other's, one under the other.
+    diff <(tr -d '\r' <"$native") <(tr -d '\r' <"$other") | grep '^[<>]' | head -6 |
+      sed "s|^<|$arch $file: x86-64 |; s|^>|$arch $file: $arch   |" | cut -c1-220 || true
+  done < <(diff -rq "$sweep/out/native" "$sweep/out/$arch" |
+             sed -E "s|^Files $sweep/out/native/([^ ]*) and .* differ$|\1|; s|^Only in $sweep/out/[^/]*/?([^:]*): (.*)$|\1/\2|; s|^/||")
   echo "$arch: $differing of $compared outputs differ from this machine's"
   total=$((total + differing))
 done
