@@ -7,7 +7,7 @@
 # registration is needed). Every difference is printed, one line each with
 # both sides; the exit status is 1 when there is any, 0 when there is none.
 #
-#   tools/cross/compare.sh [--build DIR] [--cases N] [--no-sweep] [ARCH...]
+#   tools/cross/compare.sh [--build DIR] [--cases N] [--no-sweep] [--report-only] [ARCH...]
 #
 # ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake) or
 # no-fma: this machine's own programs again, with the C library told not to
@@ -19,7 +19,9 @@
 # multiply-add (the build turns contraction off, cmake/FloatingPoint.cmake);
 # for arm64 and i386: the unit tests of the solar routine and of the field
 # writer pass under emulation. --no-sweep stops there: the builds and these
-# checks only.
+# checks only. --report-only prints the sweep's differences as ever but does
+# not let them set the exit status (the builds and the checks before the
+# sweep still do).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -80,12 +82,14 @@ fi
 build=build/cross
 cases=300
 sweep_wanted=yes
+sweep_fails=yes
 arches=()
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --cases) cases=$2; shift 2 ;;
     --no-sweep) sweep_wanted=no; shift ;;
+    --report-only) sweep_fails=no; shift ;;
     *) arches+=("$1"); shift ;;
   esac
 done
@@ -116,14 +120,20 @@ failed=0
 # ---- arm64: no fused multiply-add in the product's code.
 fused_pattern='\s(fmadd|fmsub|fnmadd|fnmsub|fmla|fmls)\s'
 if [[ " ${arches[*]} " = *" arm64 "* ]]; then
-  disassembly=$build/arm64.disassembly
-  for library in "$build"/arm64/*/lib*.a; do aarch64-linux-gnu-objdump -d "$library"; done >"$disassembly"
-  fused=$(grep -Ec "$fused_pattern" "$disassembly" || true)
-  echo "arm64: $fused fused multiply-adds in the product's libraries (libsolar among them)"
-  if [ "$fused" -ne 0 ]; then
-    grep -E "$fused_pattern" "$disassembly" | head -20
+  libraries=("$build"/arm64/*/lib*.a)
+  if [ ! -f "$build/arm64/solar/libsolar.a" ]; then
+    echo "arm64: no solar/libsolar.a among the libraries built, the solar routine's code is not checked" >&2
     failed=1
   fi
+  for library in "${libraries[@]}"; do
+    aarch64-linux-gnu-objdump -d "$library" >"$build/arm64.disassembly"
+    fused=$(grep -Ec "$fused_pattern" "$build/arm64.disassembly" || true)
+    echo "arm64: $fused fused multiply-adds in ${library#"$build"/arm64/}"
+    if [ "$fused" -ne 0 ]; then
+      grep -E "$fused_pattern" "$build/arm64.disassembly" | head -10
+      failed=1
+    fi
+  done
 fi
 
 # ---- The unit tests of the solar routine (the bit-for-bit comparison with
@@ -132,6 +142,12 @@ fi
 # ---- install through multiarch (libgtest-dev:arm64, libgtest-dev:i386).
 field_writer_tests='WriterTest.*:FieldRowLayoutTest.*:FieldDifferential.*:FieldEdit*:DecimalForm*:FloatFixedText*'
 field_writer_tests+=':EveryRoundingMode/*:Convert*'
+# A forked child that aborts never ends under qemu-i386 7.2 (it spins, where
+# the same abort without the fork ends at once), so i386 runs the field
+# writer's tests without its death tests; arm64 runs them all.
+unit_filter() { # ARCH FILTER
+  case $1 in i386) echo "$2-*DeathTest.*" ;; *) echo "$2" ;; esac
+}
 for arch in "${arches[@]}"; do
   case $arch in arm64 | i386) ;; *) continue ;; esac
   tests=$build/$arch-tests
@@ -142,12 +158,12 @@ for arch in "${arches[@]}"; do
   emulator=$(emulator_of "$arch")
   for run in "solar_tests:*" "textio_tests:$field_writer_tests"; do
     program=${run%%:*}
-    filter=${run#*:}
+    filter=$(unit_filter "$arch" "${run#*:}")
     log=$build/$arch-$program.log
     if $emulator "$tests/tests/$program" --gtest_filter="$filter" >"$log" 2>&1; then
       echo "$arch: $program under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped"
     else
-      grep -E '^\[  FAILED|Failure' "$log" | head -20
+      grep -E '^\[  FAILED|Failure' "$log" | head -20 || true
       echo "$arch: $program failed under emulation (the whole output: $log)"
       failed=1
     fi
@@ -235,5 +251,11 @@ for arch in "${arches[@]}"; do
   echo "$arch: $differing of $compared outputs differ from this machine's"
   total=$((total + differing))
 done
-[ "$total" -eq 0 ] || failed=1
+if [ "$total" -ne 0 ]; then
+  if [ "$sweep_fails" = yes ]; then
+    failed=1
+  else
+    echo "the sweep: $total differing outputs, reported only (--report-only)"
+  fi
+fi
 exit "$failed"
