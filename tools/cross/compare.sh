@@ -9,10 +9,12 @@
 #
 #   tools/cross/compare.sh [--build DIR] [--cases N] [--no-sweep] [--report-only] [ARCH...]
 #
-# ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake) or
+# ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake);
 # no-fma: this machine's own programs again, with the C library told not to
 # use fused multiply-add (its math functions choose their variant at run
-# time). Default: no-fma arm64 s390x i386. DIR defaults to build/cross;
+# time); or x86-64-v3: the programs built for x86-64's third level (fused
+# multiply-add in its instructions), run here when this processor has it and
+# left out with a line when it has not. Default: no-fma arm64 s390x i386. DIR defaults to build/cross;
 # N, the count of sweep files, to 300; JOBS, the runs at once, to nproc.
 #
 # Before the sweep, for arm64: the product's libraries hold no fused
@@ -34,7 +36,7 @@ emulator_of() {
   esac
 }
 
-# ---- One run (called back through xargs): ARCH KIND CASE OUT.
+# ---- One run (called back through xargs, a few runs to a call): ARCH KIND CASE OUT.
 # KIND report: solargeom on data file CASE; the others run a companion on
 # the report this machine's solargeom gave for CASE, or on CASE itself when
 # it is a report (.txt).
@@ -75,7 +77,10 @@ run_one() {
 if [ "${1:-}" = --run-one ]; then
   shift
   build=$1; profile=$2; shift 2
-  run_one "$@"
+  while [ $# -ge 4 ]; do
+    run_one "$1" "$2" "$3" "$4"
+    shift 4
+  done
   exit 0
 fi
 
@@ -94,6 +99,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#arches[@]} -gt 0 ] || arches=(no-fma arm64 s390x i386)
+# x86-64-v3 runs natively: only on a processor of that level, which the C
+# library's loader tells.
+if [[ " ${arches[*]} " = *" x86-64-v3 "* ]] &&
+   ! /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (supported'; then
+  echo "x86-64-v3: this processor is not of that level, left out"
+  kept=()
+  for arch in "${arches[@]}"; do [ "$arch" = x86-64-v3 ] || kept+=("$arch"); done
+  arches=("${kept[@]}")
+fi
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -102,10 +116,14 @@ profile=$source_dir/examples/sample_farm_horizon.txt
 
 # ---- The builds: Release, warnings as errors, the programs only.
 configure_and_build() {
-  local arch=$1 tree=$build/$1 toolchain=()
-  [ "$arch" = native ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake")
+  local arch=$1 tree=$build/$1 target=()
+  case $arch in
+    native) ;;
+    x86-64-v3) target=(-DCMAKE_CXX_FLAGS=-march=x86-64-v3) ;;
+    *) target=(-DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake") ;;
+  esac
   cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOLARGEOM_WERROR=ON \
-        -DSOLARGEOM_TESTS=OFF "${toolchain[@]}" >"$build/$arch.configure.log"
+        -DSOLARGEOM_TESTS=OFF "${target[@]}" >"$build/$arch.configure.log"
   cmake --build "$tree" -j "$jobs" --target "${programs[@]}" >"$build/$arch.build.log" ||
     { cat "$build/$arch.build.log" >&2; echo "the build for $arch failed" >&2; exit 1; }
   echo "built for $arch: $tree"
@@ -142,12 +160,31 @@ fi
 # ---- install through multiarch (libgtest-dev:arm64, libgtest-dev:i386).
 field_writer_tests='WriterTest.*:FieldRowLayoutTest.*:FieldDifferential.*:FieldEdit*:DecimalForm*:FloatFixedText*'
 field_writer_tests+=':EveryRoundingMode/*:Convert*'
-# A forked child that aborts never ends under qemu-i386 7.2 (it spins, where
-# the same abort without the fork ends at once), so i386 runs the field
-# writer's tests without its death tests; arm64 runs them all.
-unit_filter() { # ARCH FILTER
-  case $1 in i386) echo "$2-*DeathTest.*" ;; *) echo "$2" ;; esac
+# Without the death tests: under qemu-user (7.2) a forked child that aborts
+# sometimes never ends (it spins; seen on i386 every time, on arm64 now and
+# then), where the same abort without the fork ends at once. What they check,
+# that the process stops, is no matter of arithmetic.
+unit_filter() { # FILTER
+  echo "$1-*DeathTest.*"
 }
+# A run that still outlives this is stopped and counts as failed.
+unit_seconds=300
+# One test program under emulation, its verdict in a file of its own: the
+# programs run side by side (each is one process), the verdicts are printed
+# in order once all have ended.
+unit_run() { # ARCH PROGRAM FILTER
+  local arch=$1 program=$2 log=$build/$1-$2.log
+  if timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
+       --gtest_filter="$(unit_filter "$3")" >"$log" 2>&1; then
+    echo "$arch: $program under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped" \
+      >"$log.verdict"
+  else
+    { grep -E '^\[  FAILED|Failure' "$log" | head -20 || true
+      echo "$arch: $program failed under emulation (the whole output: $log)"; } >"$log.verdict"
+    return 1
+  fi
+}
+unit_runs=()
 for arch in "${arches[@]}"; do
   case $arch in arm64 | i386) ;; *) continue ;; esac
   tests=$build/$arch-tests
@@ -155,19 +192,18 @@ for arch in "${arches[@]}"; do
         -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake" >"$build/$arch-tests.configure.log"
   cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/$arch-tests.build.log" ||
     { cat "$build/$arch-tests.build.log" >&2; echo "the $arch unit tests did not build" >&2; exit 1; }
-  emulator=$(emulator_of "$arch")
-  for run in "solar_tests:*" "textio_tests:$field_writer_tests"; do
-    program=${run%%:*}
-    filter=$(unit_filter "$arch" "${run#*:}")
-    log=$build/$arch-$program.log
-    if $emulator "$tests/tests/$program" --gtest_filter="$filter" >"$log" 2>&1; then
-      echo "$arch: $program under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped"
-    else
-      grep -E '^\[  FAILED|Failure' "$log" | head -20 || true
-      echo "$arch: $program failed under emulation (the whole output: $log)"
-      failed=1
-    fi
-  done
+  unit_runs+=("$arch solar_tests *" "$arch textio_tests $field_writer_tests")
+done
+unit_pids=()
+for run in "${unit_runs[@]}"; do
+  read -r arch program filter <<<"$run"
+  unit_run "$arch" "$program" "$filter" &
+  unit_pids+=($!)
+done
+for i in "${!unit_runs[@]}"; do
+  wait "${unit_pids[$i]}" || failed=1
+  read -r arch program filter <<<"${unit_runs[$i]}"
+  cat "$build/$arch-$program.log.verdict"
 done
 
 if [ "$sweep_wanted" = no ]; then
@@ -216,7 +252,7 @@ run_all() { # ARCH KIND...: every case through each kind
   for kind in "$@"; do
     if [ "$kind" = report ]; then set -- "${data_files[@]}"; else set -- "${data_files[@]}" "${reports[@]}"; fi
     for case in "$@"; do printf '%s %s %s %s\n' "$arch" "$kind" "$case" "$sweep/out"; done
-  done | xargs -P "$jobs" -L 1 bash "$0" --run-one "$build" "$profile"
+  done | xargs -P "$jobs" -n 64 bash "$0" --run-one "$build" "$profile"
 }
 # Reports given as they are: the skyline's tie, a row at bearing 281.50 of
 # the sample farm's profile, where its interpolation falls on a tie of the
