@@ -123,13 +123,17 @@ private:
 
 bool TextReader::take(std::size_t number, std::string_view line) {
     if (number > kMostHorizonLines) {
-        return fail(number, "the file goes on past " + std::to_string(kMostHorizonLines) +
-                                " lines: too long to be a horizon profile");
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) of + on
+        // a string on 32-bit targets.
+        std::string why = "the file goes on past ";
+        why.append(std::to_string(kMostHorizonLines)).append(" lines: too long to be a horizon profile");
+        return fail(number, why);
     }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > kMostHorizonLineBytes) {
-        return fail(number,
-                    "longer than " + std::to_string(kMostHorizonLineBytes) + " bytes: not a line of a horizon profile");
+        std::string why = "longer than ";
+        why.append(std::to_string(kMostHorizonLineBytes)).append(" bytes: not a line of a horizon profile");
+        return fail(number, why);
     }
     if (line.find('\r') != std::string_view::npos) {
         return fail(number,

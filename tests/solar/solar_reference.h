@@ -116,8 +116,6 @@ inline std::vector<Position> positions(const std::vector<Instant>& instants) {
 
 // --- A report row ------------------------------------------------------------
 
-__extension__ typedef unsigned __int128 Wide;
-
 // The decimal digits of a magnitude: 0.d1d2... x 10^point.
 struct Decimal {
     std::string digits;
@@ -125,21 +123,31 @@ struct Decimal {
 };
 
 // Below this a 32-bit real lies wholly beyond a second decimal (its decimal
-// point p is -3 or less); from it up, m 2^e = m 5^-e 10^e is exact in 128
-// bits (m < 2^24, -e <= 36).
+// point p is -3 or less); from it up, its exact value m 2^e = m 5^-e 10^e
+// (m < 2^24, -e <= 36) is worked in decimal digits, on every architecture.
 inline constexpr float kSmallestExact = 0x1p-12f;
+
+// Multiplies a string of decimal digits, the most significant first, by a
+// factor of one digit.
+inline void multiplyDigits(std::string& digits, int factor) {
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        const int product = (*digit - '0') * factor + carry;
+        *digit = static_cast<char>('0' + product % 10);
+        carry = product / 10;
+    }
+    for (; carry > 0; carry /= 10) digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
+}
 
 // The exact decimal value of a 32-bit real's magnitude, kSmallestExact to 2^64.
 inline Decimal exactDecimal(float magnitude) {
     int exponent = 0;
     const float fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction 2^exponent
-    Wide n = static_cast<std::uint32_t>(std::ldexp(fraction, FLT_MANT_DIG));
+    std::string digits = std::to_string(static_cast<std::uint32_t>(std::ldexp(fraction, FLT_MANT_DIG)));
     exponent -= FLT_MANT_DIG;
     int tenPower = 0;
-    for (; exponent > 0; --exponent) n *= 2;
-    for (; exponent < 0; ++exponent, --tenPower) n *= 5;
-    std::string digits;
-    for (; n > 0; n /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+    for (; exponent > 0; --exponent) multiplyDigits(digits, 2);
+    for (; exponent < 0; ++exponent, --tenPower) multiplyDigits(digits, 5);
     return {digits, static_cast<int>(digits.size()) + tenPower};
 }
 

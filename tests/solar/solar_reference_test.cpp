@@ -24,6 +24,18 @@ using solarref::Instant;
 using solarref::Position;
 using SolarReference = solartest::ActiveRunTest;
 
+// Whether a double is rounded here as a double after every operation: so
+// wherever doubles are evaluated as doubles, and on the x87 unit (i386) when
+// its precision is set to 53 bits, as the build links every program there
+// (cmake/FloatingPoint.cmake). 1 + 2^-53 is a tie at 53 bits, which goes to
+// the even 1, and exact at the x87 unit's own 64.
+bool doublesRoundAsDoubles() {
+    if (FLT_EVAL_METHOD == 0) return true;
+    volatile long double one = 1.0L;
+    volatile long double halfUnitInTheLastPlace = 0x1p-53L;
+    return one + halfUnitInTheLastPlace == one;
+}
+
 Position productAt(const Instant& in) {
     Position out{};
     solar::SolarPosition(in.year, in.dayOfYear, in.hour, in.minute, in.second, in.hoursToGreenwich, in.summerTimeHours,
@@ -84,7 +96,7 @@ TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo) {
 // not, centuries, a fraction of a year; the days at a year's end and the
 // leap day; the whole day and hours past it, on both clocks.
 TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant) {
-    if (FLT_EVAL_METHOD != 0) GTEST_SKIP() << "doubles are evaluated in wider precision here";
+    if (!doublesRoundAsDoubles()) GTEST_SKIP() << "doubles are evaluated in wider precision here";
     const struct {
         double latitude, westLongitude, hoursToGreenwich;
     } sites[] = {
