@@ -43,19 +43,30 @@ if(CMAKE_POSITION_INDEPENDENT_CODE)
 else()
   set(SOLARGEOM_STATIC_LINK_FLAG -static)
 endif()
+#
+# The probe calls what the programs call through the C library's fortified
+# entry points (_FORTIFY_SOURCE makes memset with an unknown length
+# __memset_chk): on i386 that one is not position independent in libc.a
+# ("unsupported non-PIC call to IFUNC"), so a static PIE of ours cannot be
+# linked there although an empty one can. A cross build cannot run the
+# probe, and links it.
 if(SOLARGEOM_STATIC_PROGRAMS AND NOT SOLARGEOM_SANITIZE)
-  set(CMAKE_REQUIRED_FLAGS ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  string(JOIN " " CMAKE_REQUIRED_FLAGS ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
   set(CMAKE_REQUIRED_LINK_OPTIONS ${SOLARGEOM_STATIC_LINK_FLAG})
   set(static_probe [[
     #include <cmath>
     #include <cstdio>
+    #include <cstring>
     #include <string>
     int main(int argc, char**) {
-        std::string text(static_cast<std::size_t>(argc), 'x');
+        char block[64] = {};
+        std::memset(block, 'x', static_cast<std::size_t>(argc));
+        std::string text(block);
         return std::puts(text.c_str()) < 0 || !(std::sin(argc) > 0.0);
     }]])
   if(CMAKE_CROSSCOMPILING)
-    check_linker_flag(CXX ${SOLARGEOM_STATIC_LINK_FLAG} SOLARGEOM_CAN_LINK_STATIC)
+    include(CheckCXXSourceCompiles)
+    check_cxx_source_compiles("${static_probe}" SOLARGEOM_CAN_LINK_STATIC)
   else()
     check_cxx_source_runs("${static_probe}" SOLARGEOM_CAN_LINK_STATIC)
   endif()
