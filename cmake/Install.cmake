@@ -133,8 +133,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # Control files 0644 whatever the builder's umask; the packaged folders are
-# made 0755 by the install itself (cmake/InstallFolders.cmake).
+# made 0755 by the install itself (cmake/InstallFolders.cmake), and the ones
+# CPack made before it by cmake/PackageTree.cmake.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageTree.cmake)
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)
