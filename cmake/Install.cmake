@@ -134,9 +134,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # Control files 0644 whatever the builder's umask; the packaged folders are
 # made 0755 by the install itself (cmake/InstallFolders.cmake), and the ones
-# CPack made before it by cmake/PackageTree.cmake.
+# CPack made before it by cmake/PackageTree.cmake, which also takes the
+# .comment section out of the programs.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageTree.cmake)
+set(CPACK_SOLARGEOM_OBJCOPY ${CMAKE_OBJCOPY})
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)
