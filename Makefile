@@ -19,8 +19,8 @@ help:
 	@echo "make run         build the program (Release) and start it"
 	@echo "make build       build the programs and manual pages (Release): $(BUILD)/release/driver/solargeom"
 	@echo "make test        build and run every test"
-	@echo "make test-clang  build with clang++ and run every test"
-	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
+	@echo "make test-clang  build with clang++ and run every test but the proof's part"
+	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test but the proof's part"
 	@echo "make proof       prove the short road of 32-bit F fields on every real (some 30 CPU-minutes)"
 	@echo "make format-check  check the code's layout against .clang-format (clang-format 14)"
 	@echo "make format      lay the code out as .clang-format says"
@@ -45,7 +45,9 @@ test:
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
-# The same tests built by clang++, which must build the product too.
+# The same tests built by clang++, which must build the product too; the
+# proof's part (ctest -L proof), which make test runs, is left out here and
+# under the sanitizers.
 test-clang:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/clang -j $(JOBS)
