@@ -83,7 +83,8 @@ install(FILES ${SOLARGEOM_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # The licence (LICENSE, installed as copyright) and the changelog
-# (CHANGELOG, compressed), whose newest entry must name the version being
+# (CHANGELOG, compressed; in Debian's changelog format, which lintian wants
+# of the CPack .deb's), whose newest entry must name the version being
 # built. debian/ is the Debian package's and is not in the release tarball
 # (make dist); where it is present, its copyright must hold LICENSE's
 # copyright line and permission notice (in Debian's machine-readable format:
@@ -97,7 +98,7 @@ if(copyright_at EQUAL -1 OR notice_at EQUAL -1)
   message(FATAL_ERROR "LICENSE has lost its copyright line or its permission notice")
 endif()
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG newest_release LIMIT_COUNT 1)
-if(NOT newest_release MATCHES "^solargeom ${PROJECT_VERSION} ")
+if(NOT newest_release MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "CHANGELOG has no entry for version ${PROJECT_VERSION} at its top: ${newest_release}")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
