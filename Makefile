@@ -13,15 +13,14 @@ CONFIGURE  := $(CMAKE) $(GENERATOR) -DSOLARGEOM_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: run build test test-clang sanitize proof math-sweep format-check format bench fuzz install package clean help
+.PHONY: run build test test-clang sanitize proof math-sweep format-check format bench fuzz install package dist clean help
 
 help:
 	@echo "make run         build the program (Release) and start it"
 	@echo "make build       build the programs and manual pages (Release): $(BUILD)/release/driver/solargeom"
 	@echo "make test        build and run every test"
-	@echo "make test-clang  build with clang++ and run every test but make proof's part"
-	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test"
-	@echo "                 but make proof's part"
+	@echo "make test-clang  build with clang++ and run every test but the proof's part"
+	@echo "make sanitize    build with AddressSanitizer and UBSan and run every test but the proof's part"
 	@echo "make proof       prove the short road of 32-bit F fields on every real (some 30 CPU-minutes)"
 	@echo "make math-sweep  hold the math functions to MPFR on many more arguments (minutes)"
 	@echo "make format-check  check the code's layout against .clang-format (clang-format 14)"
@@ -32,6 +31,7 @@ help:
 	@echo "make install     install the programs, manual pages, documents and examples"
 	@echo "                 under PREFIX (now $(PREFIX)), staged under DESTDIR if set"
 	@echo "make package     build a Debian package (.deb) in $(BUILD)/package"
+	@echo "make dist        the release tarball of the last commit and its SHA-256, in $(BUILD)/dist"
 	@echo "make clean       remove the build trees"
 	@echo "make help        show this list"
 
@@ -47,7 +47,9 @@ test:
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
-# The same tests built by clang++, which must build the product too.
+# The same tests built by clang++, which must build the product too; the
+# proof's part (ctest -L proof), which make test runs, is left out here and
+# under the sanitizers.
 test-clang:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/clang -j $(JOBS)
@@ -127,6 +129,26 @@ package:
 	$(CMAKE) --build $(BUILD)/package -j $(JOBS)
 	cd $(BUILD)/package && cpack -G DEB
 	@ls $(BUILD)/package/*.deb
+
+# The release tarball, as a distribution takes it: the committed tree of HEAD
+# (git archive, so nothing that is not committed) under solargeom-VERSION/,
+# without debian/ (the Debian packaging, which the source package adds),
+# every time stamp the commit's and every mode 0644 or 0755 whatever the
+# git configuration, gzip'd with no name or time stamp of its own: the same
+# commit gives the same bytes, anywhere and at any time. Its SHA-256 is
+# written beside it.
+VERSION := $(shell sed -n 's/^project.solargeom VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DIST    := solargeom-$(VERSION).tar
+
+dist:
+	@git diff-index --quiet HEAD -- 2>/dev/null || echo "make dist: uncommitted changes are not in the tarball" >&2
+	mkdir -p $(BUILD)/dist
+	rm -f $(BUILD)/dist/$(DIST) $(BUILD)/dist/$(DIST).gz $(BUILD)/dist/$(DIST).gz.sha256
+	git -c tar.umask=0022 archive --format=tar --prefix=solargeom-$(VERSION)/ -o $(BUILD)/dist/$(DIST) \
+	    HEAD -- . ':(exclude)debian'
+	gzip -9 -n $(BUILD)/dist/$(DIST)
+	cd $(BUILD)/dist && sha256sum $(DIST).gz > $(DIST).gz.sha256
+	@cat $(BUILD)/dist/$(DIST).gz.sha256
 
 clean:
 	rm -rf $(BUILD)

@@ -3,15 +3,23 @@
 # `make install` puts the programs in bin, their manual pages (with the
 # project's version, compressed) in man1, and in the documentation folder the
 # README with the documents it links (under docs/, as in the source tree), the
-# sample data files with the reports they give, the licence (debian/copyright)
-# and the changelog (debian/changelog), all under CMAKE_INSTALL_PREFIX and
-# DESTDIR. `make package` builds the same layout into a .deb with CPack; the
-# source package in debian/ builds it with debhelper (dpkg-buildpackage).
+# sample data files with the reports they give, the licence (LICENSE, as
+# copyright) and the changelog (CHANGELOG; neither where
+# SOLARGEOM_INSTALL_COPYRIGHT_AND_CHANGELOG is off), all under
+# CMAKE_INSTALL_PREFIX and DESTDIR. `make package` builds the same layout
+# into a .deb with CPack; the source package in debian/ builds it with
+# debhelper (dpkg-buildpackage).
 #
 # A new companion program is one more name in SOLARGEOM_PROGRAMS and its page
 # docs/<name>.1; nothing else here changes.
 
 include(GNUInstallDirs)
+
+# A distribution's package installs the licence and the changelog itself
+# (debhelper's dh_installdocs and dh_installchangelogs: debian/copyright, and
+# CHANGELOG with debian/changelog): its build turns this off, so that CMake
+# installs no second copy of them.
+option(SOLARGEOM_INSTALL_COPYRIGHT_AND_CHANGELOG "Install the licence (copyright) and the changelog" ON)
 
 set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
 
@@ -74,37 +82,50 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(FILES ${SOLARGEOM_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
-# The licence, debian/copyright in Debian's machine-readable format, whose
-# licence paragraph must be LICENSE's permission notice: each line indented by
-# one blank and an empty line written " .".
+# The licence (LICENSE, installed as copyright) and the changelog
+# (CHANGELOG, compressed; in Debian's changelog format, which lintian wants
+# of the CPack .deb's), whose newest entry must name the version being
+# built. debian/ is the Debian package's and is not in the release tarball
+# (make dist); where it is present, its copyright must hold LICENSE's
+# copyright line and permission notice (in Debian's machine-readable format:
+# each line indented by one blank and an empty line written " ."), and its
+# changelog's newest entry must be a package of this version (0.1.0-1 is the
+# first package of 0.1.0).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 string(FIND "${licence}" "Copyright (c) 2026 The solargeom authors\n\n" copyright_at)
 string(FIND "${licence}" "Permission is hereby granted" notice_at)
 if(copyright_at EQUAL -1 OR notice_at EQUAL -1)
   message(FATAL_ERROR "LICENSE has lost its copyright line or its permission notice")
 endif()
-string(SUBSTRING "${licence}" ${notice_at} -1 notice)
-string(STRIP "${notice}" notice)
-string(REPLACE "\n\n" "\n.\n" notice "${notice}")
-string(REPLACE "\n" "\n " notice "${notice}")
-file(READ ${PROJECT_SOURCE_DIR}/debian/copyright debian_copyright)
-string(FIND "${debian_copyright}" "\nCopyright: 2026 The solargeom authors\n" debian_copyright_at)
-string(FIND "${debian_copyright}" "\nLicense: Expat\n ${notice}\n" debian_notice_at)
-if(debian_copyright_at EQUAL -1 OR debian_notice_at EQUAL -1)
-  message(FATAL_ERROR "debian/copyright does not hold LICENSE's copyright line and permission notice")
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG newest_release LIMIT_COUNT 1)
+if(NOT newest_release MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "CHANGELOG has no entry for version ${PROJECT_VERSION} at its top: ${newest_release}")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
-                                                              ${PROJECT_SOURCE_DIR}/debian/copyright)
-install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-# The changelog (debian/changelog, also the Debian package's), whose newest
-# entry must name the version being built.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog newest_entry LIMIT_COUNT 1)
-if(NOT newest_entry MATCHES "^solargeom \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "debian/changelog has no entry for version ${PROJECT_VERSION} at its top: ${newest_entry}")
+                                                              ${PROJECT_SOURCE_DIR}/CHANGELOG)
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/copyright)
+  string(SUBSTRING "${licence}" ${notice_at} -1 notice)
+  string(STRIP "${notice}" notice)
+  string(REPLACE "\n\n" "\n.\n" notice "${notice}")
+  string(REPLACE "\n" "\n " notice "${notice}")
+  file(READ ${PROJECT_SOURCE_DIR}/debian/copyright debian_copyright)
+  string(FIND "${debian_copyright}" "\nCopyright: 2026 The solargeom authors\n" debian_copyright_at)
+  string(FIND "${debian_copyright}" "\nLicense: Expat\n ${notice}\n" debian_notice_at)
+  if(debian_copyright_at EQUAL -1 OR debian_notice_at EQUAL -1)
+    message(FATAL_ERROR "debian/copyright does not hold LICENSE's copyright line and permission notice")
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog newest_entry LIMIT_COUNT 1)
+  if(NOT newest_entry MATCHES "^solargeom \\(${PROJECT_VERSION}-[0-9A-Za-z.+~]+\\) ")
+    message(FATAL_ERROR "debian/changelog has no package of version ${PROJECT_VERSION} at its top: ${newest_entry}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/copyright
+                                                                ${PROJECT_SOURCE_DIR}/debian/changelog)
 endif()
-solargeom_compressed(${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog FALSE)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(SOLARGEOM_INSTALL_COPYRIGHT_AND_CHANGELOG)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+  solargeom_compressed(${PROJECT_SOURCE_DIR}/CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog FALSE)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 get_property(compressed GLOBAL PROPERTY SOLARGEOM_COMPRESSED)
 add_custom_target(docs ALL DEPENDS ${compressed})
@@ -133,8 +154,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # Control files 0644 whatever the builder's umask; the packaged folders are
-# made 0755 by the install itself (cmake/InstallFolders.cmake).
+# made 0755 by the install itself (cmake/InstallFolders.cmake), and the ones
+# CPack made before it by cmake/PackageTree.cmake, which also takes the
+# .comment section out of the programs.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageTree.cmake)
+set(CPACK_SOLARGEOM_OBJCOPY ${CMAKE_OBJCOPY})
 # The C and C++ runtime libraries the program links: found by dpkg-shlibdeps
 # where it is installed (dpkg-dev), named by hand otherwise.
 find_program(SOLARGEOM_DPKG_SHLIBDEPS dpkg-shlibdeps)

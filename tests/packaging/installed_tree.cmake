@@ -1,15 +1,21 @@
 # What `make install` and the package put in place, checked on a fresh
 # installation of the build tree BUILD under STAGE (a prefix of /usr):
 #   - every program in bin has its manual page, compressed, with VERSION;
-#   - the licence (copyright) and the compressed changelog are there;
+#   - the documentation folder's own files are the README and the licence
+#     and the compressed changelog, LICENCE_FILES: by default copyright and
+#     changelog.gz (a Debian package's changelog is changelog.Debian.gz; a
+#     build that leaves them to the package installs neither), no more;
 #   - every relative link of every installed Markdown document (the README's
 #     links to docs/, the documents' links to their pictures) reaches a file
 #     that is installed;
 #   - installed under umask 077, every folder is 0755, every program in bin
 #     0755 and every other file 0644, as a package must have them.
-# Run by CTest: cmake -DBUILD=... -DSTAGE=... -DVERSION=... -DGZIP=... -P installed_tree.cmake
+# Run by CTest: cmake -DBUILD=... -DSTAGE=... -DVERSION=... -DGZIP=...
+#                    [-DLICENCE_FILES=...] -P installed_tree.cmake
 # Without BUILD, STAGE is a tree installed already (the Debian package
 # unpacked by dpkg-deb -x, in CI), checked as it is.
+
+cmake_minimum_required(VERSION 3.20) # if(IN_LIST)
 
 if(DEFINED BUILD)
   file(REMOVE_RECURSE ${STAGE})
@@ -43,9 +49,18 @@ foreach(program IN LISTS programs)
   endif()
 endforeach()
 
-foreach(needed copyright changelog.gz README.md)
+if(NOT DEFINED LICENCE_FILES)
+  set(LICENCE_FILES copyright changelog.gz)
+endif()
+foreach(needed IN LISTS LICENCE_FILES ITEMS README.md)
   if(NOT EXISTS ${doc}/${needed})
     list(APPEND failures "usr/share/doc/solargeom/${needed} is not installed")
+  endif()
+endforeach()
+file(GLOB doc_files LIST_DIRECTORIES FALSE RELATIVE ${doc} ${doc}/*)
+foreach(installed IN LISTS doc_files)
+  if(NOT installed IN_LIST LICENCE_FILES AND NOT installed STREQUAL "README.md")
+    list(APPEND failures "usr/share/doc/solargeom/${installed} is installed, but is not wanted there")
   endif()
 endforeach()
 
@@ -99,5 +114,5 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n  " shown)
-  message(FATAL_ERROR "The installation is incomplete:\n  ${shown}")
+  message(FATAL_ERROR "The installation is not as it should be:\n  ${shown}")
 endif()
