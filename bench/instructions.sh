@@ -36,7 +36,8 @@ fi
 build=${1:?usage: instructions.sh [--once] BUILD_DIR}
 command -v valgrind > /dev/null || { echo "instructions.sh: valgrind is needed" >&2; exit 1; }
 here=$(cd "$(dirname "$0")/.." && pwd)
-solargeom=$(cd "$build" && pwd)/driver/solargeom
+build_dir=$(cd "$build" && pwd)
+solargeom=$build_dir/driver/solargeom
 table=$(cd "$build" && pwd)/table/solargeom-table
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,14 +76,29 @@ csv_long=$(count /dev/null "$table" "$work/long.txt")
 json_short=$(count /dev/null "$table" --format json "$work/short.txt")
 json_long=$(count /dev/null "$table" --format json "$work/long.txt")
 
+# Beside them, counted alike: the start-up's floor, a program making the same
+# system calls and nothing else (bench/system_call_floor.cpp); and the row of
+# the end-to-end baseline, the same solar routine with each row's text made
+# by plain std::to_chars (bench/baseline_rows.cpp), over a run of 10,020 rows
+# less one of 60.
+floor_start=$(count "$work/answers" "$build_dir/bench/system_call_floor" "$here/examples/sample_farm_day.dat" "$work/floor.txt")
+bare_long=$(count /dev/null "$build_dir/bench/baseline_rows" "$long_first_hour" "$long_last_hour")
+bare_long_rows=$(wc -l < "$work/stdout")
+bare_short=$(count /dev/null "$build_dir/bench/baseline_rows" 0 0)
+bare_short_rows=$(wc -l < "$work/stdout")
+
 awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr="$long_rows" \
     -v cs="$csv_short" -v cl="$csv_long" -v js="$json_short" -v jl="$json_long" \
-    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" 'BEGIN {
+    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" \
+    -v fs="$floor_start" -v bl="$bare_long" -v blr="$bare_long_rows" -v bs="$bare_short" -v bsr="$bare_short_rows" 'BEGIN {
   rows = lr - sr
   row = (long - short) / rows; csv = (cl - cs) / rows; json = (jl - js) / rows
+  bare = (bl - bs) / (blr - bsr)
   judged = once ? ", not judged with --once" : ""
   printf "start-up, a run of %d rows:  %d instructions (goal at most %d%s)\n", sr, short, sg, judged
+  printf "  its floor, the same system calls alone: %d instructions\n", fs
   printf "a report row:               %.0f instructions (goal at most %d%s)\n", row, rg, judged
+  printf "  the plain to_chars baseline's row: %.0f instructions\n", bare
   printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
   printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
   exit (!once && (short > sg || row > rg || csv > cg || json > jg))

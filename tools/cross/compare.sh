@@ -135,8 +135,13 @@ done
 
 failed=0
 
-# ---- arm64: no fused multiply-add in the product's code.
-fused_pattern='\s(fmadd|fmsub|fnmadd|fnmsub|fmla|fmls)\s'
+# ---- arm64: no fused multiply-add in the product's code. The correctly
+# ---- rounded math functions (solar/rounded_*, precise_*, wide_float) are the
+# ---- one exception: their exact products (double_double.h) call std::fma by
+# ---- name where the processor has it, and an exact product is the same
+# ---- however it is made; no contraction made any of them (-ffp-contract=off).
+fused_pattern='[[:space:]](fmadd|fmsub|fnmadd|fnmsub|fmla|fmls)[[:space:]]'
+exact_products='^(rounded_|precise_|wide_float)'
 if [[ " ${arches[*]} " = *" arm64 "* ]]; then
   libraries=("$build"/arm64/*/lib*.a)
   if [ ! -f "$build/arm64/solar/libsolar.a" ]; then
@@ -145,10 +150,14 @@ if [[ " ${arches[*]} " = *" arm64 "* ]]; then
   fi
   for library in "${libraries[@]}"; do
     aarch64-linux-gnu-objdump -d "$library" >"$build/arm64.disassembly"
-    fused=$(grep -Ec "$fused_pattern" "$build/arm64.disassembly" || true)
-    echo "arm64: $fused fused multiply-adds in ${library#"$build"/arm64/}"
+    # Each member's fused instructions, those of the exact products apart.
+    read -r fused deliberate < <(awk -v pattern="$fused_pattern" -v exact="$exact_products" '
+      /file format/ { member = $1; sub(/:$/, "", member); next }
+      $0 ~ pattern { if (member ~ exact) deliberate++; else { fused++; print > "/dev/stderr" } }
+      END { print fused + 0, deliberate + 0 }' "$build/arm64.disassembly" 2>"$build/arm64.fused")
+    echo "arm64: $fused fused multiply-adds in ${library#"$build"/arm64/}$( ((deliberate)) && echo " (and $deliberate std::fma of the math functions' exact products)")"
     if [ "$fused" -ne 0 ]; then
-      grep -E "$fused_pattern" "$build/arm64.disassembly" | head -10
+      head -10 "$build/arm64.fused"
       failed=1
     fi
   done
@@ -165,22 +174,27 @@ field_writer_tests+=':EveryRoundingMode/*:Convert*'
 # then), where the same abort without the fork ends at once. What they check,
 # that the process stops, is no matter of arithmetic.
 unit_filter() { # FILTER
-  echo "$1-*DeathTest.*"
+  case $1 in
+    *-*) echo "$1:*DeathTest.*" ;;
+    *) echo "$1-*DeathTest.*" ;;
+  esac
 }
-# A run that still outlives this is stopped and counts as failed.
-unit_seconds=300
+# A run that still outlives this is stopped and counts as failed (the math
+# functions' comparison with MPFR takes some 10 s natively, minutes under
+# emulation on a busy machine).
+unit_seconds=600
 # One test program under emulation, its verdict in a file of its own: the
 # programs run side by side (each is one process), the verdicts are printed
 # in order once all have ended.
-unit_run() { # ARCH PROGRAM FILTER
-  local arch=$1 program=$2 log=$build/$1-$2.log
+unit_run() { # ARCH PROGRAM FILTER RUN
+  local arch=$1 program=$2 log=$build/$1-$2-$4.log
   if timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
        --gtest_filter="$(unit_filter "$3")" >"$log" 2>&1; then
-    echo "$arch: $program under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped" \
+    echo "$arch: $program ($3) under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped" \
       >"$log.verdict"
   else
     { grep -E '^\[  FAILED|Failure' "$log" | head -20 || true
-      echo "$arch: $program failed under emulation (the whole output: $log)"; } >"$log.verdict"
+      echo "$arch: $program ($3) failed under emulation (the whole output: $log)"; } >"$log.verdict"
     return 1
   fi
 }
@@ -192,18 +206,20 @@ for arch in "${arches[@]}"; do
         -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake" >"$build/$arch-tests.configure.log"
   cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/$arch-tests.build.log" ||
     { cat "$build/$arch-tests.build.log" >&2; echo "the $arch unit tests did not build" >&2; exit 1; }
-  unit_runs+=("$arch solar_tests *" "$arch textio_tests $field_writer_tests")
+  # The math functions against MPFR in a process of their own, beside the rest.
+  unit_runs+=("$arch solar_tests RoundedMath.*" "$arch solar_tests *-RoundedMath.*"
+              "$arch textio_tests $field_writer_tests")
 done
 unit_pids=()
-for run in "${unit_runs[@]}"; do
-  read -r arch program filter <<<"$run"
-  unit_run "$arch" "$program" "$filter" &
+for i in "${!unit_runs[@]}"; do
+  read -r arch program filter <<<"${unit_runs[$i]}"
+  unit_run "$arch" "$program" "$filter" "$i" &
   unit_pids+=($!)
 done
 for i in "${!unit_runs[@]}"; do
   wait "${unit_pids[$i]}" || failed=1
   read -r arch program filter <<<"${unit_runs[$i]}"
-  cat "$build/$arch-$program.log.verdict"
+  cat "$build/$arch-$program-$i.log.verdict"
 done
 
 if [ "$sweep_wanted" = no ]; then
