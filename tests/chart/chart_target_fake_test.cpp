@@ -76,11 +76,10 @@ TEST(ChartTargetOnTheFake, EachKindOfNodeIsReplacedWrittenStraightToOrRefused) {
         {"a link to nothing yet: its target is made",
          [](FakeFileSystem& files) { files.addLink("/work/ahead.svg", "later.svg"); }, "/work/ahead.svg",
          TargetKind::replaceable, "/work/later.svg", false, false, ""},
-        {"a FIFO", [](FakeFileSystem& files) { files.addNode("/work/chart.fifo", NodeType::fifo); },
-         "/work/chart.fifo", TargetKind::straight, "/work/chart.fifo", false, false, ""},
-        {"a character device",
-         [](FakeFileSystem& files) { files.addNode("/work/null", NodeType::characterDevice); }, "/work/null",
-         TargetKind::straight, "/work/null", false, false, ""},
+        {"a FIFO", [](FakeFileSystem& files) { files.addNode("/work/chart.fifo", NodeType::fifo); }, "/work/chart.fifo",
+         TargetKind::straight, "/work/chart.fifo", false, false, ""},
+        {"a character device", [](FakeFileSystem& files) { files.addNode("/work/null", NodeType::characterDevice); },
+         "/work/null", TargetKind::straight, "/work/null", false, false, ""},
         {"a link to a character device: the link is written through",
          [](FakeFileSystem& files) {
              files.addNode("/work/tty", NodeType::characterDevice);
@@ -102,9 +101,8 @@ TEST(ChartTargetOnTheFake, EachKindOfNodeIsReplacedWrittenStraightToOrRefused) {
              standardOutputTo(files, "/work/old.svg");
          },
          "/dev/stdout", TargetKind::straight, "/dev/stdout", true, false, ""},
-        {"a block device",
-         [](FakeFileSystem& files) { files.addNode("/work/disk", NodeType::blockDevice); }, "/work/disk",
-         TargetKind::refused, "", false, false,
+        {"a block device", [](FakeFileSystem& files) { files.addNode("/work/disk", NodeType::blockDevice); },
+         "/work/disk", TargetKind::refused, "", false, false,
          "a block device: a chart goes to a file, a FIFO or a character device"},
         {"a link to itself", [](FakeFileSystem& files) { files.addLink("/work/loop.svg", "loop.svg"); },
          "/work/loop.svg", TargetKind::refused, "", false, false, "Too many levels of symbolic links"},
@@ -151,7 +149,10 @@ TEST(ChartFilesOnTheFake, EachKindOfNodeGetsTheWholeChartOrIsLeftAsItWas) {
              oldChart(files);
              files.mostBytesPerWrite = 3;
          },
-         "chart.svg", "", "/work", {{"chart.svg", kChart}}},
+         "chart.svg",
+         "",
+         "/work",
+         {{"chart.svg", kChart}}},
         {"a chain of links: its last target replaced, every link left as it was",
          [&](FakeFileSystem& files) {
              files.addFolder("/work/charts");
@@ -159,77 +160,120 @@ TEST(ChartFilesOnTheFake, EachKindOfNodeGetsTheWholeChartOrIsLeftAsItWas) {
              files.addLink("/work/chart.svg", "charts/link.svg");
              files.addLink("/work/charts/link.svg", "/work/charts/real.svg");
          },
-         "/work/chart.svg", "", "/work/charts", {{"link.svg", ""}, {"real.svg", kChart}}},
+         "/work/chart.svg",
+         "",
+         "/work/charts",
+         {{"link.svg", ""}, {"real.svg", kChart}}},
         {"a link to nothing yet makes its target",
-         [](FakeFileSystem& files) { files.addLink("/work/chart.svg", "made.svg"); }, "/work/chart.svg", "", "/work",
+         [](FakeFileSystem& files) { files.addLink("/work/chart.svg", "made.svg"); },
+         "/work/chart.svg",
+         "",
+         "/work",
          {{"chart.svg", ""}, {"made.svg", kChart}}},
         {"a hard link: the name given gets the new chart, the other keeps the old one whole",
          [&](FakeFileSystem& files) {
              oldChart(files);
              files.addHardLink("/work/copy.svg", "/work/chart.svg");
          },
-         "/work/chart.svg", "", "/work", {{"chart.svg", kChart}, {"copy.svg", kOldChart}}},
+         "/work/chart.svg",
+         "",
+         "/work",
+         {{"chart.svg", kChart}, {"copy.svg", kOldChart}}},
         {"a read-only chart is left as the shell's > would leave it",
          [&](FakeFileSystem& files) {
              oldChart(files);
              files.node("/work/chart.svg")->writable = false;
          },
-         "/work/chart.svg", "Permission denied", "/work", {{"chart.svg", kOldChart}}},
-        {"a full disk", [&](FakeFileSystem& files) {
+         "/work/chart.svg",
+         "Permission denied",
+         "/work",
+         {{"chart.svg", kOldChart}}},
+        {"a full disk",
+         [&](FakeFileSystem& files) {
              oldChart(files);
              files.diskBytesLeft = 10;
          },
-         "/work/chart.svg", "No space left on device", "/work", {{"chart.svg", kOldChart}}},
-        {"a file-size limit", [&](FakeFileSystem& files) {
+         "/work/chart.svg",
+         "No space left on device",
+         "/work",
+         {{"chart.svg", kOldChart}}},
+        {"a file-size limit",
+         [&](FakeFileSystem& files) {
              oldChart(files);
              files.fileSizeLimit = 10;
          },
-         "/work/chart.svg", "File too large", "/work", {{"chart.svg", kOldChart}}},
+         "/work/chart.svg",
+         "File too large",
+         "/work",
+         {{"chart.svg", kOldChart}}},
         {"a FIFO gets the whole chart, in pieces, and stays a FIFO",
          [](FakeFileSystem& files) {
              files.addNode("/work/chart.fifo", NodeType::fifo);
              files.mostBytesPerWrite = 4;
          },
-         "/work/chart.fifo", "", "/work", {{"chart.fifo", kChart}}},
+         "/work/chart.fifo",
+         "",
+         "/work",
+         {{"chart.fifo", kChart}}},
         {"a FIFO whose reader has gone",
          [](FakeFileSystem& files) { files.addNode("/work/chart.fifo", NodeType::fifo).writeError = EPIPE; },
-         "/work/chart.fifo", "Broken pipe", "/work", {{"chart.fifo", ""}}},
+         "/work/chart.fifo",
+         "Broken pipe",
+         "/work",
+         {{"chart.fifo", ""}}},
         {"a device that discards (as /dev/null)",
          [](FakeFileSystem& files) { files.addNode("/work/null", NodeType::characterDevice).discards = true; },
-         "/work/null", "", "/work", {{"null", ""}}},
+         "/work/null",
+         "",
+         "/work",
+         {{"null", ""}}},
         {"a device that is full (as /dev/full)",
-         [](FakeFileSystem& files) {
-             files.addNode("/work/full", NodeType::characterDevice).writeError = ENOSPC;
-         },
-         "/work/full", "No space left on device", "/work", {{"full", ""}}},
+         [](FakeFileSystem& files) { files.addNode("/work/full", NodeType::characterDevice).writeError = ENOSPC; },
+         "/work/full",
+         "No space left on device",
+         "/work",
+         {{"full", ""}}},
         {"a block device",
-         [](FakeFileSystem& files) { files.addNode("/work/disk", NodeType::blockDevice); }, "/work/disk",
-         "a block device: a chart goes to a file, a FIFO or a character device", "/work", {{"disk", ""}}},
-        {"a folder", [](FakeFileSystem& files) { files.addFolder("/work/chart.svg"); }, "/work/chart.svg",
-         "Is a directory", "/work", {{"chart.svg", ""}}},
+         [](FakeFileSystem& files) { files.addNode("/work/disk", NodeType::blockDevice); },
+         "/work/disk",
+         "a block device: a chart goes to a file, a FIFO or a character device",
+         "/work",
+         {{"disk", ""}}},
+        {"a folder",
+         [](FakeFileSystem& files) { files.addFolder("/work/chart.svg"); },
+         "/work/chart.svg",
+         "Is a directory",
+         "/work",
+         {{"chart.svg", ""}}},
         {"/dev/stdout on a log: at its end, the log not replaced",
          [&](FakeFileSystem& files) {
              oldChart(files);
              standardOutputTo(files, "/work/chart.svg");
          },
-         "/dev/stdout", "", "/work", {{"chart.svg", kOldChart + kChart}}},
+         "/dev/stdout",
+         "",
+         "/work",
+         {{"chart.svg", kOldChart + kChart}}},
         {"a missing folder", nullptr, "/work/missing/chart.svg", "No such file or directory", "/work", {}},
         {"a folder that lets no new file be made in it",
          [](FakeFileSystem& files) { files.addFolder("/work/locked").createError = EACCES; },
          "/work/locked/chart.svg",
          std::string("its folder /work/locked lets no new file be made in it: Permission denied (") + kWrittenBeside +
              ")",
-         "/work/locked", {}},
+         "/work/locked",
+         {}},
         {"the current folder lets no new file be made in it",
-         [](FakeFileSystem& files) { files.node("/work")->createError = EACCES; }, "chart.svg",
-         std::string("the current folder lets no new file be made in it: Permission denied (") + kWrittenBeside +
-             ")",
-         "/work", {}},
-        {"a read-only file system", [](FakeFileSystem& files) { files.node("/work")->createError = EROFS; },
+         [](FakeFileSystem& files) { files.node("/work")->createError = EACCES; },
+         "chart.svg",
+         std::string("the current folder lets no new file be made in it: Permission denied (") + kWrittenBeside + ")",
+         "/work",
+         {}},
+        {"a read-only file system",
+         [](FakeFileSystem& files) { files.node("/work")->createError = EROFS; },
          "/work/chart.svg",
-         std::string("its folder /work lets no new file be made in it: Read-only file system (") + kWrittenBeside +
-             ")",
-         "/work", {}},
+         std::string("its folder /work lets no new file be made in it: Read-only file system (") + kWrittenBeside + ")",
+         "/work",
+         {}},
         {"another user's chart in a sticky folder",
          [](FakeFileSystem& files) {
              FakeNode& shared = files.addFolder("/work/shared");
@@ -240,19 +284,24 @@ TEST(ChartFilesOnTheFake, EachKindOfNodeGetsTheWholeChartOrIsLeftAsItWas) {
          "/work/shared/chart.svg",
          std::string("its folder /work/shared does not let it be replaced: Operation not permitted (") +
              kWrittenBeside + "; a sticky folder lets only the file's owner or the folder's do that)",
-         "/work/shared", {{"chart.svg", kOldChart}}},
+         "/work/shared",
+         {{"chart.svg", kOldChart}}},
         {"a folder that refuses the rename, not sticky",
          [](FakeFileSystem& files) {
              files.addFolder("/work/held").renameError = EPERM;
              files.addFile("/work/held/chart.svg", kOldChart);
          },
          "/work/held/chart.svg",
-         std::string("its folder /work/held does not let it be replaced: Operation not permitted (") +
-             kWrittenBeside + ")",
-         "/work/held", {{"chart.svg", kOldChart}}},
+         std::string("its folder /work/held does not let it be replaced: Operation not permitted (") + kWrittenBeside +
+             ")",
+         "/work/held",
+         {{"chart.svg", kOldChart}}},
         {"a name as long as the folder holds: the temporary name is cut to fit",
          [](FakeFileSystem& files) { files.addFolder("/work/short").nameLimit = 20; },
-         "/work/short/exactly-twenty-b.svg", "", "/work/short", {{"exactly-twenty-b.svg", kChart}}},
+         "/work/short/exactly-twenty-b.svg",
+         "",
+         "/work/short",
+         {{"exactly-twenty-b.svg", kChart}}},
     };
     for (const WriteCase& c : cases) {
         FakeFileSystem files;
@@ -283,8 +332,8 @@ TEST(ChartFilesOnTheFake, TheReplacementKeepsTheOldModeGroupAndOwnerAsFarAsAllow
     } cases[] = {
         {"mode and a group of ours kept", 0640, chartfake::kUser, chartfake::kSharedGroup, false, 0640,
          chartfake::kUser, chartfake::kSharedGroup},
-        {"set-user-ID, set-group-ID and sticky not carried over", 07755, chartfake::kUser, chartfake::kUserGroup,
-         false, 0755, chartfake::kUser, chartfake::kUserGroup},
+        {"set-user-ID, set-group-ID and sticky not carried over", 07755, chartfake::kUser, chartfake::kUserGroup, false,
+         0755, chartfake::kUser, chartfake::kUserGroup},
         {"another's file: its group kept, the owner ours", 0666, 0, chartfake::kSharedGroup, false, 0666,
          chartfake::kUser, chartfake::kSharedGroup},
         {"a group we are not in: ours", 0664, 0, 0, false, 0664, chartfake::kUser, chartfake::kUserGroup},

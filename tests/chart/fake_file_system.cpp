@@ -147,9 +147,7 @@ FakeFileSystem::Found FakeFileSystem::find(const std::string& path, bool followL
     return {0, current, nodes_.at(current)};
 }
 
-std::shared_ptr<FakeNode> FakeFileSystem::folderOf(const std::string& name) const {
-    return nodes_.at(parentOf(name));
-}
+std::shared_ptr<FakeNode> FakeFileSystem::folderOf(const std::string& name) const { return nodes_.at(parentOf(name)); }
 
 namespace {
 
@@ -294,8 +292,7 @@ int FakeFileSystem::putInPlace(const std::string& temporary, const std::string& 
 
 void FakeFileSystem::stop(int signal) {
     const std::string temporary = temporary_;
-    const chart::StopAction action =
-        chart::stopActionFor(signal, temporary.c_str(), writingStraight_, chartInPlace_);
+    const chart::StopAction action = chart::stopActionFor(signal, temporary.c_str(), writingStraight_, chartInPlace_);
     if (action.removes != nullptr) remove(action.removes);
     for (const std::string_view piece : action.line) standardError += piece;
     throw FakeStop{signal};

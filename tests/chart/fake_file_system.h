@@ -24,7 +24,7 @@ inline constexpr std::uint64_t kDiskDevice = 1;
 inline constexpr std::uint64_t kDescriptorTableDevice = 2;  // where descriptor links stand (/proc)
 inline constexpr unsigned kUser = 1000;                     // the user the chart program runs as
 inline constexpr unsigned kUserGroup = 1000;
-inline constexpr unsigned kSharedGroup = 1001;  // another group the user is a member of
+inline constexpr unsigned kSharedGroup = 1001;     // another group the user is a member of
 inline constexpr unsigned kUmaskedNewMode = 0644;  // 0666 less the usual umask 022
 
 // Thrown by a scripted stop, once the handler's work is done.
@@ -39,11 +39,11 @@ struct FakeNode {
     unsigned mode = 0644;
     unsigned owner = kUser;
     unsigned group = kUserGroup;
-    std::string contents;    // a file's bytes; what a FIFO's reader or a device received
-    std::string linkText;    // a link's text
-    bool writable = true;    // whether this user may write it (a read-only file: false)
-    int writeError = 0;      // what every write answers (ENOSPC: /dev/full; EPIPE: a FIFO's reader gone)
-    bool discards = false;   // a device that takes bytes and keeps none (/dev/null)
+    std::string contents;   // a file's bytes; what a FIFO's reader or a device received
+    std::string linkText;   // a link's text
+    bool writable = true;   // whether this user may write it (a read-only file: false)
+    int writeError = 0;     // what every write answers (ENOSPC: /dev/full; EPIPE: a FIFO's reader gone)
+    bool discards = false;  // a device that takes bytes and keeps none (/dev/null)
     // A descriptor's link (under /proc): the node it stands for, whatever its text.
     std::shared_ptr<FakeNode> standsFor;
     // A folder's answers.
@@ -71,8 +71,8 @@ public:
     // The names in a folder, sorted.
     std::vector<std::string> namesIn(const std::string& folder) const;
 
-    std::int64_t diskBytesLeft = -1;  // bytes the disk still takes, for all regular files (-1: unlimited)
-    std::int64_t fileSizeLimit = -1;  // bytes a regular file may hold (-1: unlimited); EFBIG past it
+    std::int64_t diskBytesLeft = -1;    // bytes the disk still takes, for all regular files (-1: unlimited)
+    std::int64_t fileSizeLimit = -1;    // bytes a regular file may hold (-1: unlimited); EFBIG past it
     std::size_t mostBytesPerWrite = 0;  // at most this many bytes taken by one write (0: all)
     bool mayGiveFilesAway = false;      // a change of owner allowed, as for root
     int stopAtWrite = 0;                // the write (1, 2, ...) a SIGINT arrives in (0: none)
@@ -105,7 +105,7 @@ public:
 private:
     struct Found {
         int error = 0;
-        std::string name;  // the name reached, every link on the way followed
+        std::string name;                // the name reached, every link on the way followed
         std::shared_ptr<FakeNode> node;  // nullptr: nothing by that name (yet), in an existing folder
     };
     struct OpenFile {
