@@ -105,8 +105,9 @@ bench:
 fuzz:
 	CXX=clang++ $(CONFIGURE) -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=OFF -DSOLARGEOM_FUZZ=ON
 	$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
-	mkdir -p $(BUILD)/fuzz/corpus
-	./$(BUILD)/fuzz/tests/fuzz/free_form_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(BUILD)/fuzz/corpus tests/fuzz/corpus
+	mkdir -p $(BUILD)/fuzz/free_form_corpus
+	./$(BUILD)/fuzz/tests/fuzz_free_form/free_form_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(BUILD)/fuzz/free_form_corpus tests/fuzz_free_form/corpus
 	mkdir -p $(BUILD)/fuzz/dialogue_corpus
 	./$(BUILD)/fuzz/tests/fuzz_dialogue/dialogue_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  -dict=tests/fuzz_dialogue/dialogue.dict $(BUILD)/fuzz/dialogue_corpus tests/fuzz_dialogue/corpus

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_file_system.h"
+
 namespace chart {
 
 struct FileOutcome {
@@ -23,12 +25,14 @@ struct FileOutcome {
 };
 
 // The chart to the path the user named, as chart_target.h says.
-FileOutcome writeChart(const std::string& named, std::string_view bytes);
+FileOutcome writeChart(const std::string& named, std::string_view bytes, ChartFileSystem& files);
+FileOutcome writeChart(const std::string& named, std::string_view bytes);  // on the system's own
 
 // `target` (nothing or a regular file) replaced by a file of `bytes`, with
 // the old file's permission bits, owner and group as far as the system
 // allows; a new file has 0666 less the umask.
-FileOutcome replaceFile(const std::string& target, std::string_view bytes);
+FileOutcome replaceFile(const std::string& target, std::string_view bytes, ChartFileSystem& files);
+FileOutcome replaceFile(const std::string& target, std::string_view bytes);  // on the system's own
 
 FileOutcome writeStandardOutput(std::string_view bytes);
 

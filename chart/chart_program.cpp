@@ -57,9 +57,9 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when the chart is written, 2 when it is not (the reason on\n"
     "standard error; an existing CHART.svg is left as it was).\n";
 
-int refuse(std::string_view reason) {
+companion::ExitStatus refuse(std::string_view reason) {
     companion::tellFailure(kProgramName, reason);
-    return kChartRefused;
+    return companion::ExitStatus::refused;
 }
 
 std::string aboutFile(std::string_view name, std::string_view reason) {
@@ -244,7 +244,7 @@ std::string ownInputFailure(const Command& command) {
 
 }  // namespace
 
-int runChartProgram(std::span<const std::string_view> arguments) {
+companion::ExitStatus runChartProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
     if (command.request != companion::Request::run)
         return companion::answerRequest(command.request, kProgramName, kHelp);
@@ -265,7 +265,7 @@ int runChartProgram(std::span<const std::string_view> arguments) {
         const std::string target = command.chart ? *command.chart : "standard output";
         return refuse(aboutFile(target, "cannot write the chart: " + outcome.failure));
     }
-    return kChartDone;
+    return companion::ExitStatus::done;
 }
 
 }  // namespace chart

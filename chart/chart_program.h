@@ -14,9 +14,9 @@
 // report or is cut short, a row that does not read, reports of different
 // sites, more days than a chart holds, a chart that cannot be written) is
 // one line on the standard error, "solargeom-chart: " and the reason, and
-// exit status kChartRefused; nothing is written then, and an existing
-// CHART.svg is left as it was. --help and --version write to the standard
-// output and end with kChartDone.
+// the status refused (companion/exit_status.h); nothing is written then, and
+// an existing CHART.svg is left as it was. --help and --version write to
+// the standard output and end with done.
 
 #include <span>
 #include <string_view>
@@ -25,14 +25,10 @@
 
 namespace chart {
 
-inline constexpr int kChartDone = companion::kStatusDone;  // exit status: the chart is written
-inline constexpr int kChartRefused =
-    companion::kStatusRefused;  // exit status: nothing written, the reason on standard error
-
 inline constexpr std::string_view kUsage =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 
 // `arguments` follow the program's name. Returns the exit status.
-int runChartProgram(std::span<const std::string_view> arguments);
+companion::ExitStatus runChartProgram(std::span<const std::string_view> arguments);
 
 }  // namespace chart

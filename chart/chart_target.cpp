@@ -1,9 +1,5 @@
 #include "chart/chart_target.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,9 +7,7 @@
 namespace chart {
 namespace {
 
-constexpr int kMostLinksFollowed = 40;          // as the system's own limit on one path
-constexpr std::size_t kLongestLinkText = 4096;  // PATH_MAX on Linux
-constexpr const char* kProcessTable = "/proc";  // where the system shows each process's descriptors
+constexpr int kMostLinksFollowed = 40;  // as the system's own limit on one path
 
 ChartTarget refusedTarget(int error) {
     ChartTarget target;
@@ -31,58 +25,54 @@ ChartTarget straightTarget(const std::string& named, bool regularFile = false) {
 
 // Whether a link is one of the process table's own (/proc/self/fd/1, which
 // /dev/stdout leads to): it stands for an open descriptor, whatever its text.
-bool descriptorLink(const struct stat& link) {
-    struct stat table {};
-    return ::stat(kProcessTable, &table) == 0 && link.st_dev == table.st_dev;
+bool descriptorLink(const NodeStatus& link, ChartFileSystem& files) {
+    const std::optional<std::uint64_t> table = files.descriptorTableDevice();
+    return table && link.device == *table;
 }
 
 // The text of the link at `path`, read against the link's own folder.
-std::optional<std::string> linkTarget(const std::string& path, int& error) {
-    std::array<char, kLongestLinkText> text{};
-    const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
-    if (length < 0 || static_cast<std::size_t>(length) == text.size()) {
-        error = length < 0 ? errno : ENAMETOOLONG;
-        return std::nullopt;
-    }
-    const std::filesystem::path link(std::string(text.data(), static_cast<std::size_t>(length)));
+std::optional<std::string> linkTarget(const std::string& path, ChartFileSystem& files, int& error) {
+    std::string text;
+    error = files.linkText(path, text);
+    if (error != 0) return std::nullopt;
+    const std::filesystem::path link(text);
     if (link.is_absolute()) return link.string();
     return (std::filesystem::path(path).parent_path() / link).string();
 }
 
-bool sameNode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 }  // namespace
 
-ChartTarget findChartTarget(const std::string& named) {
+ChartTarget findChartTarget(const std::string& named, ChartFileSystem& files) {
     // First as the system sees the name, every link followed by it.
-    struct stat seen {};
-    const bool exists = ::stat(named.c_str(), &seen) == 0;
-    if (!exists && errno != ENOENT) return refusedTarget(errno);
-    if (exists && S_ISBLK(seen.st_mode)) {
+    NodeStatus seen;
+    const int seenError = files.status(named, seen);
+    const bool exists = seenError == 0;
+    if (!exists && seenError != ENOENT) return refusedTarget(seenError);
+    if (exists && seen.type == NodeType::blockDevice) {
         ChartTarget target;
         target.failure = "a block device: a chart goes to a file, a FIFO or a character device";
         return target;
     }
-    if (exists && !S_ISREG(seen.st_mode)) return straightTarget(named);
+    if (exists && seen.type != NodeType::regular) return straightTarget(named);
 
     // A regular file or nothing: follow the links by their text to the name
     // that the new file must take.
     std::string path = named;
     for (int followed = 0;; ++followed) {
-        struct stat here {};
-        if (::lstat(path.c_str(), &here) != 0) {
-            if (errno != ENOENT) return refusedTarget(errno);
+        NodeStatus here;
+        if (const int error = files.linkStatus(path, here); error != 0) {
+            if (error != ENOENT) return refusedTarget(error);
             if (exists) return straightTarget(named, true);  // a link only the system can read
             break;                                           // nothing there: a new file
         }
-        if (!S_ISLNK(here.st_mode)) {
-            if (!exists || !sameNode(here, seen)) return straightTarget(named, exists);
+        if (here.type != NodeType::symbolicLink) {
+            if (!exists || !here.sameNode(seen)) return straightTarget(named, exists);
             break;
         }
-        if (exists && descriptorLink(here)) return straightTarget(named, true);
+        if (exists && descriptorLink(here, files)) return straightTarget(named, true);
         if (followed == kMostLinksFollowed) return refusedTarget(ELOOP);
         int error = 0;
-        const std::optional<std::string> next = linkTarget(path, error);
+        const std::optional<std::string> next = linkTarget(path, files, error);
         if (!next) return refusedTarget(error);
         path = *next;
     }
@@ -92,5 +82,7 @@ ChartTarget findChartTarget(const std::string& named) {
     if (exists) target.existing = seen;
     return target;
 }
+
+ChartTarget findChartTarget(const std::string& named) { return findChartTarget(named, posixFileSystem()); }
 
 }  // namespace chart

@@ -20,10 +20,10 @@
 // any link whose text does not lead to the file the system finds: then only
 // the system knows what it stands for.
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
+
+#include "chart/chart_file_system.h"
 
 namespace chart {
 
@@ -35,12 +35,14 @@ enum class TargetKind {
 
 struct ChartTarget {
     TargetKind kind = TargetKind::refused;
-    std::string path;                     // where to write: the links' final target, or the name given
-    std::optional<struct stat> existing;  // the regular file being replaced, when there is one
-    bool appendToFile = false;            // straight to a regular file: at its end
+    std::string path;                    // where to write: the links' final target, or the name given
+    std::optional<NodeStatus> existing;  // the regular file being replaced, when there is one
+    bool appendToFile = false;           // straight to a regular file: at its end
     std::string failure;
 };
 
+ChartTarget findChartTarget(const std::string& named, ChartFileSystem& files);
+// On the system's own file system.
 ChartTarget findChartTarget(const std::string& named);
 
 }  // namespace chart

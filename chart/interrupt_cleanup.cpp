@@ -38,12 +38,9 @@ void writeError(std::string_view text) {
 }
 
 extern "C" void stopCleanly(int signal) {
-    if (chartInPlace == 0) {
-        if (temporaryPath[0] != '\0') ::unlink(temporaryPath);
-        writeError("solargeom-chart: stopped by ");
-        writeError(signalName(signal));
-        writeError(writingStraight != 0 ? ": the chart is cut short\n" : ": no chart written\n");
-    }
+    const StopAction action = stopActionFor(signal, temporaryPath, writingStraight != 0, chartInPlace != 0);
+    if (action.removes != nullptr) ::unlink(action.removes);
+    for (const std::string_view piece : action.line) writeError(piece);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
@@ -56,6 +53,15 @@ sigset_t stoppingSignals() {
 }
 
 }  // namespace
+
+StopAction stopActionFor(int signal, const char* temporaryPath, bool writingStraight, bool chartInPlace) {
+    StopAction action;
+    if (chartInPlace) return action;
+    if (temporaryPath[0] != '\0') action.removes = temporaryPath;
+    action.line = {"solargeom-chart: stopped by ", signalName(signal),
+                   writingStraight ? ": the chart is cut short\n" : ": no chart written\n"};
+    return action;
+}
 
 StoppingSignalsHeld::StoppingSignalsHeld() {
     const sigset_t set = stoppingSignals();

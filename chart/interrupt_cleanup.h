@@ -23,7 +23,24 @@
 
 #include <signal.h>
 
+#include <array>
+#include <string_view>
+
 namespace chart {
+
+// What a stop does at a given moment of the writing, as one rule that the
+// signal handler and the tests' fake file system share: the file it
+// removes (none: nullptr) and the line it writes on the standard error, in
+// pieces (all empty: it says nothing).
+struct StopAction {
+    const char* removes = nullptr;
+    std::array<std::string_view, 3> line{};
+};
+
+// `temporaryPath`: the temporary file's name while it exists, else empty;
+// `writingStraight`: the chart goes straight to a FIFO or a device;
+// `chartInPlace`: the finished chart has replaced its target.
+StopAction stopActionFor(int signal, const char* temporaryPath, bool writingStraight, bool chartInPlace);
 
 // Installs the handlers; call once at the start of the program.
 void installInterruptCleanup();

@@ -10,5 +10,5 @@
 int main(int argc, char** argv) {
     chart::installInterruptCleanup();
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return chart::runChartProgram(arguments);
+    return companion::exitCode(chart::runChartProgram(arguments));
 }

@@ -1,7 +1,5 @@
 #include "chart/temporary_name.h"
 
-#include <unistd.h>
-
 #include "companion/code_points.h"
 
 namespace chart {
@@ -19,11 +17,6 @@ std::string temporaryName(std::string_view targetName, std::string_view digits, 
     name += kTemporaryInfix;
     name += digits;
     return name;
-}
-
-std::size_t nameLimitOf(const std::string& folder) {
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<std::size_t>(limit) : kUsualNameLimit;
 }
 
 }  // namespace chart

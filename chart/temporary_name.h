@@ -30,7 +30,4 @@ inline constexpr std::size_t kUsualNameLimit = 255;  // bytes
 // `nameLimit` bytes.
 std::string temporaryName(std::string_view targetName, std::string_view digits, std::size_t nameLimit);
 
-// The name limit of the file system that holds `folder`, in bytes.
-std::size_t nameLimitOf(const std::string& folder);
-
 }  // namespace chart

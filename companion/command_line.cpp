@@ -68,13 +68,13 @@ OptionValue ArgumentReader::valueOf(const ValuedOption& option) {
     return options_ ? readOptionValue(option, arguments_, at_, value_) : OptionValue::notThisOption;
 }
 
-int answerRequest(Request request, std::string_view program, std::string_view help) {
+ExitStatus answerRequest(Request request, std::string_view program, std::string_view help) {
     const std::string text =
         request == Request::help ? std::string(help) : std::string(program) + " " + SOLARGEOM_VERSION + "\n";
     const std::string failure = writeStandardOutput(text);
-    if (failure.empty()) return kStatusDone;
+    if (failure.empty()) return ExitStatus::done;
     tellFailure(program, "standard output: " + failure);
-    return kStatusRefused;
+    return ExitStatus::refused;
 }
 
 void tellFailure(std::string_view program, std::string_view reason) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "companion/exit_status.h"
+
 namespace companion {
 
 enum class ArgumentKind { name, endOfOptions, help, version, option };
@@ -77,10 +79,9 @@ private:
     std::string_view value_;
 };
 
-// Writes the help or "<program> <version>" on the standard output:
-// kStatusDone, or kStatusRefused with the failure line when it cannot be
-// written (exit_status.h).
-int answerRequest(Request request, std::string_view program, std::string_view help);
+// Writes the help or "<program> <version>" on the standard output: done,
+// or refused with the failure line when it cannot be written.
+ExitStatus answerRequest(Request request, std::string_view program, std::string_view help);
 
 // "<program>: <reason>" and a line end, on the standard error.
 void tellFailure(std::string_view program, std::string_view reason);

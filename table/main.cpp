@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     // A file-size limit is a failed write told on one line, not a silent death.
     companion::ignoreFileSizeSignal();
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return table::runTableProgram(arguments);
+    return companion::exitCode(table::runTableProgram(arguments));
 }

@@ -63,9 +63,9 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when every report is written, 2 when one is not (the reason on\n"
     "standard error; nothing of that report on standard output).\n";
 
-int refuse(std::string_view reason) {
+companion::ExitStatus refuse(std::string_view reason) {
     companion::tellFailure(kProgramName, reason);
-    return kTableRefused;
+    return companion::ExitStatus::refused;
 }
 
 // Copies every byte it reads to a second file, so a pipe read once can be read again.
@@ -254,7 +254,7 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
 
 }  // namespace
 
-int runTableProgram(std::span<const std::string_view> arguments) {
+companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments) {
     const Command command = readCommand(arguments);
     if (command.request != companion::Request::run)
         return companion::answerRequest(command.request, kProgramName, kHelp);
@@ -276,7 +276,7 @@ int runTableProgram(std::span<const std::string_view> arguments) {
         }
     }
     if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
-    return kTableDone;
+    return companion::ExitStatus::done;
 }
 
 }  // namespace table

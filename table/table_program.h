@@ -9,12 +9,12 @@
 //
 // A report is read through once to check it before any of its rows is
 // written, so a bad report gives one line on the standard error, "solargeom-
-// table: " and the reason, exit status kTableRefused, and nothing of that
-// report on the standard output (the rows of the reports before it stay
-// written; no later report is read). A report that is not a regular file (a
-// pipe, a FIFO) is copied to an unnamed temporary file while it is checked,
-// and its rows are written from the copy. Either way the memory used does
-// not depend on the report's length.
+// table: " and the reason, the status refused (companion/exit_status.h),
+// and nothing of that report on the standard output (the rows of the
+// reports before it stay written; no later report is read). A report that
+// is not a regular file (a pipe, a FIFO) is copied to an unnamed temporary
+// file while it is checked, and its rows are written from the copy. Either
+// way the memory used does not depend on the report's length.
 
 #include <span>
 #include <string_view>
@@ -23,12 +23,9 @@
 
 namespace table {
 
-inline constexpr int kTableDone = companion::kStatusDone;
-inline constexpr int kTableRefused = companion::kStatusRefused;
-
 inline constexpr std::string_view kUsage =
     "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 
-int runTableProgram(std::span<const std::string_view> arguments);
+companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments);
 
 }  // namespace table

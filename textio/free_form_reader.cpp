@@ -38,7 +38,7 @@ UnitConnection& beginRead(RunState& run, int unit) {
         // buffer holds goes out before reading starts.
         if (connection->line.pending()) {
             if (connection->outputBuffered) writeOutBuffer(run, *connection);
-            connection->line.leftForRead();
+            connection->line.endLine();
             emptyBuffer(*connection);
         }
     } else if (connection->outputBuffered) {

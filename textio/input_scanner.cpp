@@ -38,7 +38,7 @@ void InputScanner::passToNextLine() {
 }
 
 void InputScanner::finishStatement() {
-    if (connection_.recordKind == RecordKind::console) connection_.line.readTook();
+    if (connection_.recordKind == RecordKind::console) connection_.line.endLine();
 }
 
 void InputScanner::fail(int number) {

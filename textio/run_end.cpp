@@ -122,28 +122,28 @@ void stopRun(RunState& run) {
     beginStatement(run, Statement::write, &console);
     if (console.line.pending()) writeStraight(run, kScreenHandle, kLineEnd);
     writeStraight(run, kScreenHandle, kStopMessage);
-    exitRun(run, exit_status::kNormal);
+    exitRun(run, ExitStatus::normal());
 }
 
-void exitRun(RunState& run, int status) {
+void exitRun(RunState& run, ExitStatus status) {
     if (!run.ending.running()) std::abort();
-    run.ending.beginClosing(status != exit_status::kNormal);
+    run.ending.beginClosing(!status.isNormal());
     if (const failure::IoFailure failed = closeAllUnits(run)) {
         writeIoReport(run, failed);
-        status = exit_status::kIoFailure;
+        status = ExitStatus::ioFailure();
         run.ending.closeQuietly();
         (void)closeAllUnits(run);
     }
     // The division trap and the floating-point fault handling were never
     // taken over here (faults are found by testing flags), so there is
     // nothing to give back before the process ends.
-    run.os.endProcess(status);
+    run.os.endProcess(status.code());
     std::abort();  // endProcess never returns; the compiler cannot see it through the virtual call
 }
 
 void reportIoFailure(RunState& run, int number, failure::Cause cause) {
     writeIoReport(run, {number, cause});
-    exitRun(run, exit_status::kIoFailure);
+    exitRun(run, ExitStatus::ioFailure());
 }
 
 void reportMathFunctionFailure(std::string_view function, MathFailureKind kind) {
@@ -154,7 +154,7 @@ void reportMathFunctionFailure(std::string_view function, MathFailureKind kind) 
     report << kReportStart << "M620" << std::string_view(&digit, 1) << ": MATH" << kLineEnd << "- " << function
            << mathKindText(kind) << kLineEnd;
     writeDirect(run.os, kErrorHandle, report.view());
-    exitRun(run, exit_status::kMathFunctionFailure);
+    exitRun(run, ExitStatus::mathFunctionFailure());
 }
 
 void reportFloatingPointFault(FloatingPointFault fault) {
@@ -167,14 +167,14 @@ void reportFloatingPointFault(FloatingPointFault fault) {
     report << kReportStart << "M61" << std::string_view(digits, 2) << ": MATH" << kLineEnd
            << "- floating-point error: " << faultText(fault) << kLineEnd;
     writeDirect(run.os, kErrorHandle, report.view());
-    exitRun(run, exit_status::kFloatingPointBase + number);
+    exitRun(run, ExitStatus::floatingPointFault(fault));
 }
 
 void reportRuntimeFault(RunState& run) {
     ReportText report;
     report << kReportStart << "R6003" << kLineEnd << "- integer divide by 0" << kLineEnd;
     writeDirect(run.os, kErrorHandle, report.view());
-    exitRun(run, exit_status::kRuntimeFault);
+    exitRun(run, ExitStatus::runtimeFault());
 }
 
 void clearFloatingPointFaults() {

@@ -17,20 +17,44 @@
 
 namespace textio {
 
-namespace exit_status {
-inline constexpr int kNormal = 0;
-inline constexpr int kIoFailure = 1;
-inline constexpr int kMathFunctionFailure = 1;
-inline constexpr int kFloatingPointBase = 128;  // plus the fault's number
-inline constexpr int kRuntimeFault = 255;
-}  // namespace exit_status
-
 // Kinds of math-function failure; the number ends the code M620n.
 enum class MathFailureKind { domain = 1, singularity = 2, overflow = 3, underflow = 4, totalLoss = 5, partialLoss = 6 };
 
 // Floating-point faults; the number ends the code M61nn and is added to 128
 // for the exit status.
 enum class FloatingPointFault { invalid = 1, divideByZero = 3, overflow = 4 };
+
+// How the run ends, as the process's exit status: one type for every end.
+//
+//   status                       code                  when
+//   normal                       0                     the run's own end, or its STOP
+//   ioFailure                    1                     an I/O failure report (also one met while closing)
+//   mathFunctionFailure          1                     a math function's report
+//   floatingPointFault(fault)    128 + fault's number  129 invalid, 131 divide by zero, 132 overflow
+//   runtimeFault                 255                   the integer division by zero
+class ExitStatus {
+public:
+    static constexpr ExitStatus normal() { return ExitStatus(kNormal); }
+    static constexpr ExitStatus ioFailure() { return ExitStatus(kFailureReported); }
+    static constexpr ExitStatus mathFunctionFailure() { return ExitStatus(kFailureReported); }
+    static constexpr ExitStatus floatingPointFault(FloatingPointFault fault) {
+        return ExitStatus(kFloatingPointBase + static_cast<int>(fault));
+    }
+    static constexpr ExitStatus runtimeFault() { return ExitStatus(kRuntimeFault); }
+
+    constexpr bool isNormal() const { return code_ == kNormal; }
+    // The code the process ends with.
+    constexpr int code() const { return code_; }
+
+private:
+    static constexpr int kNormal = 0;
+    static constexpr int kFailureReported = 1;
+    static constexpr int kFloatingPointBase = 128;  // plus the fault's number
+    static constexpr int kRuntimeFault = 255;
+
+    constexpr explicit ExitStatus(int code) : code_(code) {}
+    int code_;
+};
 
 // The run that reports from deep numerics (which keep their plain
 // twelve-argument interface) go through. Set by an ActiveRun (active_run.h).
@@ -48,13 +72,13 @@ inline void beginStatement(RunState& run, Statement statement, UnitConnection* c
     if (!openName.empty() || !run.statementName.empty()) run.statementName.assign(openName);
 }
 
-// "Stop - Program terminated." on the standard output, then exitRun(0).
+// "Stop - Program terminated." on the standard output, then exitRun, normal.
 [[noreturn]] void stopRun(RunState& run);
 // The orderly exit, the one way out of the process: closes every unit, then
 // reports the first failure that the closing met, if any (the status then
-// becomes kIoFailure), closes what is left quietly, and ends the process.
+// becomes ioFailure), closes what is left quietly, and ends the process.
 // The run ends once: entered a second time, it stops the process at once.
-[[noreturn]] void exitRun(RunState& run, int status);
+[[noreturn]] void exitRun(RunState& run, ExitStatus status);
 
 // Reports the failure `number` of the current statement and connection, with
 // the text of its cause.

@@ -170,7 +170,7 @@ failure::IoFailure finishConnection(RunState& run, UnitConnection& connection) {
         if (!connection.outputBuffered) return {};
         return toReport(run, connection, flushBuffer(run, connection));
     }
-    if (!connection.line.endAtClose()) return {};
+    if (!connection.line.endLine()) return {};
     if (connection.position > 0) {
         if (const failure::IoFailure failed = toReport(run, connection, flushBuffer(run, connection))) return failed;
     }

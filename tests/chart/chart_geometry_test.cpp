@@ -14,9 +14,9 @@
 
 #include "chart/sun_path_chart.h"
 #include "report/reader.h"
-#include "tests/chart/chart_reading.h"
-#include "tests/chart/glyph_boxes.h"
 #include "tests/report/report_text.h"
+#include "tests/support/chart_reading.h"
+#include "tests/support/glyph_boxes.h"
 
 namespace {
 

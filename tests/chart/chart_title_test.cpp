@@ -12,8 +12,8 @@
 #include "chart/sun_path_chart.h"
 #include "chart/title_lines.h"
 #include "report/reader.h"
-#include "tests/chart/chart_reading.h"
 #include "tests/report/report_text.h"
+#include "tests/support/chart_reading.h"
 
 namespace {
 

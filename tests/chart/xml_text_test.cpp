@@ -8,7 +8,7 @@
 
 #include "chart/svg_document.h"
 #include "chart/xml_text.h"
-#include "tests/chart/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/chart/chart_reading.h"
-#include "tests/chart/glyph_boxes.h"
 #include "tests/e2e/program_runs.h"
+#include "tests/support/chart_reading.h"
+#include "tests/support/glyph_boxes.h"
 #include "tests/support/process_runner.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/chart/chart_reading.h"
-#include "tests/chart/glyph_boxes.h"
-#include "tests/chart/labels_clear.h"
 #include "tests/e2e/program_runs.h"
+#include "tests/support/chart_reading.h"
+#include "tests/support/glyph_boxes.h"
+#include "tests/support/labels_clear.h"
 #include "tests/support/machine.h"
 #include "tests/support/process_runner.h"
 

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/chart/chart_reading.h"
-#include "tests/chart/labels_clear.h"
 #include "tests/e2e/program_runs.h"
+#include "tests/support/chart_reading.h"
+#include "tests/support/labels_clear.h"
 #include "tests/support/process_runner.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "report/reader.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 
 namespace companionfuzz {
 namespace {

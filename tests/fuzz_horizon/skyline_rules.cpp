@@ -7,7 +7,7 @@
 
 #include "chart/sun_path_chart.h"
 #include "report/solar_report.h"
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 
 namespace horizonfuzz {
 namespace {

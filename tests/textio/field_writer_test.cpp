@@ -310,7 +310,7 @@ TEST_F(WriterTest, AReadAtTheTerminalEndsThePromptLine) {
     EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\n");
     // The reader ends the pending line once it has the typed line; the next
     // prompt then starts where the cursor stands.
-    console.line.readTook();
+    console.line.endLine();
     prompt("Day of the Year number ?:");
     EXPECT_EQ(fake.screen, "Year in full (eg. 1996) ?:\r\nDay of the Year number ?:");
 }

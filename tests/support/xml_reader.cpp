@@ -1,4 +1,4 @@
-#include "tests/chart/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 #include <charconv>
 #include <cstdint>

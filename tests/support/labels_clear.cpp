@@ -1,10 +1,10 @@
-#include "tests/chart/labels_clear.h"
+#include "tests/support/labels_clear.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tests/chart/glyph_boxes.h"
+#include "tests/support/glyph_boxes.h"
 
 namespace charttest {
 namespace {

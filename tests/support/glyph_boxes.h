@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 
 namespace charttest {
 

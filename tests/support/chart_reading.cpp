@@ -1,4 +1,4 @@
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 
 #include <charconv>
 #include <cmath>

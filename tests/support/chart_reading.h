@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/chart/xml_reader.h"
+#include "tests/support/xml_reader.h"
 
 namespace charttest {
 

@@ -1,4 +1,4 @@
-#include "tests/chart/glyph_boxes.h"
+#include "tests/support/glyph_boxes.h"
 
 #include <algorithm>
 #include <cmath>

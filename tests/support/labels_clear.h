@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 
 namespace charttest {
 
