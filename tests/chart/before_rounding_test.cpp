@@ -22,7 +22,7 @@
 #include "chart/sun_path_chart.h"
 #include "companion/horizon_profile.h"
 #include "report/reader.h"
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 #include "tests/report/report_text.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "chart/sky_backdrop.h"
 #include "chart/sun_path_chart.h"
 #include "report/reader.h"
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 #include "tests/report/report_text.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/chart/chart_reading.h"
+#include "tests/support/chart_reading.h"
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process_runner.h"
 
