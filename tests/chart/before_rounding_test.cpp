@@ -22,8 +22,8 @@
 #include "chart/sun_path_chart.h"
 #include "companion/horizon_profile.h"
 #include "report/reader.h"
-#include "tests/support/chart_reading.h"
 #include "tests/report/report_text.h"
+#include "tests/support/chart_reading.h"
 
 namespace {
 

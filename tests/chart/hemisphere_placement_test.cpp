@@ -26,8 +26,8 @@
 #include "chart/sky_backdrop.h"
 #include "chart/sun_path_chart.h"
 #include "report/reader.h"
-#include "tests/support/chart_reading.h"
 #include "tests/report/report_text.h"
+#include "tests/support/chart_reading.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/chart_reading.h"
 #include "tests/e2e/program_runs.h"
+#include "tests/support/chart_reading.h"
 #include "tests/support/process_runner.h"
 
 namespace {
