@@ -98,7 +98,7 @@ awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr=
   printf "start-up, a run of %d rows:  %d instructions (goal at most %d%s)\n", sr, short, sg, judged
   printf "  its floor, the same system calls alone: %d instructions\n", fs
   printf "a report row:               %.0f instructions (goal at most %d%s)\n", row, rg, judged
-  printf "  the plain to_chars baseline's row: %.0f instructions\n", bare
+  printf "  the plain to_chars baseline, a row: %.0f instructions\n", bare
   printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
   printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
   exit (!once && (short > sg || row > rg || csv > cg || json > jg))
