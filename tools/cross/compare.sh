@@ -188,7 +188,9 @@ unit_seconds=600
 # in order once all have ended.
 unit_run() { # ARCH PROGRAM FILTER RUN
   local arch=$1 program=$2 log=$build/$1-$2-$4.log
-  if timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
+  # The bit test's reference, in multi-precision arithmetic, on every 16th of
+  # its 108,732 instants: some hundreds of times slower under emulation.
+  if SOLAR_REFERENCE_EVERY=16 timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
        --gtest_filter="$(unit_filter "$3")" >"$log" 2>&1; then
     echo "$arch: $program ($3) under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped" \
       >"$log.verdict"
