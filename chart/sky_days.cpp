@@ -46,10 +46,10 @@ std::string dayName(const report::ReportHeading& heading, int later) {
     return report::longDate(day) + ", day " + std::to_string(day.dayOfYear);
 }
 
-void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame) {
+void placePoints(std::vector<SkyDay>& days, const SkyProjection& sky) {
     for (SkyDay& day : days) {
         for (auto& piece : day.pieces) {
-            for (PathPoint& point : piece) point.at = project(frame, point.bearing.degrees(), point.zenith.degrees());
+            for (PathPoint& point : piece) point.at = sky.place(point.bearing.degrees(), point.zenith.degrees());
         }
     }
 }

@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "chart/horizon_crossing.h"
+#include "chart/polar_projection.h"
 #include "chart/sky_projection.h"
 #include "chart/sun_hours.h"
 #include "companion/horizon_profile.h"
@@ -115,7 +116,7 @@ struct StepCounts {
 class DayCollector {
 public:
     // `horizon`: the skyline, or null for none; it must outlive the collector.
-    explicit DayCollector(const SkyFrame& frame, const companion::HorizonProfile* horizon = nullptr)
+    explicit DayCollector(const PolarFrame& frame, const companion::HorizonProfile* horizon = nullptr)
         : frame_(frame),
           horizon_(horizon) {}
 
@@ -140,7 +141,7 @@ private:
     void closeTurn();
     void breakTime();
 
-    SkyFrame frame_;
+    PolarFrame frame_;
     const companion::HorizonProfile* horizon_ = nullptr;
     double lastSkyline_ = 0.0;  // at the previous row's bearing
     report::ReportHeading heading_;
@@ -167,9 +168,9 @@ private:
     StepCounts counts_;
 };
 
-// Every point of the days placed again on `frame` (the cartesian diagram's
+// Every point of the days placed again on `sky` (the cartesian diagram's
 // height is known only once every point is read).
-void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame);
+void placePoints(std::vector<SkyDay>& days, const SkyProjection& sky);
 
 // The legend's name of the day `later` days after the heading's day.
 std::string dayName(const report::ReportHeading& heading, int later);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chart/chart_layout.h"
+#include "chart/label_placer.h"
 #include "companion/code_points.h"
 
 namespace chart {
@@ -42,18 +43,11 @@ ChartPoint turned(ChartPoint v, double degreesTurned) {
 // A unit vector across the path at `index`, on the side toward the zenith:
 // the day's arc curves around the zenith, so that side is clear of the rim's
 // bearing labels and of the path's other hours.
-// In the cartesian diagram the zenith is straight up, and the day's arch
-// is below it.
-ChartPoint towardZenith(const SkyFrame& frame, ChartPoint here) {
-    if (frame.projection == Projection::cartesian) return {0.0, -1.0};
-    return {frame.polar.centreX - here.x, frame.polar.centreY - here.y};
-}
-
-ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const SkyFrame& frame) {
+ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const SkyProjection& sky) {
     const ChartPoint& here = piece[index].at;
     const ChartPoint& before = piece[index == 0 ? 0 : index - 1].at;
     const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1].at;
-    const ChartPoint inward = towardZenith(frame, here);
+    const ChartPoint inward = sky.towardZenith(here);
     ChartPoint across{before.y - after.y, after.x - before.x};  // the path's direction turned a quarter
     if (std::hypot(across.x, across.y) == 0.0) across = inward;
     if (across.x * inward.x + across.y * inward.y < 0.0) across = {-across.x, -across.y};
@@ -85,14 +79,14 @@ bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, cons
     return false;
 }
 
-void addPolylines(LabelPlacer& placer, const std::vector<std::vector<ChartPoint>>& pieces, double halfWidth) {
+void addPolylines(LabelPlacer& placer, const Pieces& pieces, double halfWidth) {
     for (const auto& piece : pieces) {
         for (std::size_t i = 1; i < piece.size(); ++i) placer.addLine(piece[i - 1], piece[i], halfWidth);
     }
 }
 
 void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                  const SkyFrame& frame) {
+                  const SkyProjection& sky) {
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
             for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -100,14 +94,14 @@ void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const st
                 const double r = onTheHour(piece[i]) ? L::kHourPointRadius : L::kPointRadius;
                 placer.addBox({at.x - r, at.y - r, at.x + r, at.y + r});
             }
-            addPolylines(placer, pathPolylines(frame, piece), L::kPathWidth / 2.0);
+            addPolylines(placer, pathPolylines(sky, piece), L::kPathWidth / 2.0);
         }
         for (const HorizonCrossing& crossing : day.crossings) {
-            const auto [inner, outer] = tickEnds(frame, crossing);
+            const auto [inner, outer] = tickEnds(sky, crossing);
             placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
         }
     }
-    for (const HourLine& line : lines) addPolylines(placer, splitPolyline(frame, line.places), L::kHourLineWidth / 2.0);
+    for (const HourLine& line : lines) addPolylines(placer, sky.cutPath(line.places), L::kHourLineWidth / 2.0);
 }
 
 struct DayCrossing {
@@ -147,13 +141,7 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
 // Each label beyond the rim at its crossing's bearing, or turned a little,
 // or farther out; never turned back behind the label placed before it, so
 // that read round the rim the labels keep their crossings' order.
-// The zenith angle `gap` drawing units beyond the horizon.
-double beyondHorizon(const SkyFrame& frame, double gap) {
-    if (frame.projection == Projection::cartesian) return kHorizonZenith + gap * zenithPerUnit(frame);
-    return kHorizonZenith * (frame.polar.horizonRadius + gap) / frame.polar.horizonRadius;
-}
-
-void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyFrame& frame,
+void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyProjection& sky,
                          SkyLabels& labels) {
     for (const bool rising : {true, false}) {
         double reached = -kFullTurn;  // the turn along the rim of the last label placed
@@ -161,10 +149,10 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
             const std::string text = crossingLabel(*entry.crossing);
             bool placed = false;
             for (const double gap : L::kCrossingLabelGaps) {
-                const double zenith = beyondHorizon(frame, gap);
+                const double zenith = sky.zenithBeyond(gap);
                 for (const double turn : L::kCrossingLabelTurns) {
                     if (placed || entry.along + turn < reached) continue;
-                    const ChartPoint at = project(frame, entry.crossing->bearing + turn, zenith);
+                    const ChartPoint at = sky.place(entry.crossing->bearing + turn, zenith);
                     if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
                     labels.crossings.push_back({at, text, entry.day});
                     reached = entry.along + turn;
@@ -176,33 +164,14 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
     }
 }
 
-// Whether a box stays inside the cartesian diagram's frame, clear of the horizon line.
-bool insideTheFrame(const Box& box, const CartesianFrame& frame) {
-    return box.left >= frame.left && box.right <= frame.right && box.top >= frame.topY &&
-           box.bottom <= frame.horizonY - L::kHorizonWidth;
-}
-
 // The places whose label stays wholly inside the rim (or the cartesian
 // diagram's frame): an hour is of the sky above the horizon, and outside it
 // would stand among the bearings.
 std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, const std::string& text,
-                                     const SkyFrame& sky) {
-    const PolarFrame& frame = sky.polar;
-    const double reach = frame.horizonRadius - L::kHorizonWidth;
+                                     const SkyProjection& sky) {
     std::vector<ChartPoint> inside;
     for (const ChartPoint& at : places) {
-        const Box box = textBox(at, text, L::kHourLabelSize);
-        if (sky.projection == Projection::cartesian) {
-            if (insideTheFrame(box, sky.cartesian)) inside.push_back(at);
-            continue;
-        }
-        bool within = true;
-        for (const double x : {box.left, box.right}) {
-            for (const double y : {box.top, box.bottom}) {
-                within = within && std::hypot(x - frame.centreX, y - frame.centreY) <= reach;
-            }
-        }
-        if (within) inside.push_back(at);
+        if (sky.holds(textBox(at, text, L::kHourLabelSize))) inside.push_back(at);
     }
     return inside;
 }
@@ -212,25 +181,21 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // beside its point, on the side toward the zenith if there is room; every
 // hour label inside the rim.
 void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                     const SkyFrame& frame, SkyLabels& labels) {
+                     const SkyProjection& sky, SkyLabels& labels) {
     std::set<std::pair<companion::ReportClock, int>> onLines;
     for (const HourLine& line : lines) {
         onLines.insert({line.clock, line.hour});
         const std::size_t last = line.points.size() - 1;
         std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
                                                                {line.points[last], line.points[last - 1]}};
-        const auto fromCentre = [&](ChartPoint p) {
-            if (frame.projection == Projection::cartesian) return p.y - frame.cartesian.topY;
-            return std::hypot(p.x - frame.polar.centreX, p.y - frame.polar.centreY);
-        };
-        if (fromCentre(ends[1].first) < fromCentre(ends[0].first)) std::swap(ends[0], ends[1]);
+        if (sky.fromZenith(ends[1].first) < sky.fromZenith(ends[0].first)) std::swap(ends[0], ends[1]);
         std::vector<ChartPoint> places;
         for (const auto& [end, neighbour] : ends) {
             const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
             for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
         }
         const std::string text = std::to_string(line.hour);
-        if (!placeFirst(placer, insideTheRim(places, text, frame), text, L::kHourLabelSize, labels.hours)) {
+        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours)) {
             ++labels.leftOut;
         }
     }
@@ -240,8 +205,7 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
-                const auto places =
-                    insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
+                const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, sky)), text, sky);
                 if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
                     ++labels.leftOut;
                 }
@@ -252,32 +216,32 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
 
 }  // namespace
 
-std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing) {
-    const double perUnit = zenithPerUnit(frame);
-    return {project(frame, crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
-            project(frame, crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const HorizonCrossing& crossing) {
+    const double perUnit = sky.zenithPerUnit();
+    return {sky.place(crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
+            sky.place(crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
 }
 
 bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
 
-std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece) {
+Pieces pathPolylines(const SkyProjection& sky, const std::vector<PathPoint>& piece) {
     std::vector<SkyPoint> places;
     for (const PathPoint& point : piece) places.push_back({point.bearing.degrees(), point.zenith.degrees()});
-    return splitPolyline(frame, places);
+    return sky.cutPath(places);
 }
 
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky,
                          report::AzimuthOrigin origin, const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
-    addObstacles(placer, days, lines, frame);
+    addObstacles(placer, days, lines, sky);
     for (const auto& [from, to] : skyline) placer.addLine(from, to, L::kSkylineEdgeWidth / 2.0);
     SkyLabels labels;
-    labels.bearings = placeBearingLabels(frame, placer);
-    labels.rings = placeRingLabels(frame, origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
-    labels.leftOut += ringLabelsWanted(frame) - static_cast<int>(labels.rings.size());
-    labels.axisTitle = placeAxisTitle(frame, placer);
-    placeCrossingLabels(placer, days, frame, labels);
-    placeHourLabels(placer, days, lines, frame, labels);
+    labels.bearings = sky.placeBearingLabels(placer);
+    labels.rings = sky.placeRingLabels(origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
+    labels.leftOut += sky.ringLabelsWanted() - static_cast<int>(labels.rings.size());
+    labels.axisTitle = sky.placeAxisTitle(placer);
+    placeCrossingLabels(placer, days, sky, labels);
+    placeHourLabels(placer, days, lines, sky, labels);
     return labels;
 }
 

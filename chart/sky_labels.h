@@ -25,6 +25,7 @@
 #include "chart/hour_lines.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sky_days.h"
+#include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -55,16 +56,16 @@ struct SkyLabels {
 
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
 // `skyline`: the pieces of a horizon profile's top edge that labels keep off (empty: none).
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky,
                          report::AzimuthOrigin origin,
                          const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline = {});
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.
-std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing);
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const HorizonCrossing& crossing);
 
-// The polylines a piece of a day's path is drawn as (sky_projection.h: split
-// at the cartesian diagram's edge bearing).
-std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece);
+// The polylines a piece of a day's path is drawn as (sky_projection.h: cut
+// where the projection has an edge).
+Pieces pathPolylines(const SkyProjection& sky, const std::vector<PathPoint>& piece);
 
 // A point on the hour is drawn larger and carries its hour's label.
 bool onTheHour(const PathPoint& point);

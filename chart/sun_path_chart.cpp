@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "chart/cartesian_sky.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
 #include "chart/hour_lines.h"
 #include "chart/note_lines.h"
+#include "chart/polar_sky.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sky_labels.h"
 #include "chart/svg_document.h"
@@ -100,12 +102,12 @@ std::vector<SkyPoint> skylinePlaces(const companion::HorizonProfile& horizon) {
     return places;
 }
 
-// The top edge as drawn: one polyline in the polar diagram; in the cartesian
-// one a polyline on each side of the edge bearing (a lone point left on a
-// side edge, where the edge ends on the diagram's edge bearing, is no line).
-std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& places, const SkyFrame& frame) {
-    std::vector<std::vector<ChartPoint>> edges;
-    for (std::vector<ChartPoint>& piece : splitPolyline(frame, places)) {
+// The top edge as drawn: the pieces the projection cuts it into (a lone
+// point left on a side edge, where the edge ends on the cartesian diagram's
+// edge bearing, is no line).
+Pieces skylineEdges(const std::vector<SkyPoint>& places, const SkyProjection& sky) {
+    Pieces edges;
+    for (std::vector<ChartPoint>& piece : sky.cutPath(places)) {
         if (piece.size() > 1) edges.push_back(std::move(piece));
     }
     return edges;
@@ -116,11 +118,11 @@ std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& p
 // horizon line), which labels are not kept off, so a skyline of 0 places
 // every label where a chart without one does.
 std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vector<SkyPoint>& places,
-                                                                const SkyFrame& frame) {
+                                                                const SkyProjection& sky) {
     std::vector<std::pair<ChartPoint, ChartPoint>> pieces;
     for (std::size_t i = 1; i < places.size(); ++i) {
         if (places[i - 1].zenith >= kHorizonZenith && places[i].zenith >= kHorizonZenith) continue;
-        for (const std::vector<ChartPoint>& piece : splitPolyline(frame, {places[i - 1], places[i]})) {
+        for (const std::vector<ChartPoint>& piece : sky.cutPath({places[i - 1], places[i]})) {
             if (piece.size() > 1) pieces.emplace_back(piece.front(), piece.back());
         }
     }
@@ -128,23 +130,11 @@ std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vecto
 }
 
 // The silhouette's outline as the d of a path: along the skyline, then back
-// along the horizon, one shape in the polar diagram; in the cartesian one the
-// shape cut at the edge bearing into the pieces between the side edges.
-std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vector<ChartPoint>& edge,
-                           const SkyFrame& frame) {
+// along the horizon, in the pieces the projection cuts it into, one closed
+// subpath each.
+std::string skylineOutline(const std::vector<SkyPoint>& places, const SkyProjection& sky) {
     std::string outline;
-    if (frame.projection == Projection::polar) {
-        outline = "M " + pointsText({edge.front()});
-        for (std::size_t i = 1; i < edge.size(); ++i) outline += " L " + pointsText({edge[i]});
-        for (double b = companion::kHorizonFullTurn; b >= 0.0; b -= L::kSkylineSampleStep) {
-            outline += " L " + pointsText({project(frame, b, kHorizonZenith)});
-        }
-        return outline + " Z";
-    }
-    std::vector<SkyPoint> shape = places;
-    shape.push_back({companion::kHorizonFullTurn, kHorizonZenith});
-    shape.push_back({0.0, kHorizonZenith});
-    for (const std::vector<ChartPoint>& polygon : splitPolygon(frame, shape)) {
+    for (const std::vector<ChartPoint>& polygon : sky.cutSilhouette(places)) {
         if (!outline.empty()) outline += ' ';
         outline += "M " + pointsText({polygon.front()});
         for (std::size_t i = 1; i < polygon.size(); ++i) outline += " L " + pointsText({polygon[i]});
@@ -153,11 +143,11 @@ std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vecto
     return outline;
 }
 
-void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyFrame& frame) {
-    const std::vector<std::vector<ChartPoint>> edges = skylineEdges(places, frame);
+void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyProjection& sky) {
+    const Pieces edges = skylineEdges(places, sky);
     if (edges.empty()) return;
     svg.empty("path", {{"class", "skyline"},
-                       {"d", skylineOutline(places, edges.front(), frame)},
+                       {"d", skylineOutline(places, sky)},
                        {"fill", std::string(L::kSkylineFill)},
                        {"fill-opacity", number(L::kSkylineOpacity)},
                        {"stroke", "none"}});
@@ -171,11 +161,11 @@ void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const Sk
     }
 }
 
-void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
+void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyProjection& sky) {
     const DayStyle style = dayStyle(index);
     for (const auto& piece : day.pieces) {
-        // One polyline, or more where the cartesian diagram splits the piece at its edge.
-        for (const std::vector<ChartPoint>& polyline : pathPolylines(frame, piece)) {
+        // One polyline, or more where the projection cuts the piece at its edge.
+        for (const std::vector<ChartPoint>& polyline : pathPolylines(sky, piece)) {
             svg.empty("polyline", {{"class", "sun-path"},
                                    {"data-day", dayNumber(index)},
                                    {"points", pointsText(polyline)},
@@ -213,10 +203,10 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
     }
 }
 
-void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame, bool horizon) {
+void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyProjection& sky, bool horizon) {
     const DayStyle style = dayStyle(index);
     for (const HorizonCrossing& crossing : day.crossings) {
-        const auto [inner, outer] = tickEnds(frame, crossing);
+        const auto [inner, outer] = tickEnds(sky, crossing);
         svg.open("line", {{"class", crossingClass(crossing, horizon)},
                           {"data-day", dayNumber(index)},
                           {"x1", number(inner.x)},
@@ -230,14 +220,14 @@ void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const
     }
 }
 
-void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const SkyFrame& frame) {
+void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const SkyProjection& sky) {
     svg.open("g", {{"class", "hour-lines"},
                    {"fill", "none"},
                    {"stroke", std::string(L::kHourLine)},
                    {"stroke-width", number(L::kHourLineWidth)},
                    {"stroke-dasharray", std::string(L::kHourLineDash)}});
     for (const HourLine& line : lines) {
-        for (const std::vector<ChartPoint>& polyline : splitPolyline(frame, line.places)) {
+        for (const std::vector<ChartPoint>& polyline : sky.cutPath(line.places)) {
             svg.empty(
                 "polyline",
                 {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
@@ -371,16 +361,15 @@ bool anyCrossing(const std::vector<SkyDay>& days) {
 }
 
 // Whether a path or an hour line is drawn in more than one piece for
-// crossing the cartesian diagram's edge bearing.
-bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame) {
-    if (frame.projection != Projection::cartesian) return false;
+// crossing the projection's edge.
+bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky) {
     for (const SkyDay& day : days) {
         for (const auto& piece : day.pieces) {
-            if (pathPolylines(frame, piece).size() > 1) return true;
+            if (pathPolylines(sky, piece).size() > 1) return true;
         }
     }
     for (const HourLine& line : lines) {
-        if (splitPolyline(frame, line.places).size() > 1) return true;
+        if (sky.cutPath(line.places).size() > 1) return true;
     }
     return false;
 }
@@ -407,35 +396,31 @@ double topElevation(const std::vector<SkyDay>& days, const companion::HorizonPro
 
 }  // namespace
 
-SkyFrame chartFrame() {
-    SkyFrame frame;
-    frame.polar = {L::kCentreX, L::kCentreY, L::kHorizonRadius};
-    return frame;
-}
+PolarFrame chartFrame() { return {L::kCentreX, L::kCentreY, L::kHorizonRadius}; }
 
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
-                    const companion::HorizonProfile* horizon) {
-    SkyFrame frame = chartFrame();
-    frame.projection = projection;
-    frame.cartesian.left = L::kPlotLeft;
-    frame.cartesian.right = L::kPlotRight;
-    frame.cartesian.topY = L::kPlotTop;
-    frame.cartesian.horizonY = L::kPlotHorizon;
-    frame.cartesian.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
-    frame.cartesian.topElevation = topElevation(days, horizon);
-    return frame;
+std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOrigin origin,
+                                        const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
+    if (projection == Projection::polar) return std::make_unique<PolarSky>(chartFrame());
+    CartesianFrame frame;
+    frame.left = L::kPlotLeft;
+    frame.right = L::kPlotRight;
+    frame.topY = L::kPlotTop;
+    frame.horizonY = L::kPlotHorizon;
+    frame.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
+    frame.topElevation = topElevation(days, horizon);
+    return std::make_unique<CartesianSky>(frame);
 }
 
 std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
-    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days, given.horizon);
+    const std::unique_ptr<SkyProjection> sky = chartSky(given.projection, convention.origin, given.days, given.horizon);
     ChartDays chart = given;
-    placePoints(chart.days, frame);
+    placePoints(chart.days, *sky);
     const std::vector<HourLine> lines = hourLines(chart.days);
 
     const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
     const SkyLabels labels =
-        placeSkyLabels(chart.days, lines, frame, convention.origin, skylineObstacles(skyline, frame));
+        placeSkyLabels(chart.days, lines, *sky, convention.origin, skylineObstacles(skyline, *sky));
 
     NoteFacts facts;
     facts.convention = convention;
@@ -448,8 +433,8 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.horizon = chart.horizon != nullptr;
     facts.horizonNotes = &chart.horizonNotes;
     facts.labelsLeftOut = labels.leftOut;
-    facts.frame = &frame;
-    facts.edgeCrossed = crossesEdge(chart.days, lines, frame);
+    facts.sky = sky.get();
+    facts.edgeCrossed = crossesEdge(chart.days, lines, *sky);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
     const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
@@ -459,13 +444,13 @@ std::string drawSunPathChart(const ChartDays& given) {
     svg.empty("rect",
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
-    drawSkyBackdrop(svg, frame);
-    if (chart.horizon) drawSkyline(svg, skyline, frame);
-    drawHourLines(svg, lines, frame);
+    sky->drawBackdrop(svg);
+    if (chart.horizon) drawSkyline(svg, skyline, *sky);
+    drawHourLines(svg, lines, *sky);
     svg.open("g", {{"class", "days"}});
-    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, frame);
+    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, *sky);
     for (std::size_t i = 0; i < chart.days.size(); ++i) {
-        drawCrossings(svg, chart.days[i], i, frame, chart.horizon != nullptr);
+        drawCrossings(svg, chart.days[i], i, *sky, chart.horizon != nullptr);
     }
     svg.close("g");
     drawRingLabels(svg, labels.rings);

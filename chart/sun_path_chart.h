@@ -9,7 +9,8 @@
 // file only draws).
 //
 // The sky is drawn in the projection the user chose (sky_projection.h):
-// polar, or cartesian with bearing across and elevation up.
+// polar (polar_sky.h), or cartesian with bearing across and elevation up
+// (cartesian_sky.h).
 //
 // What a reader of the document can rely on (the tests do):
 //   - polar: the horizon is the <circle> of class "ring horizon"; its centre
@@ -61,6 +62,7 @@
 //     day's hours of direct sun and above the horizon (minutesOfSun).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,13 +75,15 @@
 namespace chart {
 
 // The polar frame, in which the days are gathered.
-SkyFrame chartFrame();
-// The frame a chart of `days` is drawn in: the cartesian diagram is centred
-// on the bearing opposite the site's own pole (`origin`), and reaches up to
-// the highest point drawn (of the paths, and of the skyline of `horizon`
-// when not null), rounded up to the grid's 10 degrees.
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
-                    const companion::HorizonProfile* horizon = nullptr);
+PolarFrame chartFrame();
+// The sky a chart of `days` is drawn in: the polar diagram of the chart's
+// layout, or the cartesian one, centred on the bearing opposite the site's
+// own pole (`origin`), reaching up to the highest point drawn (of the paths,
+// and of the skyline of `horizon` when not null), rounded up to the grid's
+// 10 degrees.
+std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOrigin origin,
+                                        const std::vector<SkyDay>& days,
+                                        const companion::HorizonProfile* horizon = nullptr);
 
 struct ChartDays {
     report::ReportHeading heading;                       // the first report's: every report is of the same site
