@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/polar_projection.h"
+#include "chart/sky_point.h"
 
 namespace chart {
 namespace {

@@ -43,10 +43,10 @@ ChartPoint turned(ChartPoint v, double degreesTurned) {
 // A unit vector across the path at `index`, on the side toward the zenith:
 // the day's arc curves around the zenith, so that side is clear of the rim's
 // bearing labels and of the path's other hours.
-ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const SkyProjection& sky) {
-    const ChartPoint& here = piece[index].at;
-    const ChartPoint& before = piece[index == 0 ? 0 : index - 1].at;
-    const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1].at;
+ChartPoint labelDirection(const std::vector<ChartPoint>& piece, std::size_t index, const SkyProjection& sky) {
+    const ChartPoint& here = piece[index];
+    const ChartPoint& before = piece[index == 0 ? 0 : index - 1];
+    const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1];
     const ChartPoint inward = sky.towardZenith(here);
     ChartPoint across{before.y - after.y, after.x - before.x};  // the path's direction turned a quarter
     if (std::hypot(across.x, across.y) == 0.0) across = inward;
@@ -85,23 +85,25 @@ void addPolylines(LabelPlacer& placer, const Pieces& pieces, double halfWidth) {
     }
 }
 
-void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const DrawnSky& drawn,
                   const SkyProjection& sky) {
-    for (const SkyDay& day : days) {
-        for (const auto& piece : day.pieces) {
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        for (std::size_t p = 0; p < days[d].pieces.size(); ++p) {
+            const std::vector<PathPoint>& piece = days[d].pieces[p];
+            const DrawnPiece& shown = drawn.days[d].pieces[p];
             for (std::size_t i = 0; i < piece.size(); ++i) {
-                const ChartPoint at = piece[i].at;
+                const ChartPoint at = shown.points[i];
                 const double r = onTheHour(piece[i]) ? L::kHourPointRadius : L::kPointRadius;
                 placer.addBox({at.x - r, at.y - r, at.x + r, at.y + r});
             }
-            addPolylines(placer, pathPolylines(sky, piece), L::kPathWidth / 2.0);
+            addPolylines(placer, shown.polylines, L::kPathWidth / 2.0);
         }
-        for (const HorizonCrossing& crossing : day.crossings) {
+        for (const HorizonCrossing& crossing : days[d].crossings) {
             const auto [inner, outer] = tickEnds(sky, crossing);
             placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
         }
     }
-    for (const HourLine& line : lines) addPolylines(placer, sky.cutPath(line.places), L::kHourLineWidth / 2.0);
+    for (const DrawnHourLine& line : drawn.hourLines) addPolylines(placer, line.polylines, L::kHourLineWidth / 2.0);
 }
 
 struct DayCrossing {
@@ -181,13 +183,15 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // beside its point, on the side toward the zenith if there is room; every
 // hour label inside the rim.
 void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                     const SkyProjection& sky, SkyLabels& labels) {
+                     const DrawnSky& drawn, const SkyProjection& sky, SkyLabels& labels) {
     std::set<std::pair<companion::ReportClock, int>> onLines;
-    for (const HourLine& line : lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const HourLine& line = lines[k];
+        const std::vector<ChartPoint>& points = drawn.hourLines[k].points;
         onLines.insert({line.clock, line.hour});
-        const std::size_t last = line.points.size() - 1;
-        std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
-                                                               {line.points[last], line.points[last - 1]}};
+        const std::size_t last = points.size() - 1;
+        std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{points[0], points[1]},
+                                                               {points[last], points[last - 1]}};
         if (sky.fromZenith(ends[1].first) < sky.fromZenith(ends[0].first)) std::swap(ends[0], ends[1]);
         std::vector<ChartPoint> places;
         for (const auto& [end, neighbour] : ends) {
@@ -201,11 +205,13 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
     }
     for (std::size_t d = 0; d < days.size(); ++d) {
         const SkyDay& day = days[d];
-        for (const auto& piece : day.pieces) {
+        for (std::size_t p = 0; p < day.pieces.size(); ++p) {
+            const std::vector<PathPoint>& piece = day.pieces[p];
+            const std::vector<ChartPoint>& shown = drawn.days[d].pieces[p].points;
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
-                const auto places = insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, sky)), text, sky);
+                const auto places = insideTheRim(placesAround(shown[i], labelDirection(shown, i, sky)), text, sky);
                 if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
                     ++labels.leftOut;
                 }
@@ -224,16 +230,11 @@ std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const Horiz
 
 bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
 
-Pieces pathPolylines(const SkyProjection& sky, const std::vector<PathPoint>& piece) {
-    std::vector<SkyPoint> places;
-    for (const PathPoint& point : piece) places.push_back({point.bearing.degrees(), point.zenith.degrees()});
-    return sky.cutPath(places);
-}
-
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky,
-                         report::AzimuthOrigin origin, const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                         const SkyProjection& sky, report::AzimuthOrigin origin,
+                         const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
-    addObstacles(placer, days, lines, sky);
+    addObstacles(placer, days, drawn, sky);
     for (const auto& [from, to] : skyline) placer.addLine(from, to, L::kSkylineEdgeWidth / 2.0);
     SkyLabels labels;
     labels.bearings = sky.placeBearingLabels(placer);
@@ -241,7 +242,7 @@ SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<Hour
     labels.leftOut += sky.ringLabelsWanted() - static_cast<int>(labels.rings.size());
     labels.axisTitle = sky.placeAxisTitle(placer);
     placeCrossingLabels(placer, days, sky, labels);
-    placeHourLabels(placer, days, lines, sky, labels);
+    placeHourLabels(placer, days, lines, drawn, sky, labels);
     return labels;
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/drawn_sky.h"
 #include "chart/horizon_crossing.h"
 #include "chart/hour_lines.h"
 #include "chart/sky_backdrop.h"
@@ -54,18 +55,15 @@ struct SkyLabels {
     int leftOut = 0;                    // labels with no free place
 };
 
+// `drawn`: the days and hour lines placed on `sky`.
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
 // `skyline`: the pieces of a horizon profile's top edge that labels keep off (empty: none).
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky,
-                         report::AzimuthOrigin origin,
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                         const SkyProjection& sky, report::AzimuthOrigin origin,
                          const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline = {});
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.
 std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const HorizonCrossing& crossing);
-
-// The polylines a piece of a day's path is drawn as (sky_projection.h: cut
-// where the projection has an edge).
-Pieces pathPolylines(const SkyProjection& sky, const std::vector<PathPoint>& piece);
 
 // A point on the hour is drawn larger and carries its hour's label.
 bool onTheHour(const PathPoint& point);

@@ -10,6 +10,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
+#include "chart/drawn_sky.h"
 #include "chart/hour_lines.h"
 #include "chart/note_lines.h"
 #include "chart/polar_sky.h"
@@ -161,11 +162,13 @@ void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const Sk
     }
 }
 
-void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyProjection& sky) {
+void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::size_t index) {
     const DayStyle style = dayStyle(index);
-    for (const auto& piece : day.pieces) {
+    for (std::size_t p = 0; p < day.pieces.size(); ++p) {
+        const std::vector<PathPoint>& piece = day.pieces[p];
+        const DrawnPiece& shown = drawn.pieces[p];
         // One polyline, or more where the projection cuts the piece at its edge.
-        for (const std::vector<ChartPoint>& polyline : pathPolylines(sky, piece)) {
+        for (const std::vector<ChartPoint>& polyline : shown.polylines) {
             svg.empty("polyline", {{"class", "sun-path"},
                                    {"data-day", dayNumber(index)},
                                    {"points", pointsText(polyline)},
@@ -175,14 +178,16 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyPr
                                    {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
                                    {"stroke-linejoin", "round"}});
         }
-        for (const PathPoint& point : piece) {
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const PathPoint& point = piece[i];
+            const ChartPoint at = shown.points[i];
             const std::string radius = number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius);
             if (point.shaded) {
                 svg.open("circle", {{"class", "sun"},
                                     {"data-day", dayNumber(index)},
                                     {"data-shaded", "true"},
-                                    {"cx", number(point.at.x)},
-                                    {"cy", number(point.at.y)},
+                                    {"cx", number(at.x)},
+                                    {"cy", number(at.y)},
                                     {"r", radius},
                                     {"fill", std::string(L::kBackground)},
                                     {"stroke", std::string(L::kShadedPoint)},
@@ -193,8 +198,8 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyPr
             }
             svg.open("circle", {{"class", "sun"},
                                 {"data-day", dayNumber(index)},
-                                {"cx", number(point.at.x)},
-                                {"cy", number(point.at.y)},
+                                {"cx", number(at.x)},
+                                {"cy", number(at.y)},
                                 {"r", radius},
                                 {"fill", style.colour}});
             svg.withText("title", {}, pointTitle(point));
@@ -220,14 +225,15 @@ void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const
     }
 }
 
-void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const SkyProjection& sky) {
+void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const DrawnSky& drawn) {
     svg.open("g", {{"class", "hour-lines"},
                    {"fill", "none"},
                    {"stroke", std::string(L::kHourLine)},
                    {"stroke-width", number(L::kHourLineWidth)},
                    {"stroke-dasharray", std::string(L::kHourLineDash)}});
-    for (const HourLine& line : lines) {
-        for (const std::vector<ChartPoint>& polyline : sky.cutPath(line.places)) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const HourLine& line = lines[k];
+        for (const std::vector<ChartPoint>& polyline : drawn.hourLines[k].polylines) {
             svg.empty(
                 "polyline",
                 {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
@@ -360,20 +366,6 @@ bool anyCrossing(const std::vector<SkyDay>& days) {
     return false;
 }
 
-// Whether a path or an hour line is drawn in more than one piece for
-// crossing the projection's edge.
-bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyProjection& sky) {
-    for (const SkyDay& day : days) {
-        for (const auto& piece : day.pieces) {
-            if (pathPolylines(sky, piece).size() > 1) return true;
-        }
-    }
-    for (const HourLine& line : lines) {
-        if (sky.cutPath(line.places).size() > 1) return true;
-    }
-    return false;
-}
-
 // The highest elevation drawn (a path point, or the skyline's highest
 // point), rounded up to the grid's step, at least one step.
 double topElevation(const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
@@ -396,11 +388,10 @@ double topElevation(const std::vector<SkyDay>& days, const companion::HorizonPro
 
 }  // namespace
 
-PolarFrame chartFrame() { return {L::kCentreX, L::kCentreY, L::kHorizonRadius}; }
-
 std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOrigin origin,
                                         const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
-    if (projection == Projection::polar) return std::make_unique<PolarSky>(chartFrame());
+    if (projection == Projection::polar)
+        return std::make_unique<PolarSky>(PolarFrame{L::kCentreX, L::kCentreY, L::kHorizonRadius});
     CartesianFrame frame;
     frame.left = L::kPlotLeft;
     frame.right = L::kPlotRight;
@@ -414,13 +405,13 @@ std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOr
 std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
     const std::unique_ptr<SkyProjection> sky = chartSky(given.projection, convention.origin, given.days, given.horizon);
-    ChartDays chart = given;
-    placePoints(chart.days, *sky);
+    const ChartDays& chart = given;
     const std::vector<HourLine> lines = hourLines(chart.days);
+    const DrawnSky drawn = drawSky(*sky, chart.days, lines);
 
     const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
     const SkyLabels labels =
-        placeSkyLabels(chart.days, lines, *sky, convention.origin, skylineObstacles(skyline, *sky));
+        placeSkyLabels(chart.days, lines, drawn, *sky, convention.origin, skylineObstacles(skyline, *sky));
 
     NoteFacts facts;
     facts.convention = convention;
@@ -434,7 +425,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.horizonNotes = &chart.horizonNotes;
     facts.labelsLeftOut = labels.leftOut;
     facts.sky = sky.get();
-    facts.edgeCrossed = crossesEdge(chart.days, lines, *sky);
+    facts.edgeCrossed = crossesEdge(drawn);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
     const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
@@ -446,9 +437,9 @@ std::string drawSunPathChart(const ChartDays& given) {
     drawTitle(svg, chart);
     sky->drawBackdrop(svg);
     if (chart.horizon) drawSkyline(svg, skyline, *sky);
-    drawHourLines(svg, lines, *sky);
+    drawHourLines(svg, lines, drawn);
     svg.open("g", {{"class", "days"}});
-    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, *sky);
+    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], drawn.days[i], i);
     for (std::size_t i = 0; i < chart.days.size(); ++i) {
         drawCrossings(svg, chart.days[i], i, *sky, chart.horizon != nullptr);
     }
@@ -470,7 +461,7 @@ std::string hoursText(double minutes) {
 
 std::string drawSunPathChart(const report::SolarReport& report, Projection projection,
                              const companion::HorizonProfile* horizon) {
-    DayCollector collector(chartFrame(), horizon);
+    DayCollector collector(horizon);
     collector.beginReport(report.heading);
     for (const report::ReportRow& row : report.rows) {
         if (!collector.add(row)) break;

@@ -74,8 +74,6 @@
 
 namespace chart {
 
-// The polar frame, in which the days are gathered.
-PolarFrame chartFrame();
 // The sky a chart of `days` is drawn in: the polar diagram of the chart's
 // layout, or the cartesian one, centred on the bearing opposite the site's
 // own pole (`origin`), reaching up to the highest point drawn (of the paths,

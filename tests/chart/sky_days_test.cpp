@@ -63,7 +63,7 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
 // A row whose hour is asterisks has no clock time and so no day: it is left
 // out, and the path breaks there.
 TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndARowWithoutAnHourIsLeftOut) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(366));
     ASSERT_TRUE(collector.add(row(23, 0, 3000, 18000)));
     ASSERT_TRUE(collector.add(row(std::nullopt, 30, 3000, 18000)));
@@ -81,7 +81,7 @@ TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndARowWithoutAnHourIsLeftOut
     EXPECT_EQ(chart::minutesOfSun(days[0], false), 0.0) << "no time is counted across a row without a time";
     EXPECT_EQ(chart::minutesOfSun(days[1], false), 0.0);
 
-    chart::DayCollector none(chart::chartFrame());
+    chart::DayCollector none;
     none.beginReport(sampleFarm(172));
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(none.add(row(std::nullopt, 0, 3000, 18000)));
     none.finish();
@@ -111,7 +111,7 @@ TEST(DayCollector, ACrossingBetweenTwoDaysBelongsToTheDayOfItsClockTime) {
         {8901, 9101, 1, "0:00", "0.99 of 2: 23:59.7, shown as 0:00, so of 1 January"},
     };
     for (const Case& c : cases) {
-        chart::DayCollector collector(chart::chartFrame());
+        chart::DayCollector collector;
         collector.beginReport(sampleFarm(366));
         ASSERT_TRUE(collector.add(row(23, 30, c.before, 35000)));
         ASSERT_TRUE(collector.add(row(24, 30, c.after, 100)));
@@ -126,7 +126,7 @@ TEST(DayCollector, ACrossingBetweenTwoDaysBelongsToTheDayOfItsClockTime) {
 }
 
 TEST(DayCollector, NoCrossingBetweenTwoReportsOrAcrossARowWithoutAPlace) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(100));
     ASSERT_TRUE(collector.add(row(23, 30, 8900, 35000)));
     collector.beginReport(sampleFarm(101));
@@ -160,7 +160,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
         {3, 5, 9500, false, true, "a few hours below: nothing drawn"},
     };
     for (const Case& c : cases) {
-        chart::DayCollector collector(chart::chartFrame());
+        chart::DayCollector collector;
         collector.beginReport(sampleFarm(172));
         for (int hour = c.firstHour; hour <= c.lastHour; ++hour)
             ASSERT_TRUE(collector.add(row(hour, 0, c.zenith, 18000)));
@@ -169,7 +169,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
         EXPECT_EQ(chart::sunStaysUp(collector.days()[0]), c.up) << c.why;
         EXPECT_EQ(chart::sunStaysDown(collector.days()[0]), c.down) << c.why;
     }
-    chart::DayCollector setting(chart::chartFrame());
+    chart::DayCollector setting;
     setting.beginReport(sampleFarm(172));
     for (int hour = 0; hour <= 23; ++hour) ASSERT_TRUE(setting.add(row(hour, 0, hour == 12 ? 9100 : 8900, 18000)));
     setting.finish();
@@ -177,7 +177,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
 }
 
 TEST(DayCollector, RefusesTheDayPastTheBound) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(1));
     for (int day = 0; day < static_cast<int>(chart::kMostDays); ++day) {
         ASSERT_TRUE(collector.add(row(12 + 24 * day, 0, 3000, 18000))) << day;
