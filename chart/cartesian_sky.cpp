@@ -9,6 +9,7 @@
 #include "chart/label_placer.h"
 #include "chart/sky_backdrop.h"
 #include "chart/svg_document.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 
 namespace chart {
@@ -16,18 +17,11 @@ namespace {
 
 namespace L = layout;
 
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
 using companion::kDegreeSign;
+using companion::kFullTurn;
+using companion::kHalfTurn;
 
 std::string number(double value) { return svgNumber(value); }
-
-double shortTurn(double from, double to) {
-    double turn = std::fmod(to - from, kFullTurn);
-    if (turn > kHalfTurn) turn -= kFullTurn;
-    if (turn <= -kHalfTurn) turn += kFullTurn;
-    return turn;
-}
 
 // Sutherland-Hodgman: the part of a polygon in (turn, zenith) on one side of
 // the turn `limit` (keep below it when `below`, else above).
@@ -98,7 +92,7 @@ Pieces CartesianSky::cutPath(const std::vector<SkyPoint>& points) const {
         const SkyPoint& a = points[i - 1];
         const SkyPoint& b = points[i];
         const double from = turnFromCentre(frame_, a.bearing);
-        const double turn = shortTurn(a.bearing, b.bearing);
+        const double turn = companion::shortTurn(a.bearing, b.bearing);
         const double reached = from + turn;
         // Past the right edge (180, which is drawn as the left one), or the left.
         const bool right = reached >= kHalfTurn;
@@ -168,7 +162,7 @@ void CartesianSky::drawBackdrop(SvgDocument& svg) const {
     const double edge = edgeBearing(frame);
     svg.open("g", {{"class", "grid"}, {"stroke", std::string(L::kSpoke)}, {"stroke-width", number(L::kRingWidth)}});
     for (int k = 1; k < kGridBearings; ++k) {
-        const double bearing = std::fmod(edge + k * L::kGridBearingStep, kFullTurn);
+        const double bearing = companion::withinOneTurn(edge + k * L::kGridBearingStep);
         svg.empty("line", {{"class", "grid-bearing"},
                            {"data-bearing", number(bearing)},
                            {"x1", number(gridX(frame, k))},
@@ -210,7 +204,7 @@ std::vector<PlacedText> CartesianSky::placeBearingLabels(LabelPlacer& placer) co
     const double y = place(frame_.centreBearing, zenithBeyond(L::kBearingLabelGap)).y;
     std::vector<PlacedText> labels;
     for (int k = 0; k <= kGridBearings; ++k) {
-        std::string name = bearingName(std::fmod(edgeBearing(frame_) + k * L::kGridBearingStep, kFullTurn));
+        std::string name = bearingName(companion::withinOneTurn(edgeBearing(frame_) + k * L::kGridBearingStep));
         const ChartPoint at{gridX(frame_, k), y};
         placer.addBox(textBox(at, name, L::kBearingLabelSize));
         labels.push_back({at, std::move(name)});

@@ -8,6 +8,7 @@
 #include "chart/label_placer.h"
 #include "chart/sky_backdrop.h"
 #include "chart/svg_document.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 
 namespace chart {
@@ -15,9 +16,9 @@ namespace {
 
 namespace L = layout;
 
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
 using companion::kDegreeSign;
+using companion::kFullTurn;
+using companion::kHalfTurn;
 
 std::string number(double value) { return svgNumber(value); }
 
@@ -39,8 +40,8 @@ RingLabel ringLabel(const PolarFrame& frame, double bearing, double zenith) {
 std::vector<double> spokesFrom(double poleBearing) {
     std::vector<double> spokes{poleBearing};
     for (double turn = L::kSpokeStep; turn <= kHalfTurn; turn += L::kSpokeStep) {
-        spokes.push_back(std::fmod(poleBearing + turn, kFullTurn));
-        if (turn < kHalfTurn) spokes.push_back(std::fmod(poleBearing - turn + kFullTurn, kFullTurn));
+        spokes.push_back(companion::withinOneTurn(poleBearing + turn));
+        if (turn < kHalfTurn) spokes.push_back(companion::withinOneTurn(poleBearing - turn));
     }
     return spokes;
 }

@@ -9,6 +9,7 @@
 
 #include "chart/chart_layout.h"
 #include "chart/label_placer.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 
 namespace chart {
@@ -19,14 +20,13 @@ namespace L = layout;
 constexpr double kEdge = 2.0;   // drawing units kept clear at the sides
 constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
 using companion::kDegreeSign;
 
 std::string crossingLabel(const HorizonCrossing& crossing) {
-    return clockText(crossing.minuteOfDay) + " " + std::to_string(std::lround(crossing.bearing) % 360) +
+    return clockText(crossing.minuteOfDay) + " " +
+           std::to_string(companion::withinOneTurn(std::lround(crossing.bearing), companion::kDegreesInTurn)) +
            std::string(kDegreeSign);
 }
 
@@ -112,13 +112,6 @@ struct DayCrossing {
     double along;  // degrees of bearing from the middle of its kind's crossings, (-180, 180]
 };
 
-double signedTurn(double from, double to) {
-    double turn = std::fmod(to - from, kFullTurn);
-    if (turn > kHalfTurn) turn -= kFullTurn;
-    if (turn <= -kHalfTurn) turn += kFullTurn;
-    return turn;
-}
-
 // The sunrises (or the sunsets) of every day, in bearing order: measured
 // from their mean direction, so that a group across north sorts as it lies.
 std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool rising) {
@@ -134,7 +127,7 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
         }
     }
     const double middle = std::atan2(east, north) / kRadiansPerDegree;
-    for (DayCrossing& entry : group) entry.along = signedTurn(middle, entry.crossing->bearing);
+    for (DayCrossing& entry : group) entry.along = companion::shortTurn(middle, entry.crossing->bearing);
     std::stable_sort(group.begin(), group.end(),
                      [](const DayCrossing& a, const DayCrossing& b) { return a.along < b.along; });
     return group;
@@ -146,7 +139,7 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
 void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyProjection& sky,
                          SkyLabels& labels) {
     for (const bool rising : {true, false}) {
-        double reached = -kFullTurn;  // the turn along the rim of the last label placed
+        double reached = -companion::kFullTurn;  // the turn along the rim of the last label placed
         for (const DayCrossing& entry : inBearingOrder(days, rising)) {
             const std::string text = crossingLabel(*entry.crossing);
             bool placed = false;

@@ -18,6 +18,7 @@
 #include "chart/sky_labels.h"
 #include "chart/svg_document.h"
 #include "chart/title_lines.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 #include "report/sky_direction.h"
 
@@ -76,9 +77,9 @@ std::string crossingClass(const HorizonCrossing& crossing, bool horizon) {
 // point of the profile, from north round to north again.
 std::vector<double> skylineBearings(const companion::HorizonProfile& horizon) {
     std::vector<double> bearings;
-    for (double b = 0.0; b < companion::kHorizonFullTurn; b += L::kSkylineSampleStep) bearings.push_back(b);
+    for (double b = 0.0; b < companion::kFullTurn; b += L::kSkylineSampleStep) bearings.push_back(b);
     for (const companion::HorizonPoint& point : horizon.points()) bearings.push_back(point.bearing);
-    bearings.push_back(companion::kHorizonFullTurn);
+    bearings.push_back(companion::kFullTurn);
     std::sort(bearings.begin(), bearings.end());
     bearings.erase(std::unique(bearings.begin(), bearings.end()), bearings.end());
     return bearings;

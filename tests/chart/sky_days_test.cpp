@@ -46,6 +46,9 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
         {{88.0, 290.0, 1200.0}, {96.0, 300.0, 1215.0}, false, 292.5, 1203.75, "a quarter of the way: 2 of 8"},
         {{92.0, 355.0, 60.0}, {88.0, 5.0, 75.0}, true, 0.0, 67.5, "across north: 355 to 5 passes 0, not 180"},
         {{90.0, 40.0, 0.0}, {89.0, 41.0, 15.0}, true, 40.0, 0.0, "on the horizon is not above it: rises at once"},
+        // Exactly half a turn is taken clockwise, as the cartesian diagram cuts the path (companion/bearings.h).
+        {{90.5, 270.0, 360.0}, {89.5, 90.0, 375.0}, true, 0.0, 367.5, "270 to 90: clockwise, through north"},
+        {{90.5, 90.0, 360.0}, {89.5, 270.0, 375.0}, true, 180.0, 367.5, "90 to 270: clockwise, through south"},
     };
     for (const Case& c : cases) {
         const auto crossing = chart::horizonCrossing(c.before, c.after);
