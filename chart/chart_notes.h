@@ -38,7 +38,7 @@ struct NoteFacts {
     bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
     const std::vector<std::string>* horizonNotes = nullptr;  // how the profiles were read, after the skyline's note
     int labelsLeftOut = 0;
-    const SkyProjection* sky = nullptr;  // how the sky is drawn
+    const SkyProjection* sky = nullptr;  // how the sky is drawn: never null
     bool edgeCrossed = false;            // a line split at the cartesian diagram's edge bearing
 };
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/polar_projection.h"
+#include "chart/chart_point.h"
 
 namespace chart {
 

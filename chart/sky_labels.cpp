@@ -136,25 +136,34 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
 // Each label beyond the rim at its crossing's bearing, or turned a little,
 // or farther out; never turned back behind the label placed before it, so
 // that read round the rim the labels keep their crossings' order.
+// `reached`: the turn along the rim of the label placed before, moved on to
+// this one's when it is placed.
+std::optional<DayText> placeCrossingLabel(LabelPlacer& placer, const DayCrossing& entry, const SkyProjection& sky,
+                                          double& reached) {
+    const std::string text = crossingLabel(*entry.crossing);
+    for (const double gap : L::kCrossingLabelGaps) {
+        const double zenith = sky.zenithBeyond(gap);
+        for (const double turn : L::kCrossingLabelTurns) {
+            if (entry.along + turn < reached) continue;
+            const ChartPoint at = sky.place(entry.crossing->bearing + turn, zenith);
+            if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
+            reached = entry.along + turn;
+            return DayText{at, text, entry.day};
+        }
+    }
+    return std::nullopt;
+}
+
 void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyProjection& sky,
                          SkyLabels& labels) {
     for (const bool rising : {true, false}) {
-        double reached = -companion::kFullTurn;  // the turn along the rim of the last label placed
+        double reached = -companion::kFullTurn;  // before any label
         for (const DayCrossing& entry : inBearingOrder(days, rising)) {
-            const std::string text = crossingLabel(*entry.crossing);
-            bool placed = false;
-            for (const double gap : L::kCrossingLabelGaps) {
-                const double zenith = sky.zenithBeyond(gap);
-                for (const double turn : L::kCrossingLabelTurns) {
-                    if (placed || entry.along + turn < reached) continue;
-                    const ChartPoint at = sky.place(entry.crossing->bearing + turn, zenith);
-                    if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
-                    labels.crossings.push_back({at, text, entry.day});
-                    reached = entry.along + turn;
-                    placed = true;
-                }
+            if (std::optional<DayText> label = placeCrossingLabel(placer, entry, sky, reached)) {
+                labels.crossings.push_back(std::move(*label));
+            } else {
+                ++labels.leftOut;
             }
-            if (!placed) ++labels.leftOut;
         }
     }
 }
@@ -175,27 +184,40 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // the zenith first); an hour of a day that is on no hour line is labelled
 // beside its point, on the side toward the zenith if there is room; every
 // hour label inside the rim.
-void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                     const DrawnSky& drawn, const SkyProjection& sky, SkyLabels& labels) {
-    std::set<std::pair<companion::ReportClock, int>> onLines;
+using ClockHours = std::set<std::pair<companion::ReportClock, int>>;
+
+// The places beyond both ends of an hour line, the end nearer the zenith first.
+std::vector<ChartPoint> hourLineEnds(const std::vector<ChartPoint>& points, const SkyProjection& sky) {
+    const std::size_t last = points.size() - 1;
+    std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{points[0], points[1]}, {points[last], points[last - 1]}};
+    if (sky.fromZenith(ends[1].first) < sky.fromZenith(ends[0].first)) std::swap(ends[0], ends[1]);
+    std::vector<ChartPoint> places;
+    for (const auto& [end, neighbour] : ends) {
+        const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
+        for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
+    }
+    return places;
+}
+
+// Each hour line labelled once; the hours they label.
+ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                               const SkyProjection& sky, SkyLabels& labels) {
+    ClockHours onLines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const HourLine& line = lines[k];
-        const std::vector<ChartPoint>& points = drawn.hourLines[k].points;
         onLines.insert({line.clock, line.hour});
-        const std::size_t last = points.size() - 1;
-        std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{points[0], points[1]},
-                                                               {points[last], points[last - 1]}};
-        if (sky.fromZenith(ends[1].first) < sky.fromZenith(ends[0].first)) std::swap(ends[0], ends[1]);
-        std::vector<ChartPoint> places;
-        for (const auto& [end, neighbour] : ends) {
-            const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
-            for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
-        }
         const std::string text = std::to_string(line.hour);
+        const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
         if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours)) {
             ++labels.leftOut;
         }
     }
+    return onLines;
+}
+
+// Every point on the hour of an hour that no hour line labels, beside it.
+void placePointHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const DrawnSky& drawn,
+                          const SkyProjection& sky, const ClockHours& onLines, SkyLabels& labels) {
     for (std::size_t d = 0; d < days.size(); ++d) {
         const SkyDay& day = days[d];
         for (std::size_t p = 0; p < day.pieces.size(); ++p) {
@@ -211,6 +233,12 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
             }
         }
     }
+}
+
+void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                     const DrawnSky& drawn, const SkyProjection& sky, SkyLabels& labels) {
+    const ClockHours onLines = placeHourLineLabels(placer, lines, drawn, sky, labels);
+    placePointHourLabels(placer, days, drawn, sky, onLines, labels);
 }
 
 }  // namespace

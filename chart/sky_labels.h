@@ -1,6 +1,6 @@
 #pragma once
 // Where the sky's labels stand: the bearings round the rim and the rings'
-// elevations (sky_backdrop.h), then each sunrise's and sunset's clock time
+// elevations (each projection's own, sky_projection.h), then each sunrise's and sunset's clock time
 // and bearing beyond the rim, then the hours, each label at the first of its
 // places that overprints no line and no label placed before it
 // (label_placer.h). The drawing (sun_path_chart.h) only writes them where

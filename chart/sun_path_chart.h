@@ -46,12 +46,12 @@
 //   - the skyline is one <path class="skyline"> drawn under the paths: its
 //     vertices along the skyline at every degree of bearing and at each of
 //     the profile's points from north round to north, each placed by
-//     project() at zenith angle 90 less the skyline's elevation, then back
+//     the projection at zenith angle 90 less the skyline's elevation, then back
 //     along the horizon; a <polyline class="skyline-edge"> traces its top.
 //     In the cartesian diagram the path holds one closed subpath for each
-//     piece of the silhouette between the side edges (splitPolygon: two for
+//     piece of the silhouette between the side edges (cutSilhouette: two for
 //     a southern site, cut at south) and each piece of the top has its own
-//     skyline-edge (splitPolyline); the elevation scale reaches the
+//     skyline-edge (cutPath); the elevation scale reaches the
 //     skyline's highest point;
 //   - a step behind the skyline is its <circle class="sun"> with
 //     data-shaded="true", hollow and grey;
