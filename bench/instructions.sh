@@ -11,6 +11,8 @@
 #              minute) less the 68-row run, divided by the rows between them
 #   table row  one row of solargeom-table, CSV and JSON Lines: the table of the
 #              10,020-row report less the table of the 68-row one, divided
+#   chart      solargeom-chart of 31 one-day reports at 1-minute steps (1 to 31
+#              June 1997 at the sample farm), cartesian and polar, whole
 #
 # Every count is taken with an empty environment (env -i): the C library's
 # start reads every environment variable against its tunables, so the count
@@ -23,6 +25,9 @@
 #   start-up at most 250,000 instructions
 #   a row at most 1,900 instructions
 #   a table row at most 4,700 (CSV) and 5,600 (JSON Lines) instructions
+#   the chart at most 509,000,000 (cartesian) and 472,000,000 (polar)
+#   instructions: 0.6 and 0.75 of the chart before its placement was made
+#   linear (848,178,732 and 629,278,286)
 # Exits 1 when one is missed; with --once the figures are printed and no goal
 # judged (the counts do not depend on the machine's load, but a toolchain
 # other than this project's builds other counts). A wrong report still fails.
@@ -37,6 +42,7 @@ command -v valgrind > /dev/null || { echo "instructions.sh: valgrind is needed" 
 here=$(cd "$(dirname "$0")/.." && pwd)
 solargeom=$(cd "$build" && pwd)/driver/solargeom
 table=$(cd "$build" && pwd)/table/solargeom-table
+chart=$(cd "$build" && pwd)/chart/solargeom-chart
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -44,6 +50,10 @@ readonly start_up_goal=250000
 readonly row_goal=1900
 readonly csv_row_goal=4700
 readonly json_row_goal=5600
+readonly cartesian_chart_goal=509000000
+readonly polar_chart_goal=472000000
+readonly month_first_day=152  # 1 June 1997
+readonly month_days=31
 readonly long_first_hour=0
 readonly long_last_hour=166   # 167 hours of 60 one-minute rows: 10,020 rows
 
@@ -74,9 +84,20 @@ csv_long=$(count /dev/null "$table" "$work/long.txt")
 json_short=$(count /dev/null "$table" --format json "$work/short.txt")
 json_long=$(count /dev/null "$table" --format json "$work/long.txt")
 
+month=()
+for ((d = month_first_day; d < month_first_day + month_days; ++d)); do
+  printf "1997 0 'Sample Farm' -5 40 -75 %d 0 23 1\n" "$d" > "$work/day$d.dat"
+  "$solargeom" "$work/day$d.dat" "$work/day$d.txt" < "$work/answers" > /dev/null
+  month+=("$work/day$d.txt")
+done
+cartesian_chart=$(count /dev/null "$chart" --projection cartesian "${month[@]}")
+polar_chart=$(count /dev/null "$chart" "${month[@]}")
+grep -q 'class="sun"' "$work/stdout" || { echo "the month's chart has no sun drawn" >&2; exit 1; }
+
 awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr="$long_rows" \
     -v cs="$csv_short" -v cl="$csv_long" -v js="$json_short" -v jl="$json_long" \
-    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" 'BEGIN {
+    -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" \
+    -v cc="$cartesian_chart" -v pc="$polar_chart" -v ccg="$cartesian_chart_goal" -v pcg="$polar_chart_goal" 'BEGIN {
   rows = lr - sr
   row = (long - short) / rows; csv = (cl - cs) / rows; json = (jl - js) / rows
   judged = once ? ", not judged with --once" : ""
@@ -84,5 +105,7 @@ awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr=
   printf "a report row:               %.0f instructions (goal at most %d%s)\n", row, rg, judged
   printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
   printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
-  exit (!once && (short > sg || row > rg || csv > cg || json > jg))
+  printf "a chart of 31 days of minutes, cartesian: %d instructions (goal at most %d%s)\n", cc, ccg, judged
+  printf "a chart of 31 days of minutes, polar:     %d instructions (goal at most %d%s)\n", pc, pcg, judged
+  exit (!once && (short > sg || row > rg || csv > cg || json > jg || cc > ccg || pc > pcg))
 }'

@@ -26,7 +26,7 @@ using companion::kDegreeSign;
 
 std::string crossingLabel(const HorizonCrossing& crossing) {
     return clockText(crossing.minuteOfDay) + " " +
-           std::to_string(companion::withinOneTurn(std::lround(crossing.bearing), companion::kDegreesInTurn)) +
+           std::to_string(companion::withinOneTurn(std::lround(crossing.bearing), long{companion::kDegreesInTurn})) +
            std::string(kDegreeSign);
 }
 

@@ -11,6 +11,8 @@
 // order of its labels all take it, so that a step across the horizon from
 // 270 to 90 is cut at north and has its crossing there too.
 
+#include <concepts>
+
 namespace companion {
 
 inline constexpr double kFullTurn = 360.0;  // degrees
@@ -23,7 +25,8 @@ double withinOneTurn(double degrees);
 
 // A whole count of parts of a degree (`perTurn` of them to the turn: 36000
 // hundredths) brought into [0, perTurn).
-constexpr long long withinOneTurn(long long count, long long perTurn) {
+template <std::integral Count>
+constexpr Count withinOneTurn(Count count, Count perTurn) {
     return ((count % perTurn) + perTurn) % perTurn;
 }
 

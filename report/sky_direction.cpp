@@ -32,7 +32,7 @@ std::optional<Hundredths> reportBearing(std::optional<Hundredths> latitude, std:
 
 Hundredths trueBearing(Hundredths az, AzimuthOrigin origin) {
     const int turned = origin == AzimuthOrigin::north ? az.count : kHalfTurn - az.count;
-    return Hundredths{static_cast<int>(companion::withinOneTurn(turned, kFullTurn))};
+    return Hundredths{companion::withinOneTurn(turned, kFullTurn)};
 }
 
 }  // namespace report

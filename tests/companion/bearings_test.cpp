@@ -33,9 +33,9 @@ TEST(Bearings, ReducedIntoOneTurnFromZeroUpToButNotIncluding360) {
         EXPECT_GE(within, 0.0) << c.why;
         EXPECT_LT(within, 360.0) << c.why;
     }
-    EXPECT_EQ(companion::withinOneTurn(36000LL, 36000LL), 0) << "hundredths: 360.00 is 0.00";
-    EXPECT_EQ(companion::withinOneTurn(-4500LL, 36000LL), 31500) << "hundredths: -45.00 is 315.00";
-    EXPECT_EQ(companion::withinOneTurn(18000LL - 27000LL, 36000LL), 27000) << "a southern az of 270.00 is west";
+    EXPECT_EQ(companion::withinOneTurn(36000, 36000), 0) << "hundredths: 360.00 is 0.00";
+    EXPECT_EQ(companion::withinOneTurn(-4500, 36000), 31500) << "hundredths: -45.00 is 315.00";
+    EXPECT_EQ(companion::withinOneTurn(18000 - 27000, 36000), 27000) << "a southern az of 270.00 is west";
 }
 
 TEST(Bearings, TheShortWayRoundLiesWithinHalfATurnEitherWayAndExactlyHalfIsClockwise) {
