@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/cartesian_sky.h"
+#include "chart/label_placer.h"
 #include "chart/polar_sky.h"
 
 namespace {
@@ -225,6 +226,42 @@ TEST(SkyProjection, APolarSilhouetteIsClosedAlongTheRim) {
     // slivers of 360 chords a degree apart on each circle.
     const double chords = 360.0 / 2.0 * std::sin(std::numbers::pi / 180.0);
     EXPECT_NEAR(area(polygons[0]), chords * (90.0 * 90.0 - 60.0 * 60.0), 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// What lies inside each sky, and the way toward its zenith.
+TEST(SkyProjection, EachSkyHoldsOnlyLabelsClearOfItsHorizonAndPointsToItsOwnZenith) {
+    const chart::PolarSky polar({100.0, 100.0, 90.0});  // the rim at 90 units, less the horizon's 1.5
+    const CartesianSky flat = kNorthern;                // the frame from x 0 to 360, y 10 to the horizon at 100
+    struct Case {
+        const SkyProjection* sky;
+        chart::Box box;
+        bool holds;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&polar, {90.0, 90.0, 110.0, 110.0}, true, "round the zenith"},
+        {&polar, {150.0, 95.0, 160.0, 105.0}, true, "out toward the rim, east"},
+        {&polar, {160.0, 160.0, 170.0, 170.0}, false, "a corner beyond the rim: 99 units out, of 88.5"},
+        {&polar, {180.0, 95.0, 189.0, 105.0}, false, "over the horizon's line"},
+        {&flat, {10.0, 20.0, 40.0, 30.0}, true, "inside the frame"},
+        {&flat, {10.0, 90.0, 40.0, 99.0}, false, "down to the horizon line"},
+        {&flat, {-5.0, 20.0, 20.0, 30.0}, false, "past the left side edge"},
+        {&flat, {10.0, 5.0, 40.0, 15.0}, false, "above the top"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.sky->holds(c.box), c.holds) << c.why;
+
+    const ChartPoint in = polar.towardZenith({130.0, 60.0});
+    EXPECT_NEAR(in.x, -30.0, 1e-12);
+    EXPECT_NEAR(in.y, 40.0, 1e-12);
+    EXPECT_NEAR(polar.fromZenith({130.0, 60.0}), 50.0, 1e-12);
+    const ChartPoint up = flat.towardZenith({130.0, 60.0});
+    EXPECT_EQ(up.x, 0.0);
+    EXPECT_LT(up.y, 0.0) << "straight up, wherever the point";
+    EXPECT_LT(flat.fromZenith({300.0, 20.0}), flat.fromZenith({10.0, 50.0})) << "the higher, the nearer";
 }
 
 }  // namespace
