@@ -11,6 +11,8 @@
 #              minute) less the 68-row run, divided by the rows between them
 #   table row  one row of solargeom-table, CSV and JSON Lines: the table of the
 #              10,020-row report less the table of the 68-row one, divided
+#   chart      solargeom-chart of 31 one-day reports at 1-minute steps (1 to 31
+#              June 1997 at the sample farm), cartesian and polar, whole
 #
 # Every count is taken with an empty environment (env -i): the C library's
 # start reads every environment variable against its tunables, so the count
@@ -24,6 +26,10 @@
 #   start-up at most 208,000 instructions (198,678 measured)
 #   a row at most 1,900 instructions (1,884)
 #   a table row at most 2,820 (CSV, 2,688) and 2,850 (JSON Lines, 2,716)
+#   the chart of 31 days of minutes at most 284,000,000 (cartesian,
+#   270,369,583) and 286,000,000 (polar, 272,068,389) instructions: 0.33 and
+#   0.45 of the chart before its label placement was made linear
+#   (848,178,732 and 629,278,286)
 # Exits 1 when one is missed; with --once the figures are printed and no goal
 # judged (the counts do not depend on the machine's load, but a toolchain
 # other than this project's builds other counts). A wrong report still fails.
@@ -39,6 +45,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(cd "$build" && pwd)
 solargeom=$build_dir/driver/solargeom
 table=$(cd "$build" && pwd)/table/solargeom-table
+chart=$(cd "$build" && pwd)/chart/solargeom-chart
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,6 +53,10 @@ readonly start_up_goal=208000
 readonly row_goal=1900
 readonly csv_row_goal=2820
 readonly json_row_goal=2850
+readonly cartesian_chart_goal=284000000
+readonly polar_chart_goal=286000000
+readonly month_first_day=152  # 1 June 1997
+readonly month_days=31
 readonly long_first_hour=0
 readonly long_last_hour=166   # 167 hours of 60 one-minute rows: 10,020 rows
 
@@ -87,10 +98,21 @@ bare_long_rows=$(wc -l < "$work/stdout")
 bare_short=$(count /dev/null "$build_dir/bench/baseline_rows" 0 0)
 bare_short_rows=$(wc -l < "$work/stdout")
 
+month=()
+for ((d = month_first_day; d < month_first_day + month_days; ++d)); do
+  printf "1997 0 'Sample Farm' -5 40 -75 %d 0 23 1\n" "$d" > "$work/day$d.dat"
+  "$solargeom" "$work/day$d.dat" "$work/day$d.txt" < "$work/answers" > /dev/null
+  month+=("$work/day$d.txt")
+done
+cartesian_chart=$(count /dev/null "$chart" --projection cartesian "${month[@]}")
+polar_chart=$(count /dev/null "$chart" "${month[@]}")
+grep -q 'class="sun"' "$work/stdout" || { echo "the month's chart has no sun drawn" >&2; exit 1; }
+
 awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr="$long_rows" \
     -v cs="$csv_short" -v cl="$csv_long" -v js="$json_short" -v jl="$json_long" \
     -v sg="$start_up_goal" -v rg="$row_goal" -v cg="$csv_row_goal" -v jg="$json_row_goal" \
-    -v fs="$floor_start" -v bl="$bare_long" -v blr="$bare_long_rows" -v bs="$bare_short" -v bsr="$bare_short_rows" 'BEGIN {
+    -v fs="$floor_start" -v bl="$bare_long" -v blr="$bare_long_rows" -v bs="$bare_short" -v bsr="$bare_short_rows" \
+    -v cc="$cartesian_chart" -v pc="$polar_chart" -v ccg="$cartesian_chart_goal" -v pcg="$polar_chart_goal" 'BEGIN {
   rows = lr - sr
   row = (long - short) / rows; csv = (cl - cs) / rows; json = (jl - js) / rows
   bare = (bl - bs) / (blr - bsr)
@@ -101,5 +123,7 @@ awk -v once="$once" -v short="$short" -v long="$long" -v sr="$short_rows" -v lr=
   printf "  the plain to_chars baseline, a row: %.0f instructions\n", bare
   printf "a table row, CSV:           %.0f instructions (goal at most %d%s)\n", csv, cg, judged
   printf "a table row, JSON Lines:    %.0f instructions (goal at most %d%s)\n", json, jg, judged
-  exit (!once && (short > sg || row > rg || csv > cg || json > jg))
+  printf "a chart of 31 days of minutes, cartesian: %d instructions (goal at most %d%s)\n", cc, ccg, judged
+  printf "a chart of 31 days of minutes, polar:     %d instructions (goal at most %d%s)\n", pc, pcg, judged
+  exit (!once && (short > sg || row > rg || csv > cg || json > jg || cc > ccg || pc > pcg))
 }'

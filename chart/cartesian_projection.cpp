@@ -1,23 +1,17 @@
 #include "chart/cartesian_projection.h"
 
-#include <cmath>
+#include "companion/bearings.h"
 
 namespace chart {
-namespace {
 
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
-
-}  // namespace
+using companion::kFullTurn;
+using companion::kHalfTurn;
 
 double turnFromCentre(const CartesianFrame& frame, double bearing) {
-    double turn = std::fmod(bearing - frame.centreBearing + kHalfTurn, kFullTurn);
-    if (turn < 0.0) turn += kFullTurn;
-    if (turn >= kFullTurn) turn = 0.0;
-    return turn - kHalfTurn;
+    return companion::withinOneTurn(bearing - frame.centreBearing + kHalfTurn) - kHalfTurn;
 }
 
-double edgeBearing(const CartesianFrame& frame) { return std::fmod(frame.centreBearing + kHalfTurn, kFullTurn); }
+double edgeBearing(const CartesianFrame& frame) { return companion::withinOneTurn(frame.centreBearing + kHalfTurn); }
 
 ChartPoint project(const CartesianFrame& frame, double bearing, double zenith) {
     const double across = (turnFromCentre(frame, bearing) + kHalfTurn) / kFullTurn;

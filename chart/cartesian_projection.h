@@ -13,7 +13,8 @@
 // A zenith angle beyond 90 falls below the horizon line, as a tick's outer
 // end and the labels under the diagram do.
 
-#include "chart/polar_projection.h"
+#include "chart/chart_point.h"
+#include "chart/sky_point.h"
 
 namespace chart {
 

@@ -42,24 +42,12 @@ std::string stayingDaysNote(const std::vector<SkyDay>& days, bool up) {
                                 "have no line.");
 }
 
-// How the sky is drawn.
-std::string skyNote(const NoteFacts& facts) {
-    if (facts.frame == nullptr || facts.frame->projection == Projection::polar) {
-        return "Rings every 10\xC2\xB0 of elevation, the horizon at the rim";
-    }
-    const bool south = edgeBearing(facts.frame->cartesian) == 0.0;
-    return std::string("Bearing across, ") + (south ? "south" : "north") + " at the centre and " +
-           (south ? "north" : "south") +
-           " at both side edges; elevation up, grid lines every 30\xC2\xB0 of bearing "
-           "and 10\xC2\xB0 of elevation, the horizon at the bottom";
-}
-
 std::string clockNote(const NoteFacts& facts) {
     std::string clock = "local clock";
     if (!facts.days->empty() && !mixedClocks(*facts.days))
         clock += ", " + std::string(companion::clockName(facts.days->front().clock));
     if (facts.days->empty()) clock += ", " + std::string(companion::clockName(facts.heading->clock));
-    return skyNote(facts) + "; zenith angles are geometric (no refraction). Hour labels: " + clock + ".";
+    return facts.sky->skyNote() + "; zenith angles are geometric (no refraction). Hour labels: " + clock + ".";
 }
 
 std::string stepsNote(const NoteFacts& facts) {
@@ -128,16 +116,11 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
             "day's, and an hour beside a day's point is in that day's colour.");
     }
     if (facts.horizon) {
-        const bool polar = facts.frame == nullptr || facts.frame->projection == Projection::polar;
-        notes.emplace_back(polar ? kSkylineNote : kCartesianSkylineNote);
+        notes.emplace_back(facts.sky->skylineNote());
         if (facts.horizonNotes) notes.insert(notes.end(), facts.horizonNotes->begin(), facts.horizonNotes->end());
     }
     if (facts.crossings) notes.emplace_back(facts.horizon ? kDirectSunNote : kCrossingNote);
-    if (facts.edgeCrossed) {
-        const bool north = edgeBearing(facts.frame->cartesian) == 0.0;
-        notes.push_back(std::string("Where a path or an hour line crosses ") + (north ? "north" : "south") +
-                        ", the edge of the diagram, it leaves by one side and comes back by the other.");
-    }
+    if (facts.edgeCrossed) notes.push_back(facts.sky->edgeNote());
     if (facts.counts.aboveHorizon > 0) {
         for (const bool up : {true, false}) {
             if (std::string note = stayingDaysNote(*facts.days, up); !note.empty()) notes.push_back(std::move(note));

@@ -38,21 +38,12 @@ struct NoteFacts {
     bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
     const std::vector<std::string>* horizonNotes = nullptr;  // how the profiles were read, after the skyline's note
     int labelsLeftOut = 0;
-    const SkyFrame* frame = nullptr;  // polar when absent
-    bool edgeCrossed = false;         // a line split at the cartesian diagram's edge bearing
+    const SkyProjection* sky = nullptr;  // how the sky is drawn: never null
+    bool edgeCrossed = false;            // a line split at the cartesian diagram's edge bearing
 };
 
 std::vector<std::string> chartNotes(const NoteFacts& facts);
 
-inline constexpr std::string_view kSkylineNote =
-    "The shaded band along the rim is the skyline of the horizon profile, straight in bearing between its "
-    "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
-    "hollow grey points are behind the skyline.";
-// The same for the cartesian diagram, whose horizon is its bottom line.
-inline constexpr std::string_view kCartesianSkylineNote =
-    "The shaded band above the horizon line is the skyline of the horizon profile, straight in bearing between its "
-    "points. Filled points have the sun in direct sun: above the horizontal and above the skyline at its bearing; "
-    "hollow grey points are behind the skyline.";
 inline constexpr std::string_view kDirectSunNote =
     "Ticks on the horizon mark where direct sun begins and ends (the first and last of the day, and each time the "
     "sun goes behind the skyline or comes out), with their clock time and bearing: the sun's height above the "

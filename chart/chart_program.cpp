@@ -184,7 +184,7 @@ std::string originDoubt(const report::ReportHeading& heading) {
 
 // Reads every report into `chart`; a failure text, or empty.
 std::string readReports(const std::vector<std::string>& names, ChartDays& chart) {
-    DayCollector collector(chartFrame(), chart.horizon);
+    DayCollector collector(chart.horizon);
     std::vector<std::string> dayReports;  // the report each day comes from
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];

@@ -3,22 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "chart/polar_projection.h"
+#include "chart/sky_point.h"
+#include "companion/bearings.h"
 
 namespace chart {
 namespace {
 
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr int kDecimalBase = 10;
-
-double withinOneTurn(double degrees) {
-    const double reduced = std::fmod(degrees, kFullTurn);
-    const double turned = reduced < 0.0 ? reduced + kFullTurn : reduced;
-    return turned >= kFullTurn ? 0.0 : turned;
-}
 
 }  // namespace
 
@@ -31,10 +24,8 @@ std::optional<HorizonCrossing> horizonCrossing(const SkyStep& before, const SkyS
 }
 
 HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, double fraction, bool rising) {
-    double turn = after.bearing - before.bearing;  // the short way round
-    if (turn > kHalfTurn) turn -= kFullTurn;
-    if (turn < -kHalfTurn) turn += kFullTurn;
-    return HorizonCrossing{rising, withinOneTurn(before.bearing + fraction * turn),
+    const double turn = companion::shortTurn(before.bearing, after.bearing);
+    return HorizonCrossing{rising, companion::withinOneTurn(before.bearing + fraction * turn),
                            before.minuteOfDay + fraction * (after.minuteOfDay - before.minuteOfDay)};
 }
 

@@ -45,15 +45,14 @@ std::vector<HourLine> hourLines(const std::vector<SkyDay>& days) {
                 if (!line.dayIndices.empty() && line.dayIndices.back() == d) continue;  // one point a day
                 line.clock = days[d].clock;
                 line.hour = *point.hour;
-                line.points.push_back(point.at);
-                line.places.push_back({point.bearing.degrees(), point.zenith.degrees()});
+                line.places.push_back(point.place());
                 line.dayIndices.push_back(d);
             }
         }
     }
     std::vector<HourLine> lines;
     for (auto& [key, line] : byHour) {
-        if (line.points.size() >= 2) lines.push_back(std::move(line));
+        if (line.places.size() >= 2) lines.push_back(std::move(line));
     }
     return lines;
 }

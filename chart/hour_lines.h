@@ -17,15 +17,14 @@
 #include <vector>
 
 #include "chart/sky_days.h"
-#include "chart/sky_projection.h"
+#include "chart/sky_point.h"
 
 namespace chart {
 
 struct HourLine {
     companion::ReportClock clock = companion::ReportClock::winter;
     int hour = 0;                         // clock hour of the day, 0 to 23
-    std::vector<ChartPoint> points;       // two or more, in calendar order
-    std::vector<SkyPoint> places;         // the same points in the sky
+    std::vector<SkyPoint> places;         // two or more, in calendar order
     std::vector<std::size_t> dayIndices;  // the day of each point
 };
 

@@ -72,19 +72,25 @@ LabelPlacer::LabelPlacer(const Box& area) : area_(area) {
     columns_ = static_cast<std::size_t>(std::ceil((area.right - area.left) / kCellSize)) + 1;
     rows_ = static_cast<std::size_t>(std::ceil((area.bottom - area.top) / kCellSize)) + 1;
     cells_.resize(columns_ * rows_);
+    boxCells_.resize(columns_ * rows_);
 }
 
-void LabelPlacer::cellRange(const Box& box, std::size_t& firstColumn, std::size_t& lastColumn, std::size_t& firstRow,
-                            std::size_t& lastRow) const {
+// The cell index is monotone in the coordinate (clamped to the grid), so two
+// extents that overlap always share a cell.
+LabelPlacer::CellRange LabelPlacer::cellRange(const Box& box) const {
     const auto index = [](double offset, std::size_t count) {
         const double cellIndex = std::floor(offset / kCellSize);
         if (cellIndex < 0.0) return std::size_t{0};
         return std::min(static_cast<std::size_t>(cellIndex), count - 1);
     };
-    firstColumn = index(box.left - area_.left, columns_);
-    lastColumn = index(box.right - area_.left, columns_);
-    firstRow = index(box.top - area_.top, rows_);
-    lastRow = index(box.bottom - area_.top, rows_);
+    return {index(box.left - area_.left, columns_), index(box.right - area_.left, columns_),
+            index(box.top - area_.top, rows_), index(box.bottom - area_.top, rows_)};
+}
+
+void LabelPlacer::file(std::vector<std::vector<std::size_t>>& grid, const CellRange& range, std::size_t index) {
+    for (std::size_t r = range.firstRow; r <= range.lastRow; ++r) {
+        for (std::size_t c = range.firstColumn; c <= range.lastColumn; ++c) grid[r * columns_ + c].push_back(index);
+    }
 }
 
 void LabelPlacer::addLine(ChartPoint from, ChartPoint to, double halfWidth) {
@@ -92,27 +98,25 @@ void LabelPlacer::addLine(ChartPoint from, ChartPoint to, double halfWidth) {
     segments_.push_back({from, to, halfWidth});
     const Box reach = widened(
         {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)}, halfWidth);
-    std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    cellRange(reach, c0, c1, r0, r1);
-    for (std::size_t r = r0; r <= r1; ++r) {
-        for (std::size_t c = c0; c <= c1; ++c) cell(c, r).push_back(index);
-    }
+    file(cells_, cellRange(reach), index);
 }
 
-void LabelPlacer::addBox(const Box& box) { boxes_.push_back(box); }
+void LabelPlacer::addBox(const Box& box) {
+    file(boxCells_, cellRange(box), boxes_.size());
+    boxes_.push_back(box);
+}
 
 bool LabelPlacer::fits(const Box& box) const {
     if (box.left < area_.left || box.right > area_.right || box.top < area_.top || box.bottom > area_.bottom) {
         return false;
     }
     const Box padded = widened(box, kLabelPadding);
-    for (const Box& other : boxes_) {
-        if (overlap(padded, other)) return false;
-    }
-    std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    cellRange(padded, c0, c1, r0, r1);
-    for (std::size_t r = r0; r <= r1; ++r) {
-        for (std::size_t c = c0; c <= c1; ++c) {
+    const CellRange range = cellRange(padded);
+    for (std::size_t r = range.firstRow; r <= range.lastRow; ++r) {
+        for (std::size_t c = range.firstColumn; c <= range.lastColumn; ++c) {
+            for (const std::size_t b : boxCells_[r * columns_ + c]) {
+                if (overlap(padded, boxes_[b])) return false;
+            }
             for (const std::size_t s : cells_[r * columns_ + c]) {
                 const Segment& segment = segments_[s];
                 if (segmentMeetsBox(segment.from, segment.to, segment.halfWidth, padded)) return false;
@@ -124,7 +128,7 @@ bool LabelPlacer::fits(const Box& box) const {
 
 bool LabelPlacer::place(const Box& box) {
     if (!fits(box)) return false;
-    boxes_.push_back(box);
+    addBox(box);
     return true;
 }
 

@@ -8,6 +8,11 @@
 // the drawing area and meets none of them; a label with no free place is
 // left out, and the chart's notes count it.
 //
+// Lines and boxes alike are filed in a grid of cells over the area, each in
+// every cell its extent reaches (anything beyond the area in the cells of
+// its edge), so a label is tested only against what lies in its own cells:
+// the cost of a label does not grow with the number of points on the chart.
+//
 // The extent is an estimate from the font size: every character as wide as
 // kCharacterWidth em but the few narrow and wide ones, which is at least the
 // width of each character of the chart's first font, so a label is never
@@ -16,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/polar_projection.h"
+#include "chart/chart_point.h"
 
 namespace chart {
 
@@ -55,16 +60,23 @@ private:
         ChartPoint to;
         double halfWidth;
     };
-    std::vector<std::size_t>& cell(std::size_t column, std::size_t row) { return cells_[row * columns_ + column]; }
-    void cellRange(const Box& box, std::size_t& firstColumn, std::size_t& lastColumn, std::size_t& firstRow,
-                   std::size_t& lastRow) const;
+    struct CellRange {
+        std::size_t firstColumn = 0;
+        std::size_t lastColumn = 0;
+        std::size_t firstRow = 0;
+        std::size_t lastRow = 0;
+    };
+    CellRange cellRange(const Box& box) const;
+    // Files item `index` in every cell of `range` of `grid`.
+    void file(std::vector<std::vector<std::size_t>>& grid, const CellRange& range, std::size_t index);
 
     Box area_;
     std::size_t columns_ = 0;
     std::size_t rows_ = 0;
     std::vector<Segment> segments_;
     std::vector<Box> boxes_;
-    std::vector<std::vector<std::size_t>> cells_;  // per grid cell: segment indices
+    std::vector<std::vector<std::size_t>> cells_;     // per grid cell: segment indices
+    std::vector<std::vector<std::size_t>> boxCells_;  // per grid cell: box indices
 };
 
 bool overlap(const Box& a, const Box& b);

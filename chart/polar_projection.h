@@ -9,9 +9,10 @@
 //     x = centreX + r sin(bearing)
 //     y = centreY - r cos(bearing)
 
-namespace chart {
+#include "chart/chart_point.h"
+#include "chart/sky_point.h"
 
-inline constexpr double kHorizonZenith = 90.0;  // degrees: the zenith angle of the horizon
+namespace chart {
 
 struct PolarFrame {
     double centreX = 0.0;
@@ -19,15 +20,7 @@ struct PolarFrame {
     double horizonRadius = 0.0;  // drawing units from the centre to the horizon
 };
 
-struct ChartPoint {
-    double x = 0.0;
-    double y = 0.0;
-};
-
 // `bearing` in degrees from north through east, `zenith` in degrees.
 ChartPoint project(const PolarFrame& frame, double bearing, double zenith);
-
-// The sun is drawn only while its zenith angle is below 90 degrees.
-constexpr bool aboveHorizon(double zenith) { return zenith < kHorizonZenith; }
 
 }  // namespace chart

@@ -46,14 +46,6 @@ std::string dayName(const report::ReportHeading& heading, int later) {
     return report::longDate(day) + ", day " + std::to_string(day.dayOfYear);
 }
 
-void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame) {
-    for (SkyDay& day : days) {
-        for (auto& piece : day.pieces) {
-            for (PathPoint& point : piece) point.at = project(frame, point.bearing.degrees(), point.zenith.degrees());
-        }
-    }
-}
-
 void DayCollector::beginReport(const report::ReportHeading& heading) {
     finish();
     last_.reset();
@@ -227,44 +219,68 @@ void DayCollector::closeTurn() {
     day.crossings.insert(at, crossing);
 }
 
-bool DayCollector::add(const report::ReportRow& row) {
-    ++reportSteps_;
-    if (!row.hour || !row.minute) {
-        ++counts_.withoutTime;
-        breakTime();
-        return true;
-    }
-    const int later = report::daysLater(*row.hour);
-    if (!dayLater_ || later != *dayLater_) {
-        if (days_.size() == kMostDays) return false;
-        beginDay(later);
-    }
-    ++counts_.steps;
-    if (!row.zenith || !row.azimuth) {
-        ++counts_.withoutPlace;
-        breakTime();
-        return true;
-    }
-    SkyDay& today = days_.back();
-    ++today.placedSteps;
-    const double zenith = row.zenith->degrees();
+// A row without a clock time belongs to no day: counted, and the path breaks.
+bool DayCollector::leaveOutUntimed() {
+    ++counts_.withoutTime;
+    breakTime();
+    return true;
+}
+
+// The day of the report's hour begun if it is not the one being gathered;
+// false when that would be a day past kMostDays.
+bool DayCollector::enterDayOf(int reportHour) {
+    const int later = report::daysLater(reportHour);
+    if (dayLater_ && later == *dayLater_) return true;
+    if (days_.size() == kMostDays) return false;
+    beginDay(later);
+    return true;
+}
+
+// A row whose place is unknown is a step of its day, but the path breaks.
+bool DayCollector::leaveOutUnplaced() {
+    ++counts_.withoutPlace;
+    breakTime();
+    return true;
+}
+
+DayCollector::RowStep DayCollector::readStep(const report::ReportRow& row) const {
     const report::Hundredths bearing = report::trueBearing(*row.azimuth, origin_);
-    const double skyline = horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0;
     const int hour = report::hourOfDay(*row.hour);
     const int minute = hour * kMinutesPerHour + *row.minute;
-    if (!today.firstMinute) today.firstMinute = minute;
-    today.lastMinute = minute;
-    addPair(SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
-    extendRun(*row.hour, SkyStep{zenith, bearing.degrees(), static_cast<double>(minute)}, skyline);
-    if (!aboveHorizon(zenith)) {
+    return {SkyStep{row.zenith->degrees(), bearing.degrees(), static_cast<double>(minute)}, bearing,
+            horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0, hour, minute};
+}
+
+void DayCollector::noteStepTime(const RowStep& step) {
+    SkyDay& today = days_.back();
+    ++today.placedSteps;
+    if (!today.firstMinute) today.firstMinute = step.minute;
+    today.lastMinute = step.minute;
+}
+
+// A step above the horizon is a point of the path; one on or below it ends the piece.
+void DayCollector::addPoint(const report::ReportRow& row, const RowStep& step) {
+    if (!aboveHorizon(step.sky.zenith)) {
         endPiece();
-        return true;
+        return;
     }
     ++counts_.aboveHorizon;
-    ++today.aboveSteps;
-    const bool shaded = horizon_ && !companion::inDirectSun(zenith, skyline);
-    piece_.push_back(
-        {project(frame_, bearing.degrees(), zenith), *row.zenith, *row.azimuth, bearing, hour, row.minute, shaded});
+    ++days_.back().aboveSteps;
+    const bool shaded = horizon_ && !companion::inDirectSun(step.sky.zenith, step.skyline);
+    piece_.push_back({*row.zenith, *row.azimuth, step.bearing, step.hour, row.minute, shaded});
+}
+
+bool DayCollector::add(const report::ReportRow& row) {
+    ++reportSteps_;
+    if (!row.hour || !row.minute) return leaveOutUntimed();
+    if (!enterDayOf(*row.hour)) return false;
+    ++counts_.steps;
+    if (!row.zenith || !row.azimuth) return leaveOutUnplaced();
+    const RowStep step = readStep(row);
+    noteStepTime(step);
+    addPair(step.sky, step.skyline);
+    extendRun(*row.hour, step.sky, step.skyline);
+    addPoint(row, step);
     return true;
 }
 

@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "chart/horizon_crossing.h"
-#include "chart/sky_projection.h"
+#include "chart/sky_point.h"
 #include "chart/sun_hours.h"
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
@@ -60,13 +60,14 @@ namespace chart {
 inline constexpr std::size_t kMostDays = 31;
 
 struct PathPoint {
-    ChartPoint at;
     report::Hundredths zenith;
     report::Hundredths reportAzimuth;  // as the report shows it
     report::Hundredths bearing;        // from north through east
     std::optional<int> hour;           // of its own day, 0 to 23; absent when the report shows asterisks
     std::optional<int> minute;
     bool shaded = false;  // behind the skyline (with a horizon profile only)
+
+    SkyPoint place() const { return {bearing.degrees(), zenith.degrees()}; }
 };
 
 struct SkyDay {
@@ -115,9 +116,7 @@ struct StepCounts {
 class DayCollector {
 public:
     // `horizon`: the skyline, or null for none; it must outlive the collector.
-    explicit DayCollector(const SkyFrame& frame, const companion::HorizonProfile* horizon = nullptr)
-        : frame_(frame),
-          horizon_(horizon) {}
+    explicit DayCollector(const companion::HorizonProfile* horizon = nullptr) : horizon_(horizon) {}
 
     // Starts the rows of the next report; its heading names its first day.
     void beginReport(const report::ReportHeading& heading);
@@ -130,6 +129,20 @@ public:
     const StepCounts& counts() const { return counts_; }
 
 private:
+    // A row's step, once its place and time are known.
+    struct RowStep {
+        SkyStep sky;                 // on its day's clock
+        report::Hundredths bearing;  // from north through east
+        double skyline = 0.0;        // the profile's elevation at its bearing (0 without one)
+        int hour = 0;                // of its own day
+        int minute = 0;              // clock minutes after 0:00 of its day
+    };
+    bool leaveOutUntimed();
+    bool enterDayOf(int reportHour);
+    bool leaveOutUnplaced();
+    RowStep readStep(const report::ReportRow& row) const;
+    void noteStepTime(const RowStep& step);
+    void addPoint(const report::ReportRow& row, const RowStep& step);
     void beginDay(int later);
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
@@ -140,7 +153,6 @@ private:
     void closeTurn();
     void breakTime();
 
-    SkyFrame frame_;
     const companion::HorizonProfile* horizon_ = nullptr;
     double lastSkyline_ = 0.0;  // at the previous row's bearing
     report::ReportHeading heading_;
@@ -166,10 +178,6 @@ private:
     bool forward_ = true;            // each pair of the report's steps went forward in time
     StepCounts counts_;
 };
-
-// Every point of the days placed again on `frame` (the cartesian diagram's
-// height is known only once every point is read).
-void placePoints(std::vector<SkyDay>& days, const SkyFrame& frame);
 
 // The legend's name of the day `later` days after the heading's day.
 std::string dayName(const report::ReportHeading& heading, int later);

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "chart/chart_layout.h"
+#include "chart/label_placer.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 
 namespace chart {
@@ -18,14 +20,13 @@ namespace L = layout;
 constexpr double kEdge = 2.0;   // drawing units kept clear at the sides
 constexpr int kDirections = 8;  // places tried round a point, a turn of 45 degrees apart
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-constexpr double kFullTurn = 360.0;  // degrees
-constexpr double kHalfTurn = 180.0;
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
 using companion::kDegreeSign;
 
 std::string crossingLabel(const HorizonCrossing& crossing) {
-    return clockText(crossing.minuteOfDay) + " " + std::to_string(std::lround(crossing.bearing) % 360) +
+    return clockText(crossing.minuteOfDay) + " " +
+           std::to_string(companion::withinOneTurn(std::lround(crossing.bearing), long{companion::kDegreesInTurn})) +
            std::string(kDegreeSign);
 }
 
@@ -42,18 +43,11 @@ ChartPoint turned(ChartPoint v, double degreesTurned) {
 // A unit vector across the path at `index`, on the side toward the zenith:
 // the day's arc curves around the zenith, so that side is clear of the rim's
 // bearing labels and of the path's other hours.
-// In the cartesian diagram the zenith is straight up, and the day's arch
-// is below it.
-ChartPoint towardZenith(const SkyFrame& frame, ChartPoint here) {
-    if (frame.projection == Projection::cartesian) return {0.0, -1.0};
-    return {frame.polar.centreX - here.x, frame.polar.centreY - here.y};
-}
-
-ChartPoint labelDirection(const std::vector<PathPoint>& piece, std::size_t index, const SkyFrame& frame) {
-    const ChartPoint& here = piece[index].at;
-    const ChartPoint& before = piece[index == 0 ? 0 : index - 1].at;
-    const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1].at;
-    const ChartPoint inward = towardZenith(frame, here);
+ChartPoint labelDirection(const std::vector<ChartPoint>& piece, std::size_t index, const SkyProjection& sky) {
+    const ChartPoint& here = piece[index];
+    const ChartPoint& before = piece[index == 0 ? 0 : index - 1];
+    const ChartPoint& after = piece[index + 1 == piece.size() ? index : index + 1];
+    const ChartPoint inward = sky.towardZenith(here);
     ChartPoint across{before.y - after.y, after.x - before.x};  // the path's direction turned a quarter
     if (std::hypot(across.x, across.y) == 0.0) across = inward;
     if (across.x * inward.x + across.y * inward.y < 0.0) across = {-across.x, -across.y};
@@ -85,29 +79,31 @@ bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, cons
     return false;
 }
 
-void addPolylines(LabelPlacer& placer, const std::vector<std::vector<ChartPoint>>& pieces, double halfWidth) {
+void addPolylines(LabelPlacer& placer, const Pieces& pieces, double halfWidth) {
     for (const auto& piece : pieces) {
         for (std::size_t i = 1; i < piece.size(); ++i) placer.addLine(piece[i - 1], piece[i], halfWidth);
     }
 }
 
-void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                  const SkyFrame& frame) {
-    for (const SkyDay& day : days) {
-        for (const auto& piece : day.pieces) {
+void addObstacles(LabelPlacer& placer, const std::vector<SkyDay>& days, const DrawnSky& drawn,
+                  const SkyProjection& sky) {
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        for (std::size_t p = 0; p < days[d].pieces.size(); ++p) {
+            const std::vector<PathPoint>& piece = days[d].pieces[p];
+            const DrawnPiece& shown = drawn.days[d].pieces[p];
             for (std::size_t i = 0; i < piece.size(); ++i) {
-                const ChartPoint at = piece[i].at;
+                const ChartPoint at = shown.points[i];
                 const double r = onTheHour(piece[i]) ? L::kHourPointRadius : L::kPointRadius;
                 placer.addBox({at.x - r, at.y - r, at.x + r, at.y + r});
             }
-            addPolylines(placer, pathPolylines(frame, piece), L::kPathWidth / 2.0);
+            addPolylines(placer, shown.polylines, L::kPathWidth / 2.0);
         }
-        for (const HorizonCrossing& crossing : day.crossings) {
-            const auto [inner, outer] = tickEnds(frame, crossing);
+        for (const HorizonCrossing& crossing : days[d].crossings) {
+            const auto [inner, outer] = tickEnds(sky, crossing);
             placer.addLine(inner, outer, L::kCrossingWidth / 2.0);
         }
     }
-    for (const HourLine& line : lines) addPolylines(placer, splitPolyline(frame, line.places), L::kHourLineWidth / 2.0);
+    for (const DrawnHourLine& line : drawn.hourLines) addPolylines(placer, line.polylines, L::kHourLineWidth / 2.0);
 }
 
 struct DayCrossing {
@@ -115,13 +111,6 @@ struct DayCrossing {
     const HorizonCrossing* crossing;
     double along;  // degrees of bearing from the middle of its kind's crossings, (-180, 180]
 };
-
-double signedTurn(double from, double to) {
-    double turn = std::fmod(to - from, kFullTurn);
-    if (turn > kHalfTurn) turn -= kFullTurn;
-    if (turn <= -kHalfTurn) turn += kFullTurn;
-    return turn;
-}
 
 // The sunrises (or the sunsets) of every day, in bearing order: measured
 // from their mean direction, so that a group across north sorts as it lies.
@@ -138,7 +127,7 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
         }
     }
     const double middle = std::atan2(east, north) / kRadiansPerDegree;
-    for (DayCrossing& entry : group) entry.along = signedTurn(middle, entry.crossing->bearing);
+    for (DayCrossing& entry : group) entry.along = companion::shortTurn(middle, entry.crossing->bearing);
     std::stable_sort(group.begin(), group.end(),
                      [](const DayCrossing& a, const DayCrossing& b) { return a.along < b.along; });
     return group;
@@ -147,62 +136,46 @@ std::vector<DayCrossing> inBearingOrder(const std::vector<SkyDay>& days, bool ri
 // Each label beyond the rim at its crossing's bearing, or turned a little,
 // or farther out; never turned back behind the label placed before it, so
 // that read round the rim the labels keep their crossings' order.
-// The zenith angle `gap` drawing units beyond the horizon.
-double beyondHorizon(const SkyFrame& frame, double gap) {
-    if (frame.projection == Projection::cartesian) return kHorizonZenith + gap * zenithPerUnit(frame);
-    return kHorizonZenith * (frame.polar.horizonRadius + gap) / frame.polar.horizonRadius;
-}
-
-void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyFrame& frame,
-                         SkyLabels& labels) {
-    for (const bool rising : {true, false}) {
-        double reached = -kFullTurn;  // the turn along the rim of the last label placed
-        for (const DayCrossing& entry : inBearingOrder(days, rising)) {
-            const std::string text = crossingLabel(*entry.crossing);
-            bool placed = false;
-            for (const double gap : L::kCrossingLabelGaps) {
-                const double zenith = beyondHorizon(frame, gap);
-                for (const double turn : L::kCrossingLabelTurns) {
-                    if (placed || entry.along + turn < reached) continue;
-                    const ChartPoint at = project(frame, entry.crossing->bearing + turn, zenith);
-                    if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
-                    labels.crossings.push_back({at, text, entry.day});
-                    reached = entry.along + turn;
-                    placed = true;
-                }
-            }
-            if (!placed) ++labels.leftOut;
+// `reached`: the turn along the rim of the label placed before, moved on to
+// this one's when it is placed.
+std::optional<DayText> placeCrossingLabel(LabelPlacer& placer, const DayCrossing& entry, const SkyProjection& sky,
+                                          double& reached) {
+    const std::string text = crossingLabel(*entry.crossing);
+    for (const double gap : L::kCrossingLabelGaps) {
+        const double zenith = sky.zenithBeyond(gap);
+        for (const double turn : L::kCrossingLabelTurns) {
+            if (entry.along + turn < reached) continue;
+            const ChartPoint at = sky.place(entry.crossing->bearing + turn, zenith);
+            if (!placer.place(textBox(at, text, L::kCrossingLabelSize))) continue;
+            reached = entry.along + turn;
+            return DayText{at, text, entry.day};
         }
     }
+    return std::nullopt;
 }
 
-// Whether a box stays inside the cartesian diagram's frame, clear of the horizon line.
-bool insideTheFrame(const Box& box, const CartesianFrame& frame) {
-    return box.left >= frame.left && box.right <= frame.right && box.top >= frame.topY &&
-           box.bottom <= frame.horizonY - L::kHorizonWidth;
+void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const SkyProjection& sky,
+                         SkyLabels& labels) {
+    for (const bool rising : {true, false}) {
+        double reached = -companion::kFullTurn;  // before any label
+        for (const DayCrossing& entry : inBearingOrder(days, rising)) {
+            if (std::optional<DayText> label = placeCrossingLabel(placer, entry, sky, reached)) {
+                labels.crossings.push_back(std::move(*label));
+            } else {
+                ++labels.leftOut;
+            }
+        }
+    }
 }
 
 // The places whose label stays wholly inside the rim (or the cartesian
 // diagram's frame): an hour is of the sky above the horizon, and outside it
 // would stand among the bearings.
 std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, const std::string& text,
-                                     const SkyFrame& sky) {
-    const PolarFrame& frame = sky.polar;
-    const double reach = frame.horizonRadius - L::kHorizonWidth;
+                                     const SkyProjection& sky) {
     std::vector<ChartPoint> inside;
     for (const ChartPoint& at : places) {
-        const Box box = textBox(at, text, L::kHourLabelSize);
-        if (sky.projection == Projection::cartesian) {
-            if (insideTheFrame(box, sky.cartesian)) inside.push_back(at);
-            continue;
-        }
-        bool within = true;
-        for (const double x : {box.left, box.right}) {
-            for (const double y : {box.top, box.bottom}) {
-                within = within && std::hypot(x - frame.centreX, y - frame.centreY) <= reach;
-            }
-        }
-        if (within) inside.push_back(at);
+        if (sky.holds(textBox(at, text, L::kHourLabelSize))) inside.push_back(at);
     }
     return inside;
 }
@@ -211,37 +184,49 @@ std::vector<ChartPoint> insideTheRim(const std::vector<ChartPoint>& places, cons
 // the zenith first); an hour of a day that is on no hour line is labelled
 // beside its point, on the side toward the zenith if there is room; every
 // hour label inside the rim.
-void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
-                     const SkyFrame& frame, SkyLabels& labels) {
-    std::set<std::pair<companion::ReportClock, int>> onLines;
-    for (const HourLine& line : lines) {
+using ClockHours = std::set<std::pair<companion::ReportClock, int>>;
+
+// The places beyond both ends of an hour line, the end nearer the zenith first.
+std::vector<ChartPoint> hourLineEnds(const std::vector<ChartPoint>& points, const SkyProjection& sky) {
+    const std::size_t last = points.size() - 1;
+    std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{points[0], points[1]}, {points[last], points[last - 1]}};
+    if (sky.fromZenith(ends[1].first) < sky.fromZenith(ends[0].first)) std::swap(ends[0], ends[1]);
+    std::vector<ChartPoint> places;
+    for (const auto& [end, neighbour] : ends) {
+        const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
+        for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
+    }
+    return places;
+}
+
+// Each hour line labelled once; the hours they label.
+ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                               const SkyProjection& sky, SkyLabels& labels) {
+    ClockHours onLines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const HourLine& line = lines[k];
         onLines.insert({line.clock, line.hour});
-        const std::size_t last = line.points.size() - 1;
-        std::vector<std::pair<ChartPoint, ChartPoint>> ends = {{line.points[0], line.points[1]},
-                                                               {line.points[last], line.points[last - 1]}};
-        const auto fromCentre = [&](ChartPoint p) {
-            if (frame.projection == Projection::cartesian) return p.y - frame.cartesian.topY;
-            return std::hypot(p.x - frame.polar.centreX, p.y - frame.polar.centreY);
-        };
-        if (fromCentre(ends[1].first) < fromCentre(ends[0].first)) std::swap(ends[0], ends[1]);
-        std::vector<ChartPoint> places;
-        for (const auto& [end, neighbour] : ends) {
-            const ChartPoint outward = unit({end.x - neighbour.x, end.y - neighbour.y}, {0.0, -1.0});
-            for (const ChartPoint& at : placesAround(end, outward)) places.push_back(at);
-        }
         const std::string text = std::to_string(line.hour);
-        if (!placeFirst(placer, insideTheRim(places, text, frame), text, L::kHourLabelSize, labels.hours)) {
+        const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
+        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours)) {
             ++labels.leftOut;
         }
     }
+    return onLines;
+}
+
+// Every point on the hour of an hour that no hour line labels, beside it.
+void placePointHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const DrawnSky& drawn,
+                          const SkyProjection& sky, const ClockHours& onLines, SkyLabels& labels) {
     for (std::size_t d = 0; d < days.size(); ++d) {
         const SkyDay& day = days[d];
-        for (const auto& piece : day.pieces) {
+        for (std::size_t p = 0; p < day.pieces.size(); ++p) {
+            const std::vector<PathPoint>& piece = day.pieces[p];
+            const std::vector<ChartPoint>& shown = drawn.days[d].pieces[p].points;
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
-                const auto places =
-                    insideTheRim(placesAround(piece[i].at, labelDirection(piece, i, frame)), text, frame);
+                const auto places = insideTheRim(placesAround(shown[i], labelDirection(shown, i, sky)), text, sky);
                 if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
                     ++labels.leftOut;
                 }
@@ -250,34 +235,35 @@ void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const
     }
 }
 
+void placeHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, const std::vector<HourLine>& lines,
+                     const DrawnSky& drawn, const SkyProjection& sky, SkyLabels& labels) {
+    const ClockHours onLines = placeHourLineLabels(placer, lines, drawn, sky, labels);
+    placePointHourLabels(placer, days, drawn, sky, onLines, labels);
+}
+
 }  // namespace
 
-std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing) {
-    const double perUnit = zenithPerUnit(frame);
-    return {project(frame, crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
-            project(frame, crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const HorizonCrossing& crossing) {
+    const double perUnit = sky.zenithPerUnit();
+    return {sky.place(crossing.bearing, kHorizonZenith - L::kCrossingTickIn * perUnit),
+            sky.place(crossing.bearing, kHorizonZenith + L::kCrossingTickOut * perUnit)};
 }
 
 bool onTheHour(const PathPoint& point) { return point.hour && point.minute == 0; }
 
-std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece) {
-    std::vector<SkyPoint> places;
-    for (const PathPoint& point : piece) places.push_back({point.bearing.degrees(), point.zenith.degrees()});
-    return splitPolyline(frame, places);
-}
-
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
-                         report::AzimuthOrigin origin, const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                         const SkyProjection& sky, report::AzimuthOrigin origin,
+                         const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline) {
     LabelPlacer placer({kEdge, L::kLabelTop, L::kWidth - kEdge, L::kLegendTop - L::kLegendLineHeight});
-    addObstacles(placer, days, lines, frame);
+    addObstacles(placer, days, drawn, sky);
     for (const auto& [from, to] : skyline) placer.addLine(from, to, L::kSkylineEdgeWidth / 2.0);
     SkyLabels labels;
-    labels.bearings = placeBearingLabels(frame, placer);
-    labels.rings = placeRingLabels(frame, origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
-    labels.leftOut += ringLabelsWanted(frame) - static_cast<int>(labels.rings.size());
-    labels.axisTitle = placeAxisTitle(frame, placer);
-    placeCrossingLabels(placer, days, frame, labels);
-    placeHourLabels(placer, days, lines, frame, labels);
+    labels.bearings = sky.placeBearingLabels(placer);
+    labels.rings = sky.placeRingLabels(origin == report::AzimuthOrigin::north ? kNorth : kSouth, placer);
+    labels.leftOut += sky.ringLabelsWanted() - static_cast<int>(labels.rings.size());
+    labels.axisTitle = sky.placeAxisTitle(placer);
+    placeCrossingLabels(placer, days, sky, labels);
+    placeHourLabels(placer, days, lines, drawn, sky, labels);
     return labels;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the sky's labels stand: the bearings round the rim and the rings'
-// elevations (sky_backdrop.h), then each sunrise's and sunset's clock time
+// elevations (each projection's own, sky_projection.h), then each sunrise's and sunset's clock time
 // and bearing beyond the rim, then the hours, each label at the first of its
 // places that overprints no line and no label placed before it
 // (label_placer.h). The drawing (sun_path_chart.h) only writes them where
@@ -21,10 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "chart/drawn_sky.h"
 #include "chart/horizon_crossing.h"
 #include "chart/hour_lines.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sky_days.h"
+#include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -53,18 +55,15 @@ struct SkyLabels {
     int leftOut = 0;                    // labels with no free place
 };
 
+// `drawn`: the days and hour lines placed on `sky`.
 // `origin`: where the report's azimuths count from, which tells the site's own pole.
 // `skyline`: the pieces of a horizon profile's top edge that labels keep off (empty: none).
-SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame,
-                         report::AzimuthOrigin origin,
+SkyLabels placeSkyLabels(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const DrawnSky& drawn,
+                         const SkyProjection& sky, report::AzimuthOrigin origin,
                          const std::vector<std::pair<ChartPoint, ChartPoint>>& skyline = {});
 
 // The ends of a sunrise or sunset tick, across the horizon at its bearing.
-std::pair<ChartPoint, ChartPoint> tickEnds(const SkyFrame& frame, const HorizonCrossing& crossing);
-
-// The polylines a piece of a day's path is drawn as (sky_projection.h: split
-// at the cartesian diagram's edge bearing).
-std::vector<std::vector<ChartPoint>> pathPolylines(const SkyFrame& frame, const std::vector<PathPoint>& piece);
+std::pair<ChartPoint, ChartPoint> tickEnds(const SkyProjection& sky, const HorizonCrossing& crossing);
 
 // A point on the hour is drawn larger and carries its hour's label.
 bool onTheHour(const PathPoint& point);

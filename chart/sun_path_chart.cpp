@@ -6,15 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "chart/cartesian_sky.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
+#include "chart/drawn_sky.h"
 #include "chart/hour_lines.h"
 #include "chart/note_lines.h"
+#include "chart/polar_sky.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sky_labels.h"
 #include "chart/svg_document.h"
 #include "chart/title_lines.h"
+#include "companion/bearings.h"
 #include "companion/code_points.h"
 #include "report/sky_direction.h"
 
@@ -82,9 +86,9 @@ std::string crossingClass(const HorizonCrossing& crossing, bool horizon) {
 // point of the profile, from north round to north again.
 std::vector<double> skylineBearings(const companion::HorizonProfile& horizon) {
     std::vector<double> bearings;
-    for (double b = 0.0; b < companion::kHorizonFullTurn; b += L::kSkylineSampleStep) bearings.push_back(b);
+    for (double b = 0.0; b < companion::kFullTurn; b += L::kSkylineSampleStep) bearings.push_back(b);
     for (const companion::HorizonPoint& point : horizon.points()) bearings.push_back(point.bearing);
-    bearings.push_back(companion::kHorizonFullTurn);
+    bearings.push_back(companion::kFullTurn);
     std::sort(bearings.begin(), bearings.end());
     bearings.erase(std::unique(bearings.begin(), bearings.end()), bearings.end());
     return bearings;
@@ -109,12 +113,12 @@ std::vector<SkyPoint> skylinePlaces(const companion::HorizonProfile& horizon) {
     return places;
 }
 
-// The top edge as drawn: one polyline in the polar diagram; in the cartesian
-// one a polyline on each side of the edge bearing (a lone point left on a
-// side edge, where the edge ends on the diagram's edge bearing, is no line).
-std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& places, const SkyFrame& frame) {
-    std::vector<std::vector<ChartPoint>> edges;
-    for (std::vector<ChartPoint>& piece : splitPolyline(frame, places)) {
+// The top edge as drawn: the pieces the projection cuts it into (a lone
+// point left on a side edge, where the edge ends on the cartesian diagram's
+// edge bearing, is no line).
+Pieces skylineEdges(const std::vector<SkyPoint>& places, const SkyProjection& sky) {
+    Pieces edges;
+    for (std::vector<ChartPoint>& piece : sky.cutPath(places)) {
         if (piece.size() > 1) edges.push_back(std::move(piece));
     }
     return edges;
@@ -125,11 +129,11 @@ std::vector<std::vector<ChartPoint>> skylineEdges(const std::vector<SkyPoint>& p
 // horizon line), which labels are not kept off, so a skyline of 0 places
 // every label where a chart without one does.
 std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vector<SkyPoint>& places,
-                                                                const SkyFrame& frame) {
+                                                                const SkyProjection& sky) {
     std::vector<std::pair<ChartPoint, ChartPoint>> pieces;
     for (std::size_t i = 1; i < places.size(); ++i) {
         if (places[i - 1].zenith >= kHorizonZenith && places[i].zenith >= kHorizonZenith) continue;
-        for (const std::vector<ChartPoint>& piece : splitPolyline(frame, {places[i - 1], places[i]})) {
+        for (const std::vector<ChartPoint>& piece : sky.cutPath({places[i - 1], places[i]})) {
             if (piece.size() > 1) pieces.emplace_back(piece.front(), piece.back());
         }
     }
@@ -137,23 +141,11 @@ std::vector<std::pair<ChartPoint, ChartPoint>> skylineObstacles(const std::vecto
 }
 
 // The silhouette's outline as the d of a path: along the skyline, then back
-// along the horizon, one shape in the polar diagram; in the cartesian one the
-// shape cut at the edge bearing into the pieces between the side edges.
-std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vector<ChartPoint>& edge,
-                           const SkyFrame& frame) {
+// along the horizon, in the pieces the projection cuts it into, one closed
+// subpath each.
+std::string skylineOutline(const std::vector<SkyPoint>& places, const SkyProjection& sky) {
     std::string outline;
-    if (frame.projection == Projection::polar) {
-        outline = "M " + pointsText({edge.front()});
-        for (std::size_t i = 1; i < edge.size(); ++i) outline += " L " + pointsText({edge[i]});
-        for (double b = companion::kHorizonFullTurn; b >= 0.0; b -= L::kSkylineSampleStep) {
-            outline += " L " + pointsText({project(frame, b, kHorizonZenith)});
-        }
-        return outline + " Z";
-    }
-    std::vector<SkyPoint> shape = places;
-    shape.push_back({companion::kHorizonFullTurn, kHorizonZenith});
-    shape.push_back({0.0, kHorizonZenith});
-    for (const std::vector<ChartPoint>& polygon : splitPolygon(frame, shape)) {
+    for (const std::vector<ChartPoint>& polygon : sky.cutSilhouette(places)) {
         if (!outline.empty()) outline += ' ';
         outline += "M " + pointsText({polygon.front()});
         for (std::size_t i = 1; i < polygon.size(); ++i) outline += " L " + pointsText({polygon[i]});
@@ -162,11 +154,11 @@ std::string skylineOutline(const std::vector<SkyPoint>& places, const std::vecto
     return outline;
 }
 
-void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyFrame& frame) {
-    const std::vector<std::vector<ChartPoint>> edges = skylineEdges(places, frame);
+void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const SkyProjection& sky) {
+    const Pieces edges = skylineEdges(places, sky);
     if (edges.empty()) return;
     svg.empty("path", {{"class", "skyline"},
-                       {"d", skylineOutline(places, edges.front(), frame)},
+                       {"d", skylineOutline(places, sky)},
                        {"fill", std::string(L::kSkylineFill)},
                        {"fill-opacity", number(L::kSkylineOpacity)},
                        {"stroke", "none"}});
@@ -180,11 +172,13 @@ void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const Sk
     }
 }
 
-void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame) {
+void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::size_t index) {
     const DayStyle style = dayStyle(index);
-    for (const auto& piece : day.pieces) {
-        // One polyline, or more where the cartesian diagram splits the piece at its edge.
-        for (const std::vector<ChartPoint>& polyline : pathPolylines(frame, piece)) {
+    for (std::size_t p = 0; p < day.pieces.size(); ++p) {
+        const std::vector<PathPoint>& piece = day.pieces[p];
+        const DrawnPiece& shown = drawn.pieces[p];
+        // One polyline, or more where the projection cuts the piece at its edge.
+        for (const std::vector<ChartPoint>& polyline : shown.polylines) {
             svg.empty("polyline", {{"class", "sun-path"},
                                    {"data-day", dayNumber(index)},
                                    {"points", pointsText(polyline)},
@@ -194,14 +188,16 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
                                    {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
                                    {"stroke-linejoin", "round"}});
         }
-        for (const PathPoint& point : piece) {
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const PathPoint& point = piece[i];
+            const ChartPoint at = shown.points[i];
             const std::string radius = number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius);
             if (point.shaded) {
                 svg.open("circle", {{"class", "sun"},
                                     {"data-day", dayNumber(index)},
                                     {"data-shaded", "true"},
-                                    {"cx", number(point.at.x)},
-                                    {"cy", number(point.at.y)},
+                                    {"cx", number(at.x)},
+                                    {"cy", number(at.y)},
                                     {"r", radius},
                                     {"fill", std::string(L::kBackground)},
                                     {"stroke", std::string(L::kShadedPoint)},
@@ -212,8 +208,8 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
             }
             svg.open("circle", {{"class", "sun"},
                                 {"data-day", dayNumber(index)},
-                                {"cx", number(point.at.x)},
-                                {"cy", number(point.at.y)},
+                                {"cx", number(at.x)},
+                                {"cy", number(at.y)},
                                 {"r", radius},
                                 {"fill", style.colour}});
             svg.withText("title", {}, pointTitle(point));
@@ -222,10 +218,10 @@ void drawDay(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFr
     }
 }
 
-void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyFrame& frame, bool horizon) {
+void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyProjection& sky, bool horizon) {
     const DayStyle style = dayStyle(index);
     for (const HorizonCrossing& crossing : day.crossings) {
-        const auto [inner, outer] = tickEnds(frame, crossing);
+        const auto [inner, outer] = tickEnds(sky, crossing);
         svg.open("line", {{"class", crossingClass(crossing, horizon)},
                           {"data-day", dayNumber(index)},
                           {"x1", number(inner.x)},
@@ -239,14 +235,15 @@ void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const
     }
 }
 
-void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const SkyFrame& frame) {
+void drawHourLines(SvgDocument& svg, const std::vector<HourLine>& lines, const DrawnSky& drawn) {
     svg.open("g", {{"class", "hour-lines"},
                    {"fill", "none"},
                    {"stroke", std::string(L::kHourLine)},
                    {"stroke-width", number(L::kHourLineWidth)},
                    {"stroke-dasharray", std::string(L::kHourLineDash)}});
-    for (const HourLine& line : lines) {
-        for (const std::vector<ChartPoint>& polyline : splitPolyline(frame, line.places)) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const HourLine& line = lines[k];
+        for (const std::vector<ChartPoint>& polyline : drawn.hourLines[k].polylines) {
             svg.empty(
                 "polyline",
                 {{"class", "hour-line"}, {"data-hour", std::to_string(line.hour)}, {"points", pointsText(polyline)}});
@@ -379,21 +376,6 @@ bool anyCrossing(const std::vector<SkyDay>& days) {
     return false;
 }
 
-// Whether a path or an hour line is drawn in more than one piece for
-// crossing the cartesian diagram's edge bearing.
-bool crossesEdge(const std::vector<SkyDay>& days, const std::vector<HourLine>& lines, const SkyFrame& frame) {
-    if (frame.projection != Projection::cartesian) return false;
-    for (const SkyDay& day : days) {
-        for (const auto& piece : day.pieces) {
-            if (pathPolylines(frame, piece).size() > 1) return true;
-        }
-    }
-    for (const HourLine& line : lines) {
-        if (splitPolyline(frame, line.places).size() > 1) return true;
-    }
-    return false;
-}
-
 // The highest elevation drawn (a path point, or the skyline's highest
 // point), rounded up to the grid's step, at least one step.
 double topElevation(const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
@@ -416,35 +398,30 @@ double topElevation(const std::vector<SkyDay>& days, const companion::HorizonPro
 
 }  // namespace
 
-SkyFrame chartFrame() {
-    SkyFrame frame;
-    frame.polar = {L::kCentreX, L::kCentreY, L::kHorizonRadius};
-    return frame;
-}
-
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
-                    const companion::HorizonProfile* horizon) {
-    SkyFrame frame = chartFrame();
-    frame.projection = projection;
-    frame.cartesian.left = L::kPlotLeft;
-    frame.cartesian.right = L::kPlotRight;
-    frame.cartesian.topY = L::kPlotTop;
-    frame.cartesian.horizonY = L::kPlotHorizon;
-    frame.cartesian.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
-    frame.cartesian.topElevation = topElevation(days, horizon);
-    return frame;
+std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOrigin origin,
+                                        const std::vector<SkyDay>& days, const companion::HorizonProfile* horizon) {
+    if (projection == Projection::polar)
+        return std::make_unique<PolarSky>(PolarFrame{L::kCentreX, L::kCentreY, L::kHorizonRadius});
+    CartesianFrame frame;
+    frame.left = L::kPlotLeft;
+    frame.right = L::kPlotRight;
+    frame.topY = L::kPlotTop;
+    frame.horizonY = L::kPlotHorizon;
+    frame.centreBearing = origin == report::AzimuthOrigin::north ? kSouth : kNorth;
+    frame.topElevation = topElevation(days, horizon);
+    return std::make_unique<CartesianSky>(frame);
 }
 
 std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
-    const SkyFrame frame = chartFrame(given.projection, convention.origin, given.days, given.horizon);
-    ChartDays chart = given;
-    placePoints(chart.days, frame);
+    const std::unique_ptr<SkyProjection> sky = chartSky(given.projection, convention.origin, given.days, given.horizon);
+    const ChartDays& chart = given;
     const std::vector<HourLine> lines = hourLines(chart.days);
+    const DrawnSky drawn = drawSky(*sky, chart.days, lines);
 
     const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
     const SkyLabels labels =
-        placeSkyLabels(chart.days, lines, frame, convention.origin, skylineObstacles(skyline, frame));
+        placeSkyLabels(chart.days, lines, drawn, *sky, convention.origin, skylineObstacles(skyline, *sky));
 
     NoteFacts facts;
     facts.convention = convention;
@@ -457,8 +434,8 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.horizon = chart.horizon != nullptr;
     facts.horizonNotes = &chart.horizonNotes;
     facts.labelsLeftOut = labels.leftOut;
-    facts.frame = &frame;
-    facts.edgeCrossed = crossesEdge(chart.days, lines, frame);
+    facts.sky = sky.get();
+    facts.edgeCrossed = crossesEdge(drawn);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
     const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
@@ -468,13 +445,13 @@ std::string drawSunPathChart(const ChartDays& given) {
     svg.empty("rect",
               {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart);
-    drawSkyBackdrop(svg, frame);
-    if (chart.horizon) drawSkyline(svg, skyline, frame);
-    drawHourLines(svg, lines, frame);
+    sky->drawBackdrop(svg);
+    if (chart.horizon) drawSkyline(svg, skyline, *sky);
+    drawHourLines(svg, lines, drawn);
     svg.open("g", {{"class", "days"}});
-    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], i, frame);
+    for (std::size_t i = 0; i < chart.days.size(); ++i) drawDay(svg, chart.days[i], drawn.days[i], i);
     for (std::size_t i = 0; i < chart.days.size(); ++i) {
-        drawCrossings(svg, chart.days[i], i, frame, chart.horizon != nullptr);
+        drawCrossings(svg, chart.days[i], i, *sky, chart.horizon != nullptr);
     }
     svg.close("g");
     drawRingLabels(svg, labels.rings);
@@ -494,7 +471,7 @@ std::string hoursText(double minutes) {
 
 std::string drawSunPathChart(const report::SolarReport& report, Projection projection,
                              const companion::HorizonProfile* horizon) {
-    DayCollector collector(chartFrame(), horizon);
+    DayCollector collector(horizon);
     collector.beginReport(report.heading);
     for (const report::ReportRow& row : report.rows) {
         if (!collector.add(row)) break;

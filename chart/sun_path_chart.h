@@ -9,7 +9,8 @@
 // file only draws).
 //
 // The sky is drawn in the projection the user chose (sky_projection.h):
-// polar, or cartesian with bearing across and elevation up.
+// polar (polar_sky.h), or cartesian with bearing across and elevation up
+// (cartesian_sky.h).
 //
 // What a reader of the document can rely on (the tests do):
 //   - polar: the horizon is the <circle> of class "ring horizon"; its centre
@@ -45,12 +46,12 @@
 //   - the skyline is one <path class="skyline"> drawn under the paths: its
 //     vertices along the skyline at every degree of bearing and at each of
 //     the profile's points from north round to north, each placed by
-//     project() at zenith angle 90 less the skyline's elevation, then back
+//     the projection at zenith angle 90 less the skyline's elevation, then back
 //     along the horizon; a <polyline class="skyline-edge"> traces its top.
 //     In the cartesian diagram the path holds one closed subpath for each
-//     piece of the silhouette between the side edges (splitPolygon: two for
+//     piece of the silhouette between the side edges (cutSilhouette: two for
 //     a southern site, cut at south) and each piece of the top has its own
-//     skyline-edge (splitPolyline); the elevation scale reaches the
+//     skyline-edge (cutPath); the elevation scale reaches the
 //     skyline's highest point;
 //   - a step behind the skyline is its <circle class="sun"> with
 //     data-shaded="true", hollow and grey;
@@ -61,6 +62,7 @@
 //     day's hours of direct sun and above the horizon (minutesOfSun).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,14 +74,14 @@
 
 namespace chart {
 
-// The polar frame, in which the days are gathered.
-SkyFrame chartFrame();
-// The frame a chart of `days` is drawn in: the cartesian diagram is centred
-// on the bearing opposite the site's own pole (`origin`), and reaches up to
-// the highest point drawn (of the paths, and of the skyline of `horizon`
-// when not null), rounded up to the grid's 10 degrees.
-SkyFrame chartFrame(Projection projection, report::AzimuthOrigin origin, const std::vector<SkyDay>& days,
-                    const companion::HorizonProfile* horizon = nullptr);
+// The sky a chart of `days` is drawn in: the polar diagram of the chart's
+// layout, or the cartesian one, centred on the bearing opposite the site's
+// own pole (`origin`), reaching up to the highest point drawn (of the paths,
+// and of the skyline of `horizon` when not null), rounded up to the grid's
+// 10 degrees.
+std::unique_ptr<SkyProjection> chartSky(Projection projection, report::AzimuthOrigin origin,
+                                        const std::vector<SkyDay>& days,
+                                        const companion::HorizonProfile* horizon = nullptr);
 
 struct ChartDays {
     report::ReportHeading heading;                       // the first report's: every report is of the same site

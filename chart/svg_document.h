@@ -3,20 +3,16 @@
 //
 // Attribute values and character data are passed as plain text and escaped
 // here (xml_text.h), so no caller writes markup by hand. Numbers for
-// coordinates go through svgNumber: fixed point with kSvgDecimals decimals,
-// which is the drawing's rounding.
+// coordinates go through svgNumber (svg_number.h): fixed point with
+// kSvgDecimals decimals, which is the drawing's rounding.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "chart/svg_number.h"
+
 namespace chart {
-
-inline constexpr int kSvgDecimals = 2;
-
-// `value` with kSvgDecimals decimals, "0.00" for a value that rounds to zero
-// from either side (no "-0.00").
-std::string svgNumber(double value);
 
 struct SvgAttribute {
     std::string_view name;

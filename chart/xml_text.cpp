@@ -1,5 +1,7 @@
 #include "chart/xml_text.h"
 
+#include <array>
+
 #include "report/utf8.h"
 
 namespace chart {
@@ -17,7 +19,7 @@ bool allowedInXml(char32_t c) {
     return c != kNotCharacterLow && c != kNotCharacterHigh;
 }
 
-std::string_view entityFor(char c) {
+constexpr std::string_view entityFor(char c) {
     switch (c) {
         case '&': return "&amp;";
         case '<': return "&lt;";
@@ -28,12 +30,26 @@ std::string_view entityFor(char c) {
     }
 }
 
-}  // namespace
+// Printable ASCII (blank to tilde) that is not one of the five: a byte that
+// decodes to itself and is kept as it is. A table of the 256 bytes.
+constexpr std::array<bool, 256> kPlain = [] {
+    constexpr unsigned char kFirstPrintable = ' ';
+    constexpr unsigned char kLastPrintable = '~';
+    std::array<bool, 256> plain{};
+    for (unsigned c = kFirstPrintable; c <= kLastPrintable; ++c) plain[c] = entityFor(static_cast<char>(c)).empty();
+    return plain;
+}();
 
-std::string xmlText(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
+bool plain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
+
+// Runs of plain bytes are appended whole; each other character is decoded.
+void appendDecoded(std::string& text, std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t run = at;
+        while (run < bytes.size() && plain(bytes[run])) ++run;
+        text.append(bytes.substr(at, run - at));
+        at = run;
+        if (at == bytes.size()) break;
         const Decoded decoded = decodeUtf8(bytes, at);
         if (decoded.codePoint == kNoCharacter || !allowedInXml(decoded.codePoint)) {
             text += kReplacement;
@@ -44,6 +60,16 @@ std::string xmlText(std::string_view bytes) {
         }
         at += decoded.length;
     }
+}
+
+}  // namespace
+
+void appendXmlText(std::string& out, std::string_view bytes) { appendDecoded(out, bytes); }
+
+std::string xmlText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    appendXmlText(text, bytes);
     return text;
 }
 

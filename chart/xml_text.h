@@ -21,4 +21,9 @@ namespace chart {
 
 std::string xmlText(std::string_view bytes);
 
+// The same text appended to `out`. Runs of plain printable ASCII with none
+// of the five (every number and list of points the chart writes is one) are
+// appended whole, without decoding them character by character.
+void appendXmlText(std::string& out, std::string_view bytes);
+
 }  // namespace chart

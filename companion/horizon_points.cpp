@@ -29,7 +29,7 @@ std::string quoted(const WrittenPoint& point) { return echo(point.azimuthText); 
 // The step of `count` equal steps round the turn, in degrees: "7.5".
 std::string stepDegrees(std::size_t count) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, kHorizonFullTurn / static_cast<double>(count));
+    const auto result = std::to_chars(text, text + sizeof text, kFullTurn / static_cast<double>(count));
     return std::string(text, result.ptr);
 }
 
@@ -93,7 +93,7 @@ std::optional<Failure> spreadOneColumn(WrittenProfile& written, HorizonSource& s
     }
     const double count = static_cast<double>(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i].azimuth = static_cast<double>(i) * kHorizonFullTurn / count;
+        points[i].azimuth = static_cast<double>(i) * kFullTurn / count;
     }
     return std::nullopt;
 }
@@ -125,11 +125,11 @@ std::optional<Failure> checkAzimuths(WrittenProfile& written, HorizonSource& sou
     const WrittenPoint& first = points.front();
     const WrittenPoint& last = points.back();
     const double span = last.azimuth - first.azimuth;
-    if (span > kHorizonFullTurn) {
+    if (span > kFullTurn) {
         return Failure{last.where, word + quoted(last) + " is more than a turn on from the " + word + quoted(first) +
                                        " of " + first.where};
     }
-    if (span == kHorizonFullTurn) {
+    if (span == kFullTurn) {
         if (last.elevation != first.elevation) {
             if (asAlways) {
                 return Failure{last.where,
@@ -152,9 +152,7 @@ std::optional<Failure> turnToBearings(const WrittenProfile& written, const Horiz
     for (const WrittenPoint& point : written.points) {
         double bearing = point.azimuth;
         if (!asAlways) {
-            bearing = std::fmod(point.azimuth + originOffset(source.origin), kHorizonFullTurn);
-            if (bearing < 0.0) bearing += kHorizonFullTurn;
-            if (bearing >= kHorizonFullTurn) bearing = 0.0;
+            bearing = withinOneTurn(point.azimuth + originOffset(source.origin));
         }
         points.push_back({bearing, point.elevation});
     }

@@ -37,12 +37,6 @@ bool isJson(std::string_view text) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-double oneTurn(double bearing) {
-    const double reduced = std::fmod(bearing, kHorizonFullTurn);
-    const double turned = reduced < 0.0 ? reduced + kHorizonFullTurn : reduced;
-    return turned >= kHorizonFullTurn ? 0.0 : turned;
-}
-
 double between(const HorizonPoint& a, double toBearing, double toElevation, double bearing) {
     const double fraction = std::clamp((bearing - a.bearing) / (toBearing - a.bearing), 0.0, 1.0);
     const double elevation = a.elevation + fraction * (toElevation - a.elevation);
@@ -60,9 +54,9 @@ std::string shortest(double value) {
 double HorizonProfile::elevationAt(double bearing) const {
     const HorizonPoint& first = points_.front();
     const HorizonPoint& last = points_.back();
-    double at = oneTurn(bearing);
-    if (at < first.bearing) at += kHorizonFullTurn;
-    if (at >= last.bearing) return between(last, first.bearing + kHorizonFullTurn, first.elevation, at);
+    double at = withinOneTurn(bearing);
+    if (at < first.bearing) at += kFullTurn;
+    if (at >= last.bearing) return between(last, first.bearing + kFullTurn, first.elevation, at);
     const auto after = std::upper_bound(points_.begin(), points_.end(), at,
                                         [](double b, const HorizonPoint& p) { return b < p.bearing; });
     const HorizonPoint& before = *(after - 1);

@@ -76,6 +76,7 @@
 #include <string_view>
 #include <vector>
 
+#include "companion/bearings.h"
 #include "companion/horizon_origin.h"
 #include "companion/horizon_source.h"
 
@@ -83,7 +84,6 @@ namespace companion {
 
 inline constexpr std::size_t kMostHorizonLines = 10000;    // lines of a profile file, comments included
 inline constexpr std::size_t kMostHorizonLineBytes = 256;  // bytes of one line, its line end left out
-inline constexpr double kHorizonFullTurn = 360.0;          // degrees of bearing
 inline constexpr double kHighestSkyline = 90.0;            // degrees of elevation: the zenith
 inline constexpr double kLowestSkyline = -90.0;            // degrees of elevation: the nadir
 

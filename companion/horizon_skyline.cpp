@@ -6,13 +6,11 @@
 namespace companion {
 namespace {
 
-double withinTurn(double bearing) { return bearing >= kHorizonFullTurn ? bearing - kHorizonFullTurn : bearing; }
-
 // Every profile's point bearings within [0, 360), sorted, once each.
 std::vector<double> pointBearings(const std::vector<HorizonProfile>& profiles) {
     std::vector<double> bearings;
     for (const HorizonProfile& profile : profiles) {
-        for (const HorizonPoint& point : profile.points()) bearings.push_back(withinTurn(point.bearing));
+        for (const HorizonPoint& point : profile.points()) bearings.push_back(withinOneTurn(point.bearing));
     }
     std::sort(bearings.begin(), bearings.end());
     bearings.erase(std::unique(bearings.begin(), bearings.end()), bearings.end());
@@ -28,7 +26,7 @@ void addCrossings(const std::vector<HorizonProfile>& profiles, double from, doub
             const double after = profiles[i].elevationAt(to) - profiles[j].elevationAt(to);
             if (!((before < 0.0 && after > 0.0) || (before > 0.0 && after < 0.0))) continue;
             const double at = from + (to - from) * before / (before - after);
-            if (at > from && at < to) out.push_back(withinTurn(at));
+            if (at > from && at < to) out.push_back(withinOneTurn(at));
         }
     }
 }
@@ -46,7 +44,7 @@ HorizonProfile upperEnvelope(const std::vector<HorizonProfile>& profiles) {
     std::vector<double> bearings = pointBearings(profiles);
     const std::size_t count = bearings.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const double to = k + 1 < count ? bearings[k + 1] : bearings.front() + kHorizonFullTurn;
+        const double to = k + 1 < count ? bearings[k + 1] : bearings.front() + kFullTurn;
         addCrossings(profiles, bearings[k], to, bearings);
     }
     std::sort(bearings.begin(), bearings.end());

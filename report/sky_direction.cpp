@@ -1,5 +1,7 @@
 #include "report/sky_direction.h"
 
+#include "companion/bearings.h"
+
 namespace report {
 namespace {
 
@@ -30,7 +32,7 @@ std::optional<Hundredths> reportBearing(std::optional<Hundredths> latitude, std:
 
 Hundredths trueBearing(Hundredths az, AzimuthOrigin origin) {
     const int turned = origin == AzimuthOrigin::north ? az.count : kHalfTurn - az.count;
-    return Hundredths{((turned % kFullTurn) + kFullTurn) % kFullTurn};
+    return Hundredths{companion::withinOneTurn(turned, kFullTurn)};
 }
 
 }  // namespace report

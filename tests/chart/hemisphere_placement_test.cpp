@@ -18,11 +18,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "chart/cartesian_sky.h"
 #include "chart/label_placer.h"
+#include "chart/polar_sky.h"
 #include "chart/sky_backdrop.h"
 #include "chart/sun_path_chart.h"
 #include "report/reader.h"
@@ -36,6 +39,11 @@ using reporttest::HeadingText;
 constexpr double kNorthPole = 0.0;  // the pole's bearing, degrees
 constexpr double kSouthPole = 180.0;
 constexpr double kCoordinates = 1e-9;  // degrees: the labels stand on the spoke itself
+
+// The chart's own skies, as a chart of no days would have them.
+std::unique_ptr<chart::SkyProjection> chartSky(chart::Projection projection, report::AzimuthOrigin origin) {
+    return chart::chartSky(projection, origin, {}, nullptr);
+}
 
 double bearingOf(const chart::PolarFrame& frame, chart::ChartPoint at) {
     const double degrees = std::atan2(at.x - frame.centreX, frame.centreY - at.y) * 180.0 / std::numbers::pi;
@@ -65,12 +73,12 @@ TEST(HemispherePlacement, RingLabelsStandOnTheSitesOwnPolesSpokeOrTheNearestWher
         {kSouthPole, {180.0, 150.0}, 210.0, "the south spoke and the one east of it taken"},
         {kSouthPole, {180.0, 150.0, 210.0, 120.0}, 240.0, "60 degrees round from south, not from north"},
     };
-    const chart::PolarFrame frame = chart::chartFrame().polar;
+    const std::unique_ptr<chart::SkyProjection> sky = chartSky(chart::Projection::polar, report::AzimuthOrigin::north);
+    const chart::PolarFrame frame = dynamic_cast<const chart::PolarSky&>(*sky).frame();
     for (const auto& c : cases) {
         chart::LabelPlacer placer(chart::Box{0.0, 0.0, 2.0 * frame.centreX, 2.0 * frame.centreY});
         for (const double spoke : c.crossed) pathAcross(placer, frame, spoke);
-        chart::SkyFrame sky = chart::chartFrame();
-        const std::vector<chart::PlacedText> labels = chart::placeRingLabels(sky, c.pole, placer);
+        const std::vector<chart::PlacedText> labels = sky->placeRingLabels(c.pole, placer);
         ASSERT_EQ(labels.size(), 9u) << c.why;
         for (const chart::PlacedText& label : labels) {
             EXPECT_NEAR(bearingOf(frame, label.at), c.spoke, kCoordinates) << c.why << ": " << label.text;
@@ -82,12 +90,12 @@ TEST(HemispherePlacement, RingLabelsStandOnTheSitesOwnPolesSpokeOrTheNearestWher
 // stands on the nearest spoke to the pole where it fits alone, which for
 // the high rings is the pole's own; the low ones find no place.
 TEST(HemispherePlacement, RingLabelsThatFitNowhereTogetherStandEachFromThePolesSpoke) {
-    const chart::PolarFrame frame = chart::chartFrame().polar;
+    const std::unique_ptr<chart::SkyProjection> sky = chartSky(chart::Projection::polar, report::AzimuthOrigin::north);
+    const chart::PolarFrame frame = dynamic_cast<const chart::PolarSky&>(*sky).frame();
     for (const double pole : {kNorthPole, kSouthPole}) {
         chart::LabelPlacer placer(chart::Box{0.0, 0.0, 2.0 * frame.centreX, 2.0 * frame.centreY});
         for (double spoke = 0.0; spoke < 360.0; spoke += 30.0) pathAcross(placer, frame, spoke, 35.0);
-        chart::SkyFrame sky = chart::chartFrame();
-        const std::vector<chart::PlacedText> labels = chart::placeRingLabels(sky, pole, placer);
+        const std::vector<chart::PlacedText> labels = sky->placeRingLabels(pole, placer);
         std::vector<std::string> texts;
         for (const chart::PlacedText& label : labels) {
             texts.push_back(label.text);
@@ -162,11 +170,12 @@ TEST(HemispherePlacement, TheCartesianDiagramIsCentredOppositeTheSitesPole) {
         {report::AzimuthOrigin::south, 0.0, 90.0, 0.75, "south: east right of the centre"},
     };
     for (const auto& c : cases) {
-        const chart::SkyFrame frame = chart::chartFrame(chart::Projection::cartesian, c.origin, {});
-        EXPECT_EQ(frame.cartesian.centreBearing, c.centre) << c.why;
-        const double width = frame.cartesian.right - frame.cartesian.left;
-        const chart::ChartPoint at = chart::project(frame, c.bearing, 45.0);
-        EXPECT_NEAR((at.x - frame.cartesian.left) / width, c.fromLeft, 1e-9) << c.why;
+        const std::unique_ptr<chart::SkyProjection> sky = chartSky(chart::Projection::cartesian, c.origin);
+        const chart::CartesianFrame frame = dynamic_cast<const chart::CartesianSky&>(*sky).frame();
+        EXPECT_EQ(frame.centreBearing, c.centre) << c.why;
+        const double width = frame.right - frame.left;
+        const chart::ChartPoint at = sky->place(c.bearing, 45.0);
+        EXPECT_NEAR((at.x - frame.left) / width, c.fromLeft, 1e-9) << c.why;
     }
 }
 

@@ -46,6 +46,9 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
         {{88.0, 290.0, 1200.0}, {96.0, 300.0, 1215.0}, false, 292.5, 1203.75, "a quarter of the way: 2 of 8"},
         {{92.0, 355.0, 60.0}, {88.0, 5.0, 75.0}, true, 0.0, 67.5, "across north: 355 to 5 passes 0, not 180"},
         {{90.0, 40.0, 0.0}, {89.0, 41.0, 15.0}, true, 40.0, 0.0, "on the horizon is not above it: rises at once"},
+        // Exactly half a turn is taken clockwise, as the cartesian diagram cuts the path (companion/bearings.h).
+        {{90.5, 270.0, 360.0}, {89.5, 90.0, 375.0}, true, 0.0, 367.5, "270 to 90: clockwise, through north"},
+        {{90.5, 90.0, 360.0}, {89.5, 270.0, 375.0}, true, 180.0, 367.5, "90 to 270: clockwise, through south"},
     };
     for (const Case& c : cases) {
         const auto crossing = chart::horizonCrossing(c.before, c.after);
@@ -63,7 +66,7 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
 // A row whose hour is asterisks has no clock time and so no day: it is left
 // out, and the path breaks there.
 TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndARowWithoutAnHourIsLeftOut) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(366));
     ASSERT_TRUE(collector.add(row(23, 0, 3000, 18000)));
     ASSERT_TRUE(collector.add(row(std::nullopt, 30, 3000, 18000)));
@@ -81,7 +84,7 @@ TEST(DayCollector, HoursPastMidnightBeginTheNextDayAndARowWithoutAnHourIsLeftOut
     EXPECT_EQ(chart::minutesOfSun(days[0], false), 0.0) << "no time is counted across a row without a time";
     EXPECT_EQ(chart::minutesOfSun(days[1], false), 0.0);
 
-    chart::DayCollector none(chart::chartFrame());
+    chart::DayCollector none;
     none.beginReport(sampleFarm(172));
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(none.add(row(std::nullopt, 0, 3000, 18000)));
     none.finish();
@@ -111,7 +114,7 @@ TEST(DayCollector, ACrossingBetweenTwoDaysBelongsToTheDayOfItsClockTime) {
         {8901, 9101, 1, "0:00", "0.99 of 2: 23:59.7, shown as 0:00, so of 1 January"},
     };
     for (const Case& c : cases) {
-        chart::DayCollector collector(chart::chartFrame());
+        chart::DayCollector collector;
         collector.beginReport(sampleFarm(366));
         ASSERT_TRUE(collector.add(row(23, 30, c.before, 35000)));
         ASSERT_TRUE(collector.add(row(24, 30, c.after, 100)));
@@ -126,7 +129,7 @@ TEST(DayCollector, ACrossingBetweenTwoDaysBelongsToTheDayOfItsClockTime) {
 }
 
 TEST(DayCollector, NoCrossingBetweenTwoReportsOrAcrossARowWithoutAPlace) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(100));
     ASSERT_TRUE(collector.add(row(23, 30, 8900, 35000)));
     collector.beginReport(sampleFarm(101));
@@ -160,7 +163,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
         {3, 5, 9500, false, true, "a few hours below: nothing drawn"},
     };
     for (const Case& c : cases) {
-        chart::DayCollector collector(chart::chartFrame());
+        chart::DayCollector collector;
         collector.beginReport(sampleFarm(172));
         for (int hour = c.firstHour; hour <= c.lastHour; ++hour)
             ASSERT_TRUE(collector.add(row(hour, 0, c.zenith, 18000)));
@@ -169,7 +172,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
         EXPECT_EQ(chart::sunStaysUp(collector.days()[0]), c.up) << c.why;
         EXPECT_EQ(chart::sunStaysDown(collector.days()[0]), c.down) << c.why;
     }
-    chart::DayCollector setting(chart::chartFrame());
+    chart::DayCollector setting;
     setting.beginReport(sampleFarm(172));
     for (int hour = 0; hour <= 23; ++hour) ASSERT_TRUE(setting.add(row(hour, 0, hour == 12 ? 9100 : 8900, 18000)));
     setting.finish();
@@ -177,7 +180,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
 }
 
 TEST(DayCollector, RefusesTheDayPastTheBound) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(sampleFarm(1));
     for (int day = 0; day < static_cast<int>(chart::kMostDays); ++day) {
         ASSERT_TRUE(collector.add(row(12 + 24 * day, 0, 3000, 18000))) << day;

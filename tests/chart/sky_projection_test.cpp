@@ -1,6 +1,6 @@
-// The chart's one entry point for a point of the sky, in both projections:
-// where the cartesian diagram puts a point, and how a line or a shape that
-// crosses its edge bearing is split so that nothing runs across the picture.
+// The chart's two projections of the sky: where the cartesian diagram puts a
+// point, and how a line or a silhouette that crosses its edge bearing is cut
+// so that nothing runs across the picture; the polar one draws both whole.
 
 #include <gtest/gtest.h>
 
@@ -8,35 +8,32 @@
 #include <numbers>
 #include <vector>
 
-#include "chart/sky_projection.h"
+#include "chart/cartesian_sky.h"
+#include "chart/label_placer.h"
+#include "chart/polar_sky.h"
 
 namespace {
 
+using chart::CartesianSky;
 using chart::ChartPoint;
-using chart::SkyFrame;
 using chart::SkyPoint;
+using chart::SkyProjection;
 
-// Frames on which a degree is one drawing unit both ways: x is the bearing's
-// turn from the left edge, y is 10 plus the zenith angle (the horizon at 100).
-SkyFrame cartesian(double centreBearing) {
-    SkyFrame frame;
-    frame.projection = chart::Projection::cartesian;
-    frame.cartesian = {0.0, 360.0, 100.0, 10.0, centreBearing, 90.0};
-    return frame;
+// A diagram 90 units tall whose top is `topElevation` degrees up.
+CartesianSky tall(double centreBearing, double topElevation) {
+    return CartesianSky({0.0, 360.0, 100.0, 10.0, centreBearing, topElevation});
 }
 
-// A frame 90 units tall whose top is `topElevation` degrees up.
-SkyFrame tall(double centreBearing, double topElevation) {
-    SkyFrame frame = cartesian(centreBearing);
-    frame.cartesian.topElevation = topElevation;
-    return frame;
-}
+// Diagrams on which a degree is one drawing unit both ways: x is the
+// bearing's turn from the left edge, y is 10 plus the zenith angle (the
+// horizon at 100).
+CartesianSky cartesian(double centreBearing) { return tall(centreBearing, 90.0); }
 
-const SkyFrame kNorthern = cartesian(180.0);  // south at the centre, north at both edges
-const SkyFrame kSouthern = cartesian(0.0);    // north at the centre, south at both edges
+const CartesianSky kNorthern = cartesian(180.0);  // south at the centre, north at both edges
+const CartesianSky kSouthern = cartesian(0.0);    // north at the centre, south at both edges
 
 struct PlaceCase {
-    const SkyFrame* frame;
+    const SkyProjection* frame;
     double bearing;
     double zenith;
     double x;
@@ -45,7 +42,7 @@ struct PlaceCase {
 };
 
 TEST(CartesianProjection, BearingAcrossFromTheEdgeAndElevationUpFromTheHorizon) {
-    const SkyFrame low = tall(180.0, 45.0);  // the diagram reaches 45 degrees up: two units a degree
+    const CartesianSky low = tall(180.0, 45.0);  // the diagram reaches 45 degrees up: two units a degree
     const PlaceCase cases[] = {
         {&kNorthern, 180.0, 30.0, 180.0, 40.0, "a northern site: south at the middle"},
         {&kNorthern, 90.0, 90.0, 90.0, 100.0, "east a quarter of the way across, on the horizon line"},
@@ -63,28 +60,29 @@ TEST(CartesianProjection, BearingAcrossFromTheEdgeAndElevationUpFromTheHorizon) 
         {&low, 180.0, 95.0, 180.0, 110.0, "5 degrees below the horizon: 10 units under the line"},
     };
     for (const PlaceCase& c : cases) {
-        const ChartPoint point = chart::project(*c.frame, c.bearing, c.zenith);
+        const ChartPoint point = c.frame->place(c.bearing, c.zenith);
         EXPECT_NEAR(point.x, c.x, 1e-9) << c.why;
         EXPECT_NEAR(point.y, c.y, 1e-9) << c.why;
     }
-    EXPECT_NEAR(chart::zenithPerUnit(low), 45.0 / 90.0, 1e-12);
-    EXPECT_NEAR(chart::zenithPerUnit(kNorthern), 1.0, 1e-12);
+    EXPECT_NEAR(low.zenithPerUnit(), 45.0 / 90.0, 1e-12);
+    EXPECT_NEAR(kNorthern.zenithPerUnit(), 1.0, 1e-12);
+    EXPECT_NEAR(low.zenithBeyond(10.0), 95.0, 1e-12);
 }
 
-TEST(SkyProjection, ThePolarFrameIsTheChartsPolarDiagram) {
-    SkyFrame frame;
-    frame.polar = {100.0, 200.0, 90.0};
-    const ChartPoint east = chart::project(frame, 90.0, 90.0);
+TEST(SkyProjection, ThePolarSkyIsThePolarDiagram) {
+    const chart::PolarSky frame({100.0, 200.0, 90.0});
+    const ChartPoint east = frame.place(90.0, 90.0);
     EXPECT_NEAR(east.x, 190.0, 1e-9);
     EXPECT_NEAR(east.y, 200.0, 1e-9);
-    EXPECT_NEAR(chart::zenithPerUnit(frame), 1.0, 1e-12);
+    EXPECT_NEAR(frame.zenithPerUnit(), 1.0, 1e-12);
+    EXPECT_NEAR(frame.zenithBeyond(9.0), 99.0, 1e-12);
     // A polyline is one piece, of exactly the points placed one by one, even across north.
     const std::vector<SkyPoint> path = {{350.0, 60.0}, {10.0, 60.0}, {20.0, 50.0}};
-    const auto pieces = chart::splitPolyline(frame, path);
+    const auto pieces = frame.cutPath(path);
     ASSERT_EQ(pieces.size(), 1u);
     ASSERT_EQ(pieces[0].size(), 3u);
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const ChartPoint alone = chart::project(frame, path[i].bearing, path[i].zenith);
+        const ChartPoint alone = frame.place(path[i].bearing, path[i].zenith);
         EXPECT_EQ(pieces[0][i].x, alone.x);
         EXPECT_EQ(pieces[0][i].y, alone.y);
     }
@@ -104,7 +102,7 @@ void expectPieces(const Pieces& got, const Pieces& expected, const char* why) {
 }
 
 struct SplitCase {
-    const SkyFrame* frame;
+    const SkyProjection* frame;
     std::vector<SkyPoint> path;
     Pieces pieces;
     const char* why;
@@ -147,7 +145,7 @@ TEST(SkyProjection, APathCrossingTheEdgeBearingLeavesByOneSideAndComesBackByTheO
          {{{170.0, 60.0}, {190.0, 60.0}}},
          "a southern site's path across north is whole"},
     };
-    for (const SplitCase& c : cases) expectPieces(chart::splitPolyline(*c.frame, c.path), c.pieces, c.why);
+    for (const SplitCase& c : cases) expectPieces(c.frame->cutPath(c.path), c.pieces, c.why);
 }
 
 double area(const std::vector<ChartPoint>& polygon) {
@@ -168,13 +166,11 @@ double skyline(int bearing) {
     return 10.0 + 5.0 * std::sin(3.0 * bearing * std::numbers::pi / 180.0);
 }
 
-// The silhouette as the chart draws it: a vertex at every degree from 0 to
-// 360, closed back along the horizon.
+// The skyline's top edge as the chart draws it: a vertex at every degree
+// from 0 to 360 (the projection closes it back along the horizon).
 std::vector<SkyPoint> silhouette(double (*elevation)(int)) {
     std::vector<SkyPoint> shape;
     for (int b = 0; b <= 360; ++b) shape.push_back({static_cast<double>(b), 90.0 - elevation(b % 360)});
-    shape.push_back({360.0, 90.0});
-    shape.push_back({0.0, 90.0});
     return shape;
 }
 
@@ -183,7 +179,7 @@ TEST(SkyProjection, ASilhouetteFromZeroTo360ComesOutWholeOnBothSidesOfTheEdge) {
     double expected = 0.0;
     for (int b = 0; b < 360; ++b) expected += (skyline(b) + skyline((b + 1) % 360)) / 2.0;
     struct Case {
-        SkyFrame frame;
+        CartesianSky frame;
         std::size_t polygons;
         const char* why;
     };
@@ -194,7 +190,7 @@ TEST(SkyProjection, ASilhouetteFromZeroTo360ComesOutWholeOnBothSidesOfTheEdge) {
         {tall(180.0, 40.0), 1, "a diagram 40 degrees tall: the same shape, taller per degree"},
     };
     for (const Case& c : cases) {
-        const auto polygons = chart::splitPolygon(c.frame, silhouette(skyline));
+        const auto polygons = c.frame.cutSilhouette(silhouette(skyline));
         ASSERT_EQ(polygons.size(), c.polygons) << c.why;
         double total = 0.0;
         for (const auto& polygon : polygons) {
@@ -212,16 +208,15 @@ TEST(SkyProjection, ASilhouetteFromZeroTo360ComesOutWholeOnBothSidesOfTheEdge) {
                     << c.why << ": an edge from x " << a.x << " to " << b.x << " across the picture";
             }
         }
-        const double scale = 90.0 / c.frame.cartesian.topElevation;  // units per degree of elevation
+        const double scale = 90.0 / c.frame.frame().topElevation;  // units per degree of elevation
         EXPECT_NEAR(total, expected * scale, 1e-6) << c.why;
     }
 }
 
 TEST(SkyProjection, APolarSilhouetteIsClosedAlongTheRim) {
-    SkyFrame frame;
-    frame.polar = {0.0, 0.0, 90.0};
+    const chart::PolarSky frame({0.0, 0.0, 90.0});
     const auto flat = [](int) { return 30.0; };
-    const auto polygons = chart::splitPolygon(frame, silhouette(flat));
+    const auto polygons = frame.cutSilhouette(silhouette(flat));
     ASSERT_EQ(polygons.size(), 1u);
     for (const ChartPoint& p : polygons[0]) {
         const double r = std::hypot(p.x, p.y);
@@ -231,6 +226,42 @@ TEST(SkyProjection, APolarSilhouetteIsClosedAlongTheRim) {
     // slivers of 360 chords a degree apart on each circle.
     const double chords = 360.0 / 2.0 * std::sin(std::numbers::pi / 180.0);
     EXPECT_NEAR(area(polygons[0]), chords * (90.0 * 90.0 - 60.0 * 60.0), 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// What lies inside each sky, and the way toward its zenith.
+TEST(SkyProjection, EachSkyHoldsOnlyLabelsClearOfItsHorizonAndPointsToItsOwnZenith) {
+    const chart::PolarSky polar({100.0, 100.0, 90.0});  // the rim at 90 units, less the horizon's 1.5
+    const CartesianSky flat = kNorthern;                // the frame from x 0 to 360, y 10 to the horizon at 100
+    struct Case {
+        const SkyProjection* sky;
+        chart::Box box;
+        bool holds;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&polar, {90.0, 90.0, 110.0, 110.0}, true, "round the zenith"},
+        {&polar, {150.0, 95.0, 160.0, 105.0}, true, "out toward the rim, east"},
+        {&polar, {160.0, 160.0, 170.0, 170.0}, false, "a corner beyond the rim: 99 units out, of 88.5"},
+        {&polar, {180.0, 95.0, 189.0, 105.0}, false, "over the horizon's line"},
+        {&flat, {10.0, 20.0, 40.0, 30.0}, true, "inside the frame"},
+        {&flat, {10.0, 90.0, 40.0, 99.0}, false, "down to the horizon line"},
+        {&flat, {-5.0, 20.0, 20.0, 30.0}, false, "past the left side edge"},
+        {&flat, {10.0, 5.0, 40.0, 15.0}, false, "above the top"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.sky->holds(c.box), c.holds) << c.why;
+
+    const ChartPoint in = polar.towardZenith({130.0, 60.0});
+    EXPECT_NEAR(in.x, -30.0, 1e-12);
+    EXPECT_NEAR(in.y, 40.0, 1e-12);
+    EXPECT_NEAR(polar.fromZenith({130.0, 60.0}), 50.0, 1e-12);
+    const ChartPoint up = flat.towardZenith({130.0, 60.0});
+    EXPECT_EQ(up.x, 0.0);
+    EXPECT_LT(up.y, 0.0) << "straight up, wherever the point";
+    EXPECT_LT(flat.fromZenith({300.0, 20.0}), flat.fromZenith({10.0, 50.0})) << "the higher, the nearer";
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "chart/sky_days.h"
-#include "chart/sky_projection.h"
 #include "chart/sun_hours.h"
 #include "chart/sun_path_chart.h"
 #include "companion/horizon_profile.h"
@@ -196,7 +195,7 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
                              {&ridges, (const companion::HorizonProfile*)nullptr}) {
                             const std::vector<report::ReportRow> rows = rowsOf(sun, range.first, range.last, step);
                             const report::ReportHeading heading = headingAt(latitude);
-                            chart::DayCollector collector(chart::chartFrame(), profile);
+                            chart::DayCollector collector(profile);
                             collector.beginReport(heading);
                             std::vector<Step> steps;
                             for (const report::ReportRow& row : rows) {
@@ -242,7 +241,7 @@ TEST(SunHours, DirectSunNeverExceedsTheTimeUpAndEachDayHasItsShareOfEveryPair) {
 // 12:00 to 23:00 of the pair from 6:00, and the turn is not closed.
 TEST(SunHours, AReportSteppingBackInTimeCountsNoStretchTwice) {
     const std::vector<report::ReportRow> hourly = rowsOf(SkySun{69.65, 23.44, 11.37}, 0, 23, 60);
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(headingAt(69.65));
     for (const std::size_t hour : {0u, 12u, 6u, 23u}) ASSERT_TRUE(collector.add(hourly[hour]));
     collector.finish();
@@ -271,7 +270,7 @@ TEST(SunHours, APolarDayIsTwentyFourHoursAndNoonToNoonStaysUpOnBothDays) {
         {1, 24, 60, {1380.0, 60.0}, {true, true}, "1:00 to 24:00, and 0:00 round to 1:00 in the next day"},
     };
     for (const auto& c : cases) {
-        chart::DayCollector collector(chart::chartFrame());
+        chart::DayCollector collector;
         collector.beginReport(headingAt(69.65));
         for (const report::ReportRow& row : rowsOf(sun, c.first, c.last, c.step)) ASSERT_TRUE(collector.add(row));
         collector.finish();

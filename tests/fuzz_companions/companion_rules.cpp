@@ -535,7 +535,7 @@ void checkCartesianChart(chart::ChartDays days) {
 }
 
 void checkChart(const Reading& reading) {
-    chart::DayCollector collector(chart::chartFrame());
+    chart::DayCollector collector;
     collector.beginReport(reading.heading);
     for (const report::ReportRow& row : reading.rows) {
         if (!collector.add(row)) return;  // more days than a chart holds: the program refuses, nothing drawn
