@@ -26,6 +26,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -100,10 +101,20 @@ inline Position position(const Instant& in) {
 
 // The positions of many instants, worked out on several threads: MPFR's
 // functions take microseconds a call, and a test wants millions of calls.
+// SOLAR_REFERENCE_THREADS=1 works them out on the caller's thread alone:
+// under qemu-user (7.2, arm64 and i386) a new thread's start was seen to
+// spin for ever.
 inline std::vector<Position> positions(const std::vector<Instant>& instants) {
     constexpr unsigned kMostThreads = 8;
-    const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
+    const char* asked = std::getenv("SOLAR_REFERENCE_THREADS");
+    const unsigned threads = asked != nullptr && std::strtol(asked, nullptr, 10) == 1
+                                 ? 1u
+                                 : std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
     std::vector<Position> out(instants.size());
+    if (threads == 1) {
+        for (std::size_t i = 0; i < instants.size(); ++i) out[i] = position(instants[i]);
+        return out;
+    }
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {

@@ -12,9 +12,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
-#include <utility>
 #include <vector>
 
 #include "tests/solar/active_run.h"
@@ -93,15 +91,6 @@ TEST(SolarReferenceItself, FormsRowFieldsAsTheRulesDo) {
     EXPECT_EQ(solarref::reportRow(6, 30, {179.5, 4.68, 0}), "   6   30   85.32     .50") << "the rules' row";
 }
 
-// Under an emulator the reference's multi-precision arithmetic runs some
-// hundreds of times slower than here: SOLAR_REFERENCE_EVERY=N compares every
-// Nth instant only (tools/cross/compare.sh sets it); unset, every instant.
-std::size_t everyNthInstant() {
-    const char* every = std::getenv("SOLAR_REFERENCE_EVERY");
-    const long n = every == nullptr ? 1 : std::strtol(every, nullptr, 10);
-    return n > 1 ? static_cast<std::size_t>(n) : 1;
-}
-
 // Ordinary sites on every continent and both hemispheres, the equator's
 // neighbours and the polar circles; years before and after 1980, leap and
 // not, centuries, a fraction of a year; the days at a year's end and the
@@ -138,12 +127,6 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant) {
             }
         }
     }
-    const std::size_t every = everyNthInstant();
-    if (every > 1) {
-        std::vector<Instant> some;
-        for (std::size_t i = 0; i < instants.size(); i += every) some.push_back(instants[i]);
-        instants = std::move(some);
-    }
     const std::vector<Position> reference = solarref::positions(instants);
     long compared = 0;
     long differing = 0;
@@ -167,7 +150,7 @@ TEST_F(SolarReference, SolarPositionAgreesToTheBitAtEveryOrdinaryInstant) {
         }
     });
     EXPECT_FALSE(outcome.ended) << outcome.errors;
-    EXPECT_GT(compared, 100000 / static_cast<long>(every));
+    EXPECT_GT(compared, 100000);
     EXPECT_EQ(differing, 0) << "of " << compared;
 }
 

@@ -181,16 +181,16 @@ unit_filter() { # FILTER
 }
 # A run that still outlives this is stopped and counts as failed (the math
 # functions' comparison with MPFR takes some 10 s natively, minutes under
-# emulation on a busy machine).
+# emulation on a busy machine; the bit test about a minute).
 unit_seconds=600
 # One test program under emulation, its verdict in a file of its own: the
 # programs run side by side (each is one process), the verdicts are printed
 # in order once all have ended.
 unit_run() { # ARCH PROGRAM FILTER RUN
   local arch=$1 program=$2 log=$build/$1-$2-$4.log
-  # The bit test's reference, in multi-precision arithmetic, on every 16th of
-  # its 108,732 instants: some hundreds of times slower under emulation.
-  if SOLAR_REFERENCE_EVERY=16 timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
+  # The bit test's multi-precision reference on one thread: a new thread's
+  # start spins under qemu-user 7.2.
+  if SOLAR_REFERENCE_THREADS=1 timeout "$unit_seconds" $(emulator_of "$arch") "$build/$arch-tests/tests/$program" \
        --gtest_filter="$(unit_filter "$3")" >"$log" 2>&1; then
     echo "$arch: $program ($3) under emulation: $(grep -Eo 'PASSED.*' "$log"), $(grep -c '^\[  SKIPPED \] [A-Z]' "$log" || true) skipped" \
       >"$log.verdict"
