@@ -16,7 +16,7 @@
 // ratio (i = 0..128, |t - b| <= 2^-8 + 2^-50), and
 // atan(t) = atan(b) + atan(v), v = (t - b)/(1 + t b) = (n - b d)/(d + b n),
 // |v| <= 2^-8. b has at most 8 bits, so b d and b n are exact as
-// double-doubles (exactProductByShort); n - b d and d + b n are gathered
+// double-doubles (productByShort); n - b d and d + b n are gathered
 // with twoSum, and v is their double-double quotient (one division, the
 // remainder exact by twoProduct, a second division). atan(v) = v + pv,
 // pv = v^3 (-1/3 + v^2/5 - v^4/7 + v^6/9 - v^8/11) in doubles, the rest of
@@ -55,26 +55,29 @@ inline constexpr double kArcTangentRelativeError = 0x1p-88;
 // one division, 1/d.hi to 2^-53; qh = n.hi/d.hi to 2^-52, so the product
 // back is within a unit of n.hi and their difference exact (Sterbenz); the
 // remainder's quotient, itself below 2^-51 qh, is then taken to 2^-51.
-inline DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
     const double reciprocal = 1.0 / d.hi;
     const double qh = n.hi * reciprocal;
-    const DoubleDouble back = twoProduct(qh, d.hi);
+    const DoubleDouble back = Products::twoProduct(qh, d.hi);
     const double remainder = (((n.hi - back.hi) - back.lo) + n.lo) - qh * d.lo;
     return fastTwoSum(qh, remainder * reciprocal);
 }
 
 // `ratio` is n/d to 2^-50 of itself, for the choice of the table step.
-inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, double ratio, DoubleDouble q, double s) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation arcTangentOfRatio(DoubleDouble n, DoubleDouble d, double ratio,
+                                                              DoubleDouble q, double s) {
     namespace m = math_tables;
     const int i = static_cast<int>(ratio * m::kStepsPerUnit + 0.5);
     const double b = static_cast<double>(i) / m::kStepsPerUnit;
-    const DoubleDouble bd = exactProductByShort(b, d.hi);
-    const DoubleDouble bn = exactProductByShort(b, n.hi);
+    const DoubleDouble bd = Products::productByShort(b, d.hi);
+    const DoubleDouble bn = Products::productByShort(b, n.hi);
     const DoubleDouble top = twoSum(n.hi, -bd.hi);
     const double topLow = ((top.lo + n.lo) - bd.lo) - b * d.lo;
     const DoubleDouble bottom = twoSum(d.hi, bn.hi);
     const double bottomLow = ((bottom.lo + d.lo) + bn.lo) + b * n.lo;
-    const DoubleDouble v = quotient(twoSum(top.hi, topLow), twoSum(bottom.hi, bottomLow));
+    const DoubleDouble v = quotient<Products>(twoSum(top.hi, topLow), twoSum(bottom.hi, bottomLow));
     const double vs = v.hi + v.lo;
     const double v2 = vs * vs;
     const double pv =

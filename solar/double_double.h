@@ -7,8 +7,9 @@
 // fuses a product and a sum into one multiply-add: the sums hold no product,
 // and the exact product takes the processor's fused multiply-add where it
 // has one (a*b - RN(a*b) is then one exact operation) and Dekker's product
-// only where it has none, so that no compiler can fuse the splitting's
-// product into the subtraction after it (which would leave hi = a, lo = 0).
+// where it has none; the splitting's product is never fused into the
+// subtraction after it (which would leave hi = a, lo = 0), since the solar
+// library is built without contraction and split() forbids it besides.
 // Both forms give the same two doubles. Long double is never used (the
 // x87's excess precision would differ).
 //
@@ -76,30 +77,48 @@ inline DoubleDouble split(double a) {
     return {hi, a - hi};
 }
 
-inline DoubleDouble twoProduct(double a, double b) {
-    const double p = a * b;
-#if SOLAR_HAS_FUSED_MULTIPLY_ADD
-    return {p, std::fma(a, b, -p)};
-#else
-    // No fused multiply-add on this target, so none can be contracted here.
-    const DoubleDouble as = split(a);
-    const DoubleDouble bs = split(b);
-    const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
-    return {p, e};
-#endif
-}
+// The exact product in its two forms, each a policy the kernels take as a
+// template argument: Dekker's (some 17 operations) and the fused
+// multiply-add's (2). Both give the same two doubles, so a kernel gives the
+// same bits with either; the fused form is only run where the processor
+// has the instruction (solar/product_dispatch.h).
+struct SplitProducts {
+    [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
+        const double p = a * b;
+        const DoubleDouble as = split(a);
+        const DoubleDouble bs = split(b);
+        const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
+        return {p, e};
+    }
 
-// twoProduct for a factor `a` of at most 26 significant bits (a table step
-// i/128, say): only b is split, and a bl, a bh are exact, so Dekker's sum
-// loses its two terms in al. The same two doubles as twoProduct.
-inline DoubleDouble exactProductByShort(double a, double b) {
+    // twoProduct for a factor `a` of at most 26 significant bits (a table
+    // step i/128, say): only b is split, and a bl, a bh are exact, so
+    // Dekker's sum loses its two terms in al.
+    [[gnu::always_inline]] static DoubleDouble productByShort(double a, double b) {
+        const double p = a * b;
+        const DoubleDouble bs = split(b);
+        return {p, (a * bs.hi - p) + a * bs.lo};
+    }
+};
+
+// __builtin_fma is the instruction where the function it is inlined into is
+// built for it (the target attribute of solar/product_dispatch.h, or a
+// baseline that has it), and the C library's exact fma otherwise.
+struct FusedProducts {
+    [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
+        const double p = a * b;
+        return {p, __builtin_fma(a, b, -p)};
+    }
+    [[gnu::always_inline]] static DoubleDouble productByShort(double a, double b) { return twoProduct(a, b); }
+};
+
+// The form the target's baseline has.
 #if SOLAR_HAS_FUSED_MULTIPLY_ADD
-    return twoProduct(a, b);
+using NativeProducts = FusedProducts;
 #else
-    const double p = a * b;
-    const DoubleDouble bs = split(b);
-    return {p, (a * bs.hi - p) + a * bs.lo};
+using NativeProducts = SplitProducts;
 #endif
-}
+
+inline DoubleDouble twoProduct(double a, double b) { return NativeProducts::twoProduct(a, b); }
 
 }  // namespace solar

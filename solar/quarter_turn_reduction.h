@@ -59,12 +59,13 @@ inline constexpr double kIntegerRounder = 0x1.8p52;
 inline constexpr double kReductionRoundingError = 0x1p-102;
 inline constexpr double kQuarterTurnRemainder = 0x1p-119;
 
-inline QuarterTurnReduction reduceQuarterTurns(double x) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline QuarterTurnReduction reduceQuarterTurns(double x) {
     namespace t = math_tables;
     if (std::fabs(x) <= kUnreducedLimit) return {{x, 0.0}, 0.0, 0, 0.0};
     const double k = (x * t::kQuartersPerRadian + kIntegerRounder) - kIntegerRounder;
     const double first = x - k * t::kQuarterTurn1;
-    const DoubleDouble fourth = twoProduct(k, t::kQuarterTurn4);
+    const DoubleDouble fourth = Products::twoProduct(k, t::kQuarterTurn4);
     const DoubleDouble a = twoSum(first, -(k * t::kQuarterTurn2));
     const DoubleDouble b = twoSum(a.hi, -(k * t::kQuarterTurn3));
     const DoubleDouble c = twoSum(b.hi, -fourth.hi);

@@ -31,14 +31,25 @@
 //    whether the compiler fuses products into sums: the exact operations
 //    hold either way, and a fused multiply-add elsewhere only drops one of
 //    the roundings the bounds count, so each bound still holds and the
-//    rounding it decides is the same correct one.
+//    rounding it decides is the same correct one. On x86-64 the function
+//    is built twice, with Dekker's exact products and with the fused
+//    multiply-add's, and each call runs the one the processor can
+//    (solar/product_dispatch.h): the same bits, the second cheaper.
 //
 // Reference: Ziv, A., 1991, "Fast evaluation of elementary mathematical
 // functions with correctly rounded last bit", ACM TOMS 17, 410-423; Dekker,
 // T. J., 1971, Numerische Mathematik 18, 224-242 (double-double arithmetic).
 
+#include "solar/double_double.h"
+
 namespace solar {
 
 double roundedSin(double x);
+
+// The two builds roundedSin chooses between at each call
+// (solar/product_dispatch.h), the same bits from either: the tests hold both
+// to MPFR. The fused one runs only where processorFusesProducts().
+double roundedSin(double x, SplitProducts);
+double roundedSin(double x, FusedProducts);
 
 }  // namespace solar

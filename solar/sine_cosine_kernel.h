@@ -93,8 +93,10 @@ inline SineCosineSplit splitAtStep(DoubleDouble r) {
 
 // lead + m u - lead u^2/2 + lead pc + m ps, for (lead, m) = (S, C) or (C, -S):
 // the quick stage.
-inline Approximation quickSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr) {
-    const DoubleDouble mu = twoProduct(m.hi, s.uh);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation quickSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m,
+                                                           double rErr) {
+    const DoubleDouble mu = Products::twoProduct(m.hi, s.uh);
     const double muLow = m.hi * s.ul + m.lo * s.uh;
     const double half = 0.5 * (lead.hi * s.u2);
     const double leadTail = lead.hi * s.pc;
@@ -108,12 +110,14 @@ inline Approximation quickSumAtStep(const SineCosineSplit& s, DoubleDouble lead,
 }
 
 // The same sum, the full stage.
-inline Approximation fullSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr) {
-    const DoubleDouble square = twoProduct(s.uh, s.uh);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation fullSumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m,
+                                                          double rErr) {
+    const DoubleDouble square = Products::twoProduct(s.uh, s.uh);
     const double u2Low = square.lo + 2.0 * s.uh * s.ul;
-    const DoubleDouble mu = twoProduct(m.hi, s.uh);
+    const DoubleDouble mu = Products::twoProduct(m.hi, s.uh);
     const double muLow = mu.lo + (m.hi * s.ul + m.lo * s.uh);
-    const DoubleDouble half = twoProduct(lead.hi, square.hi);
+    const DoubleDouble half = Products::twoProduct(lead.hi, square.hi);
     const double halfHi = 0.5 * half.hi;
     const double halfLow = 0.5 * (half.lo + (lead.hi * u2Low + lead.lo * square.hi));
     const double leadTail = lead.hi * s.pc;
@@ -128,46 +132,60 @@ inline Approximation fullSumAtStep(const SineCosineSplit& s, DoubleDouble lead, 
     return {sum.hi, sum.lo, err};
 }
 
-inline Approximation sumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m, double rErr,
-                               KernelStage stage) {
-    return stage == KernelStage::quick ? quickSumAtStep(s, lead, m, rErr) : fullSumAtStep(s, lead, m, rErr);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation sumAtStep(const SineCosineSplit& s, DoubleDouble lead, DoubleDouble m,
+                                                      double rErr, KernelStage stage) {
+    return stage == KernelStage::quick ? quickSumAtStep<Products>(s, lead, m, rErr)
+                                       : fullSumAtStep<Products>(s, lead, m, rErr);
 }
 
-inline Approximation sineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation sineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
     const math_tables::SineCosineStep& t = *s.step;
-    const Approximation a = sumAtStep(s, t.sine, t.cosine, rErr, stage);
+    const Approximation a = sumAtStep<Products>(s, t.sine, t.cosine, rErr, stage);
     return s.negative ? Approximation{-a.hi, -a.lo, a.err} : a;
 }
 
-inline Approximation cosineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation cosineOfReduced(const SineCosineSplit& s, double rErr, KernelStage stage) {
     const math_tables::SineCosineStep& t = *s.step;
-    return sumAtStep(s, t.cosine, {-t.sine.hi, -t.sine.lo}, rErr, stage);
+    return sumAtStep<Products>(s, t.cosine, {-t.sine.hi, -t.sine.lo}, rErr, stage);
 }
 
 inline Approximation negatedApproximation(const Approximation& a) { return {-a.hi, -a.lo, a.err}; }
 
 // sin x and cos x from the reduction x = k pi/2 + r: by k mod 4, sin x is
 // sin r, cos r, -sin r, -cos r and cos x is cos r, -sin r, -cos r, sin r.
-inline Approximation sineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr, KernelStage stage) {
-    const Approximation a = (quadrant & 1) == 0 ? sineOfReduced(s, rErr, stage) : cosineOfReduced(s, rErr, stage);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation sineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr,
+                                                           KernelStage stage) {
+    const Approximation a =
+        (quadrant & 1) == 0 ? sineOfReduced<Products>(s, rErr, stage) : cosineOfReduced<Products>(s, rErr, stage);
     return quadrant >= 2 ? negatedApproximation(a) : a;
 }
 
-inline Approximation cosineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr, KernelStage stage) {
-    const Approximation a = (quadrant & 1) == 0 ? cosineOfReduced(s, rErr, stage) : sineOfReduced(s, rErr, stage);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline Approximation cosineInQuadrant(const SineCosineSplit& s, int quadrant, double rErr,
+                                                             KernelStage stage) {
+    const Approximation a =
+        (quadrant & 1) == 0 ? cosineOfReduced<Products>(s, rErr, stage) : sineOfReduced<Products>(s, rErr, stage);
     return quadrant == 1 || quadrant == 2 ? negatedApproximation(a) : a;
 }
 
 // Sets `rounded` to RN(sin x) (or RN(cos x)) when one of the two stages
 // decides it, the quick one first.
-inline bool sineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr, double& rounded) {
-    return decidesRounding(sineInQuadrant(s, quadrant, rErr, KernelStage::quick), rounded) ||
-           decidesRounding(sineInQuadrant(s, quadrant, rErr, KernelStage::full), rounded);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline bool sineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr,
+                                                       double& rounded) {
+    return decidesRounding(sineInQuadrant<Products>(s, quadrant, rErr, KernelStage::quick), rounded) ||
+           decidesRounding(sineInQuadrant<Products>(s, quadrant, rErr, KernelStage::full), rounded);
 }
 
-inline bool cosineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr, double& rounded) {
-    return decidesRounding(cosineInQuadrant(s, quadrant, rErr, KernelStage::quick), rounded) ||
-           decidesRounding(cosineInQuadrant(s, quadrant, rErr, KernelStage::full), rounded);
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline bool cosineRoundedByStages(const SineCosineSplit& s, int quadrant, double rErr,
+                                                         double& rounded) {
+    return decidesRounding(cosineInQuadrant<Products>(s, quadrant, rErr, KernelStage::quick), rounded) ||
+           decidesRounding(cosineInQuadrant<Products>(s, quadrant, rErr, KernelStage::full), rounded);
 }
 
 }  // namespace solar
