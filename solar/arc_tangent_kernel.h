@@ -37,6 +37,9 @@
 //   i = 0 every error is a fraction of v, so each absolute error above is
 //   below 2^-92 of the result; q - atan(t) for q = pi/2 is at least
 //   pi/4 - 2^-50, so the result keeps these fractions of itself;
+// - in the fused build (solar/product_dispatch.h) pv's Horner steps are
+//   fused multiply-adds, each rounded once where the count above has two:
+//   the same bound holds;
 // - pv underflows only for t below 2^-358, where its whole size is below
 //   2^-716 of the result.
 
@@ -80,10 +83,15 @@ template <class Products = NativeProducts>
     const DoubleDouble v = quotient<Products>(twoSum(top.hi, topLow), twoSum(bottom.hi, bottomLow));
     const double vs = v.hi + v.lo;
     const double v2 = vs * vs;
+    using P = Products;
     const double pv =
-        (vs * v2) * (m::kArcTangentTerm3 +
-                     v2 * (m::kArcTangentTerm5 +
-                           v2 * (m::kArcTangentTerm7 + v2 * (m::kArcTangentTerm9 + v2 * m::kArcTangentTerm11))));
+        (vs * v2) *
+        P::multiplyAdd(v2,
+                       P::multiplyAdd(v2,
+                                      P::multiplyAdd(v2, P::multiplyAdd(v2, m::kArcTangentTerm11, m::kArcTangentTerm9),
+                                                     m::kArcTangentTerm7),
+                                      m::kArcTangentTerm5),
+                       m::kArcTangentTerm3);
     const DoubleDouble& a = m::kArcTangent[i];
     const DoubleDouble angle = twoSum(a.hi, v.hi);
     const double angleLow = ((a.lo + angle.lo) + v.lo) + pv;

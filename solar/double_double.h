@@ -82,7 +82,11 @@ inline DoubleDouble split(double a) {
 // multiply-add's (2). Both give the same two doubles, so a kernel gives the
 // same bits with either; the fused form is only run where the processor
 // has the instruction (solar/product_dispatch.h).
+//
+// Each also gives a b + c, rounded twice here and once by the fused
+// multiply-add: the bounds count two roundings for it, which covers both.
 struct SplitProducts {
+    static constexpr bool kFused = false;
     [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
         const double p = a * b;
         const DoubleDouble as = split(a);
@@ -99,17 +103,21 @@ struct SplitProducts {
         const DoubleDouble bs = split(b);
         return {p, (a * bs.hi - p) + a * bs.lo};
     }
+
+    [[gnu::always_inline]] static double multiplyAdd(double a, double b, double c) { return a * b + c; }
 };
 
 // __builtin_fma is the instruction where the function it is inlined into is
 // built for it (the target attribute of solar/product_dispatch.h, or a
 // baseline that has it), and the C library's exact fma otherwise.
 struct FusedProducts {
+    static constexpr bool kFused = true;
     [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
         const double p = a * b;
         return {p, __builtin_fma(a, b, -p)};
     }
     [[gnu::always_inline]] static DoubleDouble productByShort(double a, double b) { return twoProduct(a, b); }
+    [[gnu::always_inline]] static double multiplyAdd(double a, double b, double c) { return __builtin_fma(a, b, c); }
 };
 
 // The form the target's baseline has.

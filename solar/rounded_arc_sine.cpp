@@ -67,6 +67,8 @@ template <class Products>
 }  // namespace
 
 Approximation arcSineApproximation(double x) { return approximationWith<NativeProducts>(x); }
+Approximation arcSineApproximation(double x, SplitProducts) { return approximationWith<SplitProducts>(x); }
+Approximation arcSineApproximation(double x, FusedProducts) { return approximationWith<FusedProducts>(x); }
 
 double roundedAsin(double x, SplitProducts) { return arcSineWith<SplitProducts>(x); }
 

@@ -43,5 +43,9 @@ double roundedAsin(double x, FusedProducts);
 // The fast path's double-double of asin x and its bound, for
 // 2^-26 <= x < 1 (the tests hold the bound to a multi-precision value).
 Approximation arcSineApproximation(double x);
+// The same as each build forms it (where this processor has no fused
+// multiply-add, the fused form's products are the C library's exact fma).
+Approximation arcSineApproximation(double x, SplitProducts);
+Approximation arcSineApproximation(double x, FusedProducts);
 
 }  // namespace solar

@@ -20,7 +20,7 @@ template <class Products>
     if (magnitude < kCosineIsOne) return 1.0;
     if (!(magnitude < kLargestReducedArgument)) return std::numeric_limits<double>::quiet_NaN();
     const QuarterTurnReduction reduction = reduceQuarterTurns<Products>(x);
-    const SineCosineSplit split = splitAtStep(reduction.r);
+    const SineCosineSplit split = splitAtStep<Products>(reduction.r);
     double rounded = 0;
     if (cosineRoundedByStages<Products>(split, reduction.quadrant, reduction.err, rounded)) return rounded;
     return preciseCos(x);

@@ -22,7 +22,7 @@ template <class Products>
         return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     }
     const QuarterTurnReduction reduction = reduceQuarterTurns<Products>(x);
-    const SineCosineSplit split = splitAtStep(reduction.r);
+    const SineCosineSplit split = splitAtStep<Products>(reduction.r);
     RoundedSineCosine result{};
     if (!sineRoundedByStages<Products>(split, reduction.quadrant, reduction.err, result.sine)) {
         result.sine = preciseSin(x);

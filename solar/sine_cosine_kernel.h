@@ -51,6 +51,11 @@
 // below 2^-90 as above (the cross terms and Cl ul 2^-104, the small errors'
 // sum 2^-101). It stays below 2^-67 of the result, and 2^-76 for most
 // arguments.
+//
+// In the fused build (solar/product_dispatch.h) each Horner step of ps and
+// pc is one fused multiply-add, rounded once where the count above has it
+// rounded twice, and r comes from the fused reduction with its own rErr
+// (solar/quarter_turn_reduction.h, note 4): the same bounds hold.
 
 #include <cmath>
 
@@ -77,7 +82,8 @@ struct SineCosineSplit {
     double pc;      // cos u - 1 + u^2/2
 };
 
-inline SineCosineSplit splitAtStep(DoubleDouble r) {
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline SineCosineSplit splitAtStep(DoubleDouble r) {
     namespace t = math_tables;
     const bool negative = r.hi < 0.0;
     const double rh = negative ? -r.hi : r.hi;
@@ -86,8 +92,13 @@ inline SineCosineSplit splitAtStep(DoubleDouble r) {
     const double uh = rh - static_cast<double>(i) / t::kStepsPerUnit;
     const double us = uh + rl;
     const double u2 = uh * uh + 2.0 * uh * rl;
-    const double ps = (us * u2) * (t::kSineTerm3 + u2 * (t::kSineTerm5 + u2 * (t::kSineTerm7 + u2 * t::kSineTerm9)));
-    const double pc = (u2 * u2) * (t::kCosineTerm4 + u2 * (t::kCosineTerm6 + u2 * t::kCosineTerm8));
+    using P = Products;
+    const double ps =
+        (us * u2) * P::multiplyAdd(u2,
+                                   P::multiplyAdd(u2, P::multiplyAdd(u2, t::kSineTerm9, t::kSineTerm7), t::kSineTerm5),
+                                   t::kSineTerm3);
+    const double pc =
+        (u2 * u2) * P::multiplyAdd(u2, P::multiplyAdd(u2, t::kCosineTerm8, t::kCosineTerm6), t::kCosineTerm4);
     return {&t::kSineCosine[i], negative, uh, rl, u2, ps, pc};
 }
 

@@ -401,23 +401,31 @@ private:
     double worst_ = 0;
 };
 
+// The kernels as one build runs them; the fused products are the C
+// library's exact fma where this test is not built for the instruction.
+template <class Products>
+void checkBounds(Bounds& bounds, std::mt19937_64& random) {
+    for (int i = 0; i < randomPerRange(); ++i) {
+        const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
+        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns<Products>(x);
+        const solar::SineCosineSplit s = solar::splitAtStep<Products>(r.r);
+        for (const solar::KernelStage stage : {solar::KernelStage::quick, solar::KernelStage::full}) {
+            bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant<Products>(s, r.quadrant, r.err, stage));
+            bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant<Products>(s, r.quadrant, r.err, stage));
+        }
+        const double n = std::fabs(logUniform(random, -30, 0));
+        const solar::Approximation t = solar::arcTangentOfRatio<Products>({n, 0.0}, {1.0, 0.0}, n, {0.0, 0.0}, 1.0);
+        bounds.check("atan", Function::atan2, n, 1.0, t);
+        const double a = std::fabs(logUniform(random, -26, 0));
+        if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a, Products{}));
+    }
+}
+
 TEST_F(RoundedMath, TheFastPathsErrorBoundsHold) {
     std::mt19937_64 random(31);
     Bounds bounds;
-    for (int i = 0; i < randomPerRange(); ++i) {
-        const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
-        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
-        const solar::SineCosineSplit s = solar::splitAtStep(r.r);
-        for (const solar::KernelStage stage : {solar::KernelStage::quick, solar::KernelStage::full}) {
-            bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant(s, r.quadrant, r.err, stage));
-            bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant(s, r.quadrant, r.err, stage));
-        }
-        const double a = std::fabs(logUniform(random, -26, 0));
-        if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a));
-        const double n = std::fabs(logUniform(random, -30, 0));
-        const solar::Approximation t = solar::arcTangentOfRatio({n, 0.0}, {1.0, 0.0}, n, {0.0, 0.0}, 1.0);
-        bounds.check("atan", Function::atan2, n, 1.0, t);
-    }
+    checkBounds<solar::SplitProducts>(bounds, random);
+    checkBounds<solar::FusedProducts>(bounds, random);
     EXPECT_EQ(bounds.failures(), 0);
     // Room to spare: the true error stays well inside each bound.
     EXPECT_LT(bounds.worst(), 0.5);
