@@ -20,7 +20,10 @@
 // with twoSum, and v is their double-double quotient (one division, the
 // remainder exact by twoProduct, a second division). atan(v) = v + pv,
 // pv = v^3 (-1/3 + v^2/5 - v^4/7 + v^6/9 - v^8/11) in doubles, the rest of
-// the series below v^13/13 < 2^-107.
+// the series below v^13/13 < 2^-107. atan(b) + v and q + s atan(t) are
+// gathered by fast two-sums: atan(b) is 0 or above atan(1/128) > 2^-7.01,
+// beyond |v| <= 2^-8 + 2^-50, and q is 0 or at least pi/2, beyond
+// atan(t) < pi/4 + 2^-50.
 //
 // Error bound, err = 2^-49 |pv| + 2^-88 |hi|:
 // - pv in doubles: the rounding of v and v^2 to one double, the
@@ -93,9 +96,9 @@ template <class Products = NativeProducts>
                                       m::kArcTangentTerm5),
                        m::kArcTangentTerm3);
     const DoubleDouble& a = m::kArcTangent[i];
-    const DoubleDouble angle = twoSum(a.hi, v.hi);
+    const DoubleDouble angle = fastTwoSum(a.hi, v.hi);
     const double angleLow = ((a.lo + angle.lo) + v.lo) + pv;
-    const DoubleDouble total = twoSum(q.hi, s * angle.hi);
+    const DoubleDouble total = fastTwoSum(q.hi, s * angle.hi);
     const double low = (q.lo + total.lo) + s * angleLow;
     const DoubleDouble sum = fastTwoSum(total.hi, low);
     return {sum.hi, sum.lo, kArcTangentTailError * std::fabs(pv) + kArcTangentRelativeError * std::fabs(sum.hi)};

@@ -19,8 +19,8 @@
 //    the spacing of the doubles under |x| (2^-54 |x|); zeros keep their sign.
 // 3. Otherwise the fast path (solar/quarter_turn_reduction.h,
 //    solar/sine_cosine_kernel.h) gives sin x as a double-double with a
-//    bound of its error, in two stages: a quick one, within 2^-64 of the
-//    result, and for the about one call in 2^13 whose rounding Ziv's test
+//    bound of its error, in two stages: a quick one, within 2^-63.4 of the
+//    result, and for the about one call in 2^9.5 whose rounding Ziv's test
 //    (solar/ziv_rounding.h) cannot decide from it, a full one, within 2^-67
 //    and 2^-76 for most arguments; when that cannot decide it either, about
 //    once in 2^20 calls, the sine is worked out again in 320 bits
