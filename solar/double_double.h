@@ -39,13 +39,20 @@
 
 namespace solar {
 
-// Whether every operation on doubles is rounded to a double at once
-// (FLT_EVAL_METHOD 0). Where it is not, as on the x87 (i386 without SSE2
-// arithmetic), the exact sums and products are not exact and the
-// reduction's rounding to an integer does not round, so the correctly
-// rounded functions give way to the C library's there (rounded_*.cpp):
-// accurate as before, not the same bits as elsewhere.
+// Whether every operation on doubles is rounded to a double's 53 bits at
+// once: FLT_EVAL_METHOD 0, or the x87 (i386 without SSE2 arithmetic) with
+// its precision control set to 53 bits, which the build says by
+// SOLARGEOM_X87_ROUNDS_TO_DOUBLE (solar/CMakeLists.txt): its wider
+// exponent range alone sets it apart, and only near overflow and
+// underflow. Where neither holds, the exact sums and products are not
+// exact and the reduction's rounding to an integer does not round, so the
+// correctly rounded functions give way to the C library's there
+// (rounded_*.cpp): accurate as before, not the same bits as elsewhere.
+#ifdef SOLARGEOM_X87_ROUNDS_TO_DOUBLE
+inline constexpr bool kBinary64Arithmetic = true;
+#else
 inline constexpr bool kBinary64Arithmetic = FLT_EVAL_METHOD == 0;
+#endif
 
 // hi + lo, |lo| <= ulp(hi)/2 once normalised.
 struct DoubleDouble {
