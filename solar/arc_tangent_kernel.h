@@ -25,10 +25,12 @@
 // beyond |v| <= 2^-8 + 2^-50, and q is 0 or at least pi/2, beyond
 // atan(t) < pi/4 + 2^-50.
 //
-// Error bound, err = 2^-49 |pv| + 2^-88 |hi|:
-// - pv in doubles: the rounding of v and v^2 to one double, the
-//   coefficients and the Horner steps, and the additions that take it in:
-//   below 10 x 2^-53 < 2^-49 of |pv|;
+// Error bound, err = 2^-48 |pv| + 2^-88 |hi|:
+// - pv in doubles, from v's leading double n.hi (1/d.hi), within 4 x 2^-53
+//   of v (the reciprocal, the product, and the low parts of n and d), so
+//   12 x 2^-53 in v^3; the rounding of v^2, the coefficients and the
+//   Horner steps, and the additions that take it in: below 7 x 2^-53 more,
+//   19 x 2^-53 < 2^-48 of |pv|;
 // - everything else below 2^-88 of the result: the table (2^-105), the
 //   series' remainder (2^-107 against a result of at least 2^-8 for i >= 1,
 //   and v^12/13 < 2^-99 of v for i = 0); the numerator and denominator,
@@ -54,7 +56,7 @@
 
 namespace solar {
 
-inline constexpr double kArcTangentTailError = 0x1p-49;
+inline constexpr double kArcTangentTailError = 0x1p-48;
 inline constexpr double kArcTangentRelativeError = 0x1p-88;
 
 // The quotient of two double-doubles, n / d, d > 0, to 2^-100 of itself:
@@ -83,8 +85,12 @@ template <class Products = NativeProducts>
     const double topLow = ((top.lo + n.lo) - bd.lo) - b * d.lo;
     const DoubleDouble bottom = twoSum(d.hi, bn.hi);
     const double bottomLow = ((bottom.lo + d.lo) + bn.lo) + b * n.lo;
-    const DoubleDouble v = quotient<Products>(twoSum(top.hi, topLow), twoSum(bottom.hi, bottomLow));
-    const double vs = v.hi + v.lo;
+    const DoubleDouble numerator = twoSum(top.hi, topLow);
+    const DoubleDouble denominator = twoSum(bottom.hi, bottomLow);
+    const DoubleDouble v = quotient<Products>(numerator, denominator);
+    // The quotient's leading double, the same operations as quotient's own:
+    // the polynomial need not wait for the remainder.
+    const double vs = numerator.hi * (1.0 / denominator.hi);
     const double v2 = vs * vs;
     using P = Products;
     const double pv =
