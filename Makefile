@@ -74,7 +74,7 @@ MATH_SWEEP_FACTOR ?= 20
 math-sweep:
 	$(CONFIGURE) -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLARGEOM_TESTS=ON
 	$(CMAKE) --build $(BUILD)/test -j $(JOBS) --target solar_tests
-	ROUNDED_MATH_SWEEP_FACTOR=$(MATH_SWEEP_FACTOR) ./$(BUILD)/test/tests/solar_tests --gtest_filter='RoundedMath.*'
+	ROUNDED_MATH_SWEEP_FACTOR=$(MATH_SWEEP_FACTOR) ./$(BUILD)/test/tests/solar_tests --gtest_filter='*RoundedMath*'
 
 # The code's layout, as .clang-format describes it.
 format-check:

@@ -7,8 +7,9 @@
 // fuses a product and a sum into one multiply-add: the sums hold no product,
 // and the exact product takes the processor's fused multiply-add where it
 // has one (a*b - RN(a*b) is then one exact operation) and Dekker's product
-// only where it has none, so that no compiler can fuse the splitting's
-// product into the subtraction after it (which would leave hi = a, lo = 0).
+// where it has none; the splitting's product is never fused into the
+// subtraction after it (which would leave hi = a, lo = 0), since the solar
+// library is built without contraction and split() forbids it besides.
 // Both forms give the same two doubles. Long double is never used (the
 // x87's excess precision would differ).
 //
@@ -38,13 +39,20 @@
 
 namespace solar {
 
-// Whether every operation on doubles is rounded to a double at once
-// (FLT_EVAL_METHOD 0). Where it is not, as on the x87 (i386 without SSE2
-// arithmetic), the exact sums and products are not exact and the
-// reduction's rounding to an integer does not round, so the correctly
-// rounded functions give way to the C library's there (rounded_*.cpp):
-// accurate as before, not the same bits as elsewhere.
+// Whether every operation on doubles is rounded to a double's 53 bits at
+// once: FLT_EVAL_METHOD 0, or the x87 (i386 without SSE2 arithmetic) with
+// its precision control set to 53 bits, which the build says by
+// SOLARGEOM_X87_ROUNDS_TO_DOUBLE (solar/CMakeLists.txt): its wider
+// exponent range alone sets it apart, and only near overflow and
+// underflow. Where neither holds, the exact sums and products are not
+// exact and the reduction's rounding to an integer does not round, so the
+// correctly rounded functions give way to the C library's there
+// (rounded_*.cpp): accurate as before, not the same bits as elsewhere.
+#ifdef SOLARGEOM_X87_ROUNDS_TO_DOUBLE
+inline constexpr bool kBinary64Arithmetic = true;
+#else
 inline constexpr bool kBinary64Arithmetic = FLT_EVAL_METHOD == 0;
+#endif
 
 // hi + lo, |lo| <= ulp(hi)/2 once normalised.
 struct DoubleDouble {
@@ -76,30 +84,56 @@ inline DoubleDouble split(double a) {
     return {hi, a - hi};
 }
 
-inline DoubleDouble twoProduct(double a, double b) {
-    const double p = a * b;
-#if SOLAR_HAS_FUSED_MULTIPLY_ADD
-    return {p, std::fma(a, b, -p)};
-#else
-    // No fused multiply-add on this target, so none can be contracted here.
-    const DoubleDouble as = split(a);
-    const DoubleDouble bs = split(b);
-    const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
-    return {p, e};
-#endif
-}
+// The exact product in its two forms, each a policy the kernels take as a
+// template argument: Dekker's (some 17 operations) and the fused
+// multiply-add's (2). Both give the same two doubles, so a kernel gives the
+// same bits with either; the fused form is only run where the processor
+// has the instruction (solar/product_dispatch.h).
+//
+// Each also gives a b + c, rounded twice here and once by the fused
+// multiply-add: the bounds count two roundings for it, which covers both.
+struct SplitProducts {
+    static constexpr bool kFused = false;
+    [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
+        const double p = a * b;
+        const DoubleDouble as = split(a);
+        const DoubleDouble bs = split(b);
+        const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
+        return {p, e};
+    }
 
-// twoProduct for a factor `a` of at most 26 significant bits (a table step
-// i/128, say): only b is split, and a bl, a bh are exact, so Dekker's sum
-// loses its two terms in al. The same two doubles as twoProduct.
-inline DoubleDouble exactProductByShort(double a, double b) {
+    // twoProduct for a factor `a` of at most 26 significant bits (a table
+    // step i/128, say): only b is split, and a bl, a bh are exact, so
+    // Dekker's sum loses its two terms in al.
+    [[gnu::always_inline]] static DoubleDouble productByShort(double a, double b) {
+        const double p = a * b;
+        const DoubleDouble bs = split(b);
+        return {p, (a * bs.hi - p) + a * bs.lo};
+    }
+
+    [[gnu::always_inline]] static double multiplyAdd(double a, double b, double c) { return a * b + c; }
+};
+
+// __builtin_fma is the instruction where the function it is inlined into is
+// built for it (the target attribute of solar/product_dispatch.h, or a
+// baseline that has it), and the C library's exact fma otherwise.
+struct FusedProducts {
+    static constexpr bool kFused = true;
+    [[gnu::always_inline]] static DoubleDouble twoProduct(double a, double b) {
+        const double p = a * b;
+        return {p, __builtin_fma(a, b, -p)};
+    }
+    [[gnu::always_inline]] static DoubleDouble productByShort(double a, double b) { return twoProduct(a, b); }
+    [[gnu::always_inline]] static double multiplyAdd(double a, double b, double c) { return __builtin_fma(a, b, c); }
+};
+
+// The form the target's baseline has.
 #if SOLAR_HAS_FUSED_MULTIPLY_ADD
-    return twoProduct(a, b);
+using NativeProducts = FusedProducts;
 #else
-    const double p = a * b;
-    const DoubleDouble bs = split(b);
-    return {p, (a * bs.hi - p) + a * bs.lo};
+using NativeProducts = SplitProducts;
 #endif
-}
+
+inline DoubleDouble twoProduct(double a, double b) { return NativeProducts::twoProduct(a, b); }
 
 }  // namespace solar

@@ -22,6 +22,9 @@ inline constexpr double kQuartersPerRadian = 0x1.45f306dc9c883p-1;
 // pi/2 and pi as double-doubles.
 inline constexpr DoubleDouble kQuarterTurn{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 inline constexpr DoubleDouble kHalfTurn{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+// pi/2 = kQuarterTurn.hi + kQuarterTurn.lo + kQuarterTurnThird + d, |d| < 2^-160
+// (d = 5.5623e-50).
+inline constexpr double kQuarterTurnThird = -0x1.f1976b7ed8fbcp-110;
 // pi/4 and 3 pi/4, each to the nearest double.
 inline constexpr double kEighthTurn = 0x1.921fb54442d18p-1;
 inline constexpr double kThreeEighthsTurn = 0x1.2d97c7f3321d2p+1;

@@ -29,6 +29,19 @@
 //    in magnitude for a double x, so r as a fraction of itself is known to
 //    at least err / 2^-61; a result whose rounding the bound cannot decide
 //    goes to the precise recomputation (solar/precise_sine_cosine.h).
+// 4. With fused multiply-adds (the fused build, solar/product_dispatch.h)
+//    pi/2 = C1 + C2 + C3 + d', C1 and C2 the double-double kQuarterTurn,
+//    |C3| < 2^-109, |d'| < 2^-160. x - k C1 is one exact fused multiply-add:
+//    k C1 and x are multiples of 2^-53 (|x| > pi/4, ulp(C1) = 2^-52) and
+//    |x - k C1| < pi/4 + 2^-21 + |k| 2^-53 < 1, so it has at most 53
+//    bits. k C2 (below 2^-23) is held exactly by twoProduct, and the
+//    subtraction by an exact two-sum; the low parts (below 2^-54 and
+//    2^-77) and k C3 (below 2^-78) are gathered in two roundings, each
+//    below 2^-53 of a sum below 2^-54 + 2^-76: 2^-106 together; k d' and
+//    the rounding of k C3 are below 2^-131. The
+//    true r is at least 2^-61 (note 3), so the two-sum's leading part
+//    outweighs the rest and one fast two-sum puts r in its form. So
+//    err = 2^-104, whatever k.
 
 #include <cmath>
 #include <cstdint>
@@ -58,13 +71,28 @@ inline constexpr double kIntegerRounder = 0x1.8p52;
 // The bound of note 1: the rounding of the small errors' sum, and |d|.
 inline constexpr double kReductionRoundingError = 0x1p-102;
 inline constexpr double kQuarterTurnRemainder = 0x1p-119;
+// The bound of note 4.
+inline constexpr double kFusedReductionError = 0x1p-104;
 
-inline QuarterTurnReduction reduceQuarterTurns(double x) {
+// The reduction by fused multiply-adds (note 4).
+[[gnu::always_inline]] inline QuarterTurnReduction reduceByFusedProducts(double x, double k) {
+    namespace t = math_tables;
+    const double first = __builtin_fma(-k, t::kQuarterTurn.hi, x);
+    const DoubleDouble second = FusedProducts::twoProduct(k, t::kQuarterTurn.lo);
+    const DoubleDouble difference = twoSum(first, -second.hi);
+    const double low = (difference.lo - second.lo) - k * t::kQuarterTurnThird;
+    const int quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
+    return {fastTwoSum(difference.hi, low), k, quadrant, kFusedReductionError};
+}
+
+template <class Products = NativeProducts>
+[[gnu::always_inline]] inline QuarterTurnReduction reduceQuarterTurns(double x) {
     namespace t = math_tables;
     if (std::fabs(x) <= kUnreducedLimit) return {{x, 0.0}, 0.0, 0, 0.0};
     const double k = (x * t::kQuartersPerRadian + kIntegerRounder) - kIntegerRounder;
+    if constexpr (Products::kFused) return reduceByFusedProducts(x, k);
     const double first = x - k * t::kQuarterTurn1;
-    const DoubleDouble fourth = twoProduct(k, t::kQuarterTurn4);
+    const DoubleDouble fourth = Products::twoProduct(k, t::kQuarterTurn4);
     const DoubleDouble a = twoSum(first, -(k * t::kQuarterTurn2));
     const DoubleDouble b = twoSum(a.hi, -(k * t::kQuarterTurn3));
     const DoubleDouble c = twoSum(b.hi, -fourth.hi);

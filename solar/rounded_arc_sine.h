@@ -27,14 +27,25 @@
 // Reference: Ziv, A., 1991, ACM TOMS 17, 410-423; Dekker, T. J., 1971,
 // Numerische Mathematik 18, 224-242.
 
+#include "solar/double_double.h"
 #include "solar/ziv_rounding.h"
 
 namespace solar {
 
 double roundedAsin(double x);
 
+// The two builds roundedAsin chooses between at each call
+// (solar/product_dispatch.h), the same bits from either: the tests hold both
+// to MPFR. The fused one runs only where processorFusesProducts().
+double roundedAsin(double x, SplitProducts);
+double roundedAsin(double x, FusedProducts);
+
 // The fast path's double-double of asin x and its bound, for
 // 2^-26 <= x < 1 (the tests hold the bound to a multi-precision value).
 Approximation arcSineApproximation(double x);
+// The same as each build forms it (where this processor has no fused
+// multiply-add, the fused form's products are the C library's exact fma).
+Approximation arcSineApproximation(double x, SplitProducts);
+Approximation arcSineApproximation(double x, FusedProducts);
 
 }  // namespace solar

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "solar/arc_tangent_kernel.h"
-#include "solar/double_double.h"
 #include "solar/math_tables.h"
 #include "solar/precise_arc_tangent2.h"
+#include "solar/product_dispatch.h"
 #include "solar/ziv_rounding.h"
 
 namespace solar {
@@ -25,7 +25,8 @@ constexpr double kTinyQuotientError = 0x1p-300;
 
 // The angle of (|x|, |y|) flipped by x's sign, for |y| and |x| finite and
 // nonzero; yMagnitude and x as given, for the precise recomputation.
-double finiteAngle(double yMagnitude, double x) {
+template <class Products>
+[[gnu::always_inline]] inline double finiteAngle(double yMagnitude, double x) {
     const double xMagnitude = std::fabs(x);
     const bool xNegative = std::signbit(x);
     const bool steep = yMagnitude > xMagnitude;
@@ -47,7 +48,7 @@ double finiteAngle(double yMagnitude, double x) {
         if (decidesRounding({q.hi, q.lo, kTinyQuotientError}, rounded)) return rounded;
         return preciseAtan2(yMagnitude, x, q.hi, q.lo);
     }
-    const Approximation a = arcTangentOfRatio({n, 0.0}, {d, 0.0}, n / d, q, s);
+    const Approximation a = arcTangentOfRatio<Products>({n, 0.0}, {d, 0.0}, n / d, q, s);
     if (decidesRounding(a, rounded)) return rounded;
     return preciseAtan2(yMagnitude, x, a.hi, a.lo);
 }
@@ -62,15 +63,26 @@ double axisAngle(double yMagnitude, double x) {
     return m::kQuarterTurn.hi;  // x is zero or y infinite
 }
 
-}  // namespace
-
-double roundedAtan2(double y, double x) {
+template <class Products>
+[[gnu::always_inline]] inline double angleWith(double y, double x) {
     if constexpr (!kBinary64Arithmetic) return std::atan2(y, x);  // solar/double_double.h
     if (std::isnan(y) || std::isnan(x)) return y + x;
     const double yMagnitude = std::fabs(y);
     const bool onAxis = yMagnitude == 0.0 || x == 0.0 || std::isinf(yMagnitude) || std::isinf(x);
-    const double angle = onAxis ? axisAngle(yMagnitude, x) : finiteAngle(yMagnitude, x);
+    const double angle = onAxis ? axisAngle(yMagnitude, x) : finiteAngle<Products>(yMagnitude, x);
     return std::signbit(y) ? -angle : angle;
+}
+
+}  // namespace
+
+double roundedAtan2(double y, double x, SplitProducts) { return angleWith<SplitProducts>(y, x); }
+
+SOLAR_FUSED_PRODUCTS_TARGET double roundedAtan2(double y, double x, FusedProducts) {
+    return angleWith<FusedProducts>(y, x);
+}
+
+double roundedAtan2(double y, double x) {
+    return processorFusesProducts() ? roundedAtan2(y, x, FusedProducts{}) : roundedAtan2(y, x, SplitProducts{});
 }
 
 }  // namespace solar

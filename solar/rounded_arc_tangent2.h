@@ -31,8 +31,16 @@
 // Reference: Ziv, A., 1991, ACM TOMS 17, 410-423; Dekker, T. J., 1971,
 // Numerische Mathematik 18, 224-242.
 
+#include "solar/double_double.h"
+
 namespace solar {
 
 double roundedAtan2(double y, double x);
+
+// The two builds roundedAtan2 chooses between at each call
+// (solar/product_dispatch.h), the same bits from either: the tests hold both
+// to MPFR. The fused one runs only where processorFusesProducts().
+double roundedAtan2(double y, double x, SplitProducts);
+double roundedAtan2(double y, double x, FusedProducts);
 
 }  // namespace solar

@@ -17,8 +17,16 @@
 //
 // Reference: as for roundedSin.
 
+#include "solar/double_double.h"
+
 namespace solar {
 
 double roundedCos(double x);
+
+// The two builds roundedCos chooses between at each call
+// (solar/product_dispatch.h), the same bits from either: the tests hold both
+// to MPFR. The fused one runs only where processorFusesProducts().
+double roundedCos(double x, SplitProducts);
+double roundedCos(double x, FusedProducts);
 
 }  // namespace solar

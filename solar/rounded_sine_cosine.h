@@ -15,6 +15,8 @@
 //
 // Reference: as for roundedSin.
 
+#include "solar/double_double.h"
+
 namespace solar {
 
 struct RoundedSineCosine {
@@ -23,5 +25,11 @@ struct RoundedSineCosine {
 };
 
 RoundedSineCosine roundedSinCos(double x);
+
+// The two builds roundedSinCos chooses between at each call
+// (solar/product_dispatch.h), the same bits from either: the tests hold both
+// to MPFR. The fused one runs only where processorFusesProducts().
+RoundedSineCosine roundedSinCos(double x, SplitProducts);
+RoundedSineCosine roundedSinCos(double x, FusedProducts);
 
 }  // namespace solar

@@ -27,6 +27,7 @@
 #include "solar/precise_arc_sine.h"
 #include "solar/precise_arc_tangent2.h"
 #include "solar/precise_sine_cosine.h"
+#include "solar/product_dispatch.h"
 #include "solar/quarter_turn_reduction.h"
 #include "solar/rounded_arc_sine.h"
 #include "solar/rounded_arc_tangent2.h"
@@ -73,12 +74,42 @@ private:
     long compared_ = 0;
 };
 
+// One build of the functions (solar/product_dispatch.h): the one each call
+// chooses, or either of the two it chooses between.
+struct Build {
+    const char* name;
+    double (*sin)(double);
+    double (*cos)(double);
+    solar::RoundedSineCosine (*sinCos)(double);
+    double (*asin)(double);
+    double (*atan2)(double, double);
+};
+
+Build chosenBuild() {
+    return {"chosen",
+            [](double x) { return solar::roundedSin(x); },
+            [](double x) { return solar::roundedCos(x); },
+            [](double x) { return solar::roundedSinCos(x); },
+            [](double x) { return solar::roundedAsin(x); },
+            [](double y, double x) { return solar::roundedAtan2(y, x); }};
+}
+
+template <class Products>
+Build buildWith(const char* name) {
+    return {name,
+            [](double x) { return solar::roundedSin(x, Products{}); },
+            [](double x) { return solar::roundedCos(x, Products{}); },
+            [](double x) { return solar::roundedSinCos(x, Products{}); },
+            [](double x) { return solar::roundedAsin(x, Products{}); },
+            [](double y, double x) { return solar::roundedAtan2(y, x, Products{}); }};
+}
+
 // Ours first, their flags tested before MPFR's own arithmetic runs.
-void checkSine(Mismatches& m, double x) {
+void checkSine(Mismatches& m, const Build& b, double x) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const double sine = solar::roundedSin(x);
-    const double cosine = solar::roundedCos(x);
-    const solar::RoundedSineCosine both = solar::roundedSinCos(x);
+    const double sine = b.sin(x);
+    const double cosine = b.cos(x);
+    const solar::RoundedSineCosine both = b.sinCos(x);
     m.checkNoFault("sin, cos", x, 0);
     const double s = mpfrref::sin(x);
     const double c = mpfrref::cos(x);
@@ -88,16 +119,16 @@ void checkSine(Mismatches& m, double x) {
     m.check("sincos.cosine", x, 0, both.cosine, c);
 }
 
-void checkAsin(Mismatches& m, double x) {
+void checkAsin(Mismatches& m, const Build& b, double x) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const double ours = solar::roundedAsin(x);
+    const double ours = b.asin(x);
     m.checkNoFault("asin", x, 0);
     m.check("asin", x, 0, ours, mpfrref::asin(x));
 }
 
-void checkAtan2(Mismatches& m, double y, double x) {
+void checkAtan2(Mismatches& m, const Build& b, double y, double x) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const double ours = solar::roundedAtan2(y, x);
+    const double ours = b.atan2(y, x);
     m.checkNoFault("atan2", y, x);
     m.check("atan2", y, x, ours, mpfrref::atan2(y, x));
 }
@@ -119,6 +150,26 @@ protected:
     }
 };
 
+// The same checks of each build: the one each call chooses, which the
+// programs run; the split one (the build processors without fused
+// multiply-add run), called directly whatever the processor; and the fused
+// one where this processor can run it.
+class RoundedMathBuild : public ::testing::TestWithParam<Build> {
+protected:
+    void SetUp() override {
+        if (!solar::kBinary64Arithmetic) GTEST_SKIP() << "doubles are evaluated in wider precision here";
+        if (std::string(GetParam().name) == "fused" && !solar::processorFusesProducts()) {
+            GTEST_SKIP() << "this processor has no fused multiply-add";
+        }
+    }
+    const Build& build() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, RoundedMathBuild,
+                         ::testing::Values(chosenBuild(), buildWith<solar::SplitProducts>("split"),
+                                           buildWith<solar::FusedProducts>("fused")),
+                         [](const ::testing::TestParamInfo<Build>& info) { return std::string(info.param.name); });
+
 constexpr int kRandomPerRange = 60000;
 
 // How many times the random arguments of a plain run each test takes: 1, or
@@ -134,7 +185,7 @@ int randomPerRange() {
     return n;
 }
 
-TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
+TEST_P(RoundedMathBuild, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWholeDomain) {
     std::mt19937_64 random(20261231);
     Mismatches m;
     // The routine's angles: mean anomaly and longitude over +-200 years of
@@ -142,14 +193,14 @@ TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrOverTheSolarRoutinesRangesAndTheWh
     const double ranges[][2] = {{-1300, 1300}, {0.40, 0.42}, {-1.58, 1.58}, {-6.3, 6.3}, {-12.6, 12.6}};
     for (const auto& range : ranges) {
         std::uniform_real_distribution<double> in(range[0], range[1]);
-        for (int i = 0; i < randomPerRange(); ++i) checkSine(m, in(random));
+        for (int i = 0; i < randomPerRange(); ++i) checkSine(m, build(), in(random));
     }
     // Every binade from 2^-30 to the total-loss limit, the partial-loss band included.
-    for (int i = 0; i < 4 * randomPerRange(); ++i) checkSine(m, logUniform(random, -30, 31));
+    for (int i = 0; i < 4 * randomPerRange(); ++i) checkSine(m, build(), logUniform(random, -30, 31));
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
+TEST_P(RoundedMathBuild, SineAndCosineAgreeWithMpfrAtTheHardCases) {
     Mismatches m;
     // Near the multiples of pi/2 up to 2^31: the nearest doubles to k pi/2 and
     // their neighbours, for small k, random k and the best approximations.
@@ -162,8 +213,8 @@ TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
         double v = x;
         for (int step = 0; step < 4; ++step) v = std::nextafter(v, 0.0);
         for (int step = 0; step < 9; ++step, v = std::nextafter(v, HUGE_VAL)) {
-            checkSine(m, v);
-            checkSine(m, -v);
+            checkSine(m, build(), v);
+            checkSine(m, build(), -v);
         }
     }
     // Near 0: the thresholds 2^-27 and 2^-26 and around them, subnormals, zeros.
@@ -183,35 +234,35 @@ TEST_F(RoundedMath, SineAndCosineAgreeWithMpfrAtTheHardCases) {
                             0x1.921fb54442d19p-1,
                             0x1.fffffffffffffp30};
     for (const double x : small) {
-        checkSine(m, x);
-        checkSine(m, -x);
+        checkSine(m, build(), x);
+        checkSine(m, build(), -x);
     }
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST_F(RoundedMath, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
+TEST_P(RoundedMathBuild, SineAndCosineBeyondTheTotalLossLimitAreQuietNaNs) {
     for (const double x : {0x1p31, -0x1p31, 0x1p40, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_TRUE(std::isnan(solar::roundedSin(x))) << x;
-        EXPECT_TRUE(std::isnan(solar::roundedCos(x))) << x;
-        EXPECT_TRUE(std::isnan(solar::roundedSinCos(x).sine)) << x;
-        EXPECT_TRUE(std::isnan(solar::roundedSinCos(x).cosine)) << x;
+        EXPECT_TRUE(std::isnan(build().sin(x))) << x;
+        EXPECT_TRUE(std::isnan(build().cos(x))) << x;
+        EXPECT_TRUE(std::isnan(build().sinCos(x).sine)) << x;
+        EXPECT_TRUE(std::isnan(build().sinCos(x).cosine)) << x;
     }
 }
 
-TEST_F(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
+TEST_P(RoundedMathBuild, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
     std::mt19937_64 random(1978);
     Mismatches m;
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAsin(m, unit(random));
-    for (int i = 0; i < 2 * randomPerRange(); ++i) checkAsin(m, logUniform(random, -60, 0));
+    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAsin(m, build(), unit(random));
+    for (int i = 0; i < 2 * randomPerRange(); ++i) checkAsin(m, build(), logUniform(random, -60, 0));
     // Near +-1: the last 20000 doubles below 1, and 1 - 2^-k.
     double x = 1.0;
     for (int i = 0; i < 20000; ++i) {
         x = std::nextafter(x, 0.0);
-        checkAsin(m, x);
-        checkAsin(m, -x);
+        checkAsin(m, build(), x);
+        checkAsin(m, build(), -x);
     }
-    for (int k = 1; k <= 53; ++k) checkAsin(m, 1.0 - std::ldexp(1.0, -k));
+    for (int k = 1; k <= 53; ++k) checkAsin(m, build(), 1.0 - std::ldexp(1.0, -k));
     // Near 0 and the switch points: 2^-26, 1/2, 1/sqrt 2; zeros, subnormals.
     const double points[] = {0.0,
                              -0.0,
@@ -228,33 +279,33 @@ TEST_F(RoundedMath, ArcSineAgreesWithMpfrOverItsDomainAndAtItsHardCases) {
                              0x1.6a09e667f3bcep-1,
                              1.0,
                              -1.0};
-    for (const double p : points) checkAsin(m, p);
+    for (const double p : points) checkAsin(m, build(), p);
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
     for (const double outside : {1.0 + 0x1p-52, -2.0, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_TRUE(std::isnan(solar::roundedAsin(outside))) << outside;
+        EXPECT_TRUE(std::isnan(build().asin(outside))) << outside;
     }
 }
 
-TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
+TEST_P(RoundedMathBuild, TwoArgumentArcTangentAgreesWithMpfrInEveryQuadrant) {
     std::mt19937_64 random(2046);
     Mismatches m;
     // The routine's: (cos e sin l, cos l), both within 1.
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAtan2(m, unit(random), unit(random));
+    for (int i = 0; i < 3 * randomPerRange(); ++i) checkAtan2(m, build(), unit(random), unit(random));
     // Any magnitudes, from subnormal to huge, each independently.
     for (int i = 0; i < 2 * randomPerRange(); ++i) {
-        checkAtan2(m, logUniform(random, -1074, 1024), logUniform(random, -1074, 1024));
+        checkAtan2(m, build(), logUniform(random, -1074, 1024), logUniform(random, -1074, 1024));
     }
     // Quotients near 1 (the octant's edge), and near the table's steps.
     for (int i = 0; i < randomPerRange(); ++i) {
         const double x = logUniform(random, -3, 3);
         const double y = x * (1.0 + logUniform(random, -60, -1));
-        checkAtan2(m, y, x);
+        checkAtan2(m, build(), y, x);
     }
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
 }
 
-TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
+TEST_P(RoundedMathBuild, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuotients) {
     Mismatches m;
     const double inf = HUGE_VAL;
     const double values[] = {0.0,     -0.0, 0x1p-1074, -0x1p-1074,  0x1p-1022, 1e-300, 0x1p-400,
@@ -263,17 +314,17 @@ TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuot
     for (const double y : values) {
         for (const double x : values) {
             if (y == 0 && x == 0) continue;  // checked below, by convention
-            checkAtan2(m, y, x);
+            checkAtan2(m, build(), y, x);
         }
     }
     EXPECT_EQ(m.count(), 0) << "of " << m.compared();
     // The C library's conventions at the origin: +-0 toward +0, +-pi toward -0.
-    EXPECT_TRUE(sameBits(solar::roundedAtan2(0.0, 0.0), 0.0));
-    EXPECT_TRUE(sameBits(solar::roundedAtan2(-0.0, 0.0), -0.0));
-    EXPECT_TRUE(sameBits(solar::roundedAtan2(0.0, -0.0), 0x1.921fb54442d18p+1));
-    EXPECT_TRUE(sameBits(solar::roundedAtan2(-0.0, -0.0), -0x1.921fb54442d18p+1));
-    EXPECT_TRUE(std::isnan(solar::roundedAtan2(std::nan(""), 1.0)));
-    EXPECT_TRUE(std::isnan(solar::roundedAtan2(1.0, std::nan(""))));
+    EXPECT_TRUE(sameBits(build().atan2(0.0, 0.0), 0.0));
+    EXPECT_TRUE(sameBits(build().atan2(-0.0, 0.0), -0.0));
+    EXPECT_TRUE(sameBits(build().atan2(0.0, -0.0), 0x1.921fb54442d18p+1));
+    EXPECT_TRUE(sameBits(build().atan2(-0.0, -0.0), -0x1.921fb54442d18p+1));
+    EXPECT_TRUE(std::isnan(build().atan2(std::nan(""), 1.0)));
+    EXPECT_TRUE(std::isnan(build().atan2(1.0, std::nan(""))));
 }
 
 // Arguments whose true value lies so near a midpoint between two doubles
@@ -281,7 +332,7 @@ TEST_F(RoundedMath, TwoArgumentArcTangentAgreesWithMpfrOnTheAxesAndAtExtremeQuot
 // over 3 x 10^8 random arguments of the routine's ranges: 3 to 7 in 10^7 of
 // them): the functions must take them to the precise recomputation and
 // still round them right.
-TEST_F(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
+TEST_P(RoundedMathBuild, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
     const double sines[] = {0x1.3a09054d085d2p+10, 0x1.5cb65b9f44fccp+8,  0x1.37cd3efe04114p+10, 0x1.334962b5bd366p+10,
                             0x1.4369fcdcae28p-7,   -0x1.be13c1b1ef1cfp+9, 0x1.2b3c51378e158p+10, -0x1.8b1d967d6f3p-8};
     const double cosines[] = {0x1.917ad1f2e3312p+0,  0x1.344493160c154p+10, 0x1.e3cb2d9ec535p+6,
@@ -300,20 +351,20 @@ TEST_F(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
         const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
         const solar::SineCosineSplit s = solar::splitAtStep(r.r);
         EXPECT_FALSE(solar::sineRoundedByStages(s, r.quadrant, r.err, rounded)) << hex(x) << " is no hard case";
-        checkSine(m, x);
-        checkSine(m, -x);
+        checkSine(m, build(), x);
+        checkSine(m, build(), -x);
     }
     for (const double x : cosines) {
         const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
         const solar::SineCosineSplit s = solar::splitAtStep(r.r);
         EXPECT_FALSE(solar::cosineRoundedByStages(s, r.quadrant, r.err, rounded)) << hex(x) << " is no hard case";
-        checkSine(m, x);
-        checkSine(m, -x);
+        checkSine(m, build(), x);
+        checkSine(m, build(), -x);
     }
     for (const double x : arcSines) {
         EXPECT_FALSE(solar::decidesRounding(solar::arcSineApproximation(x), rounded)) << hex(x) << " is no hard case";
-        checkAsin(m, x);
-        checkAsin(m, -x);
+        checkAsin(m, build(), x);
+        checkAsin(m, build(), -x);
     }
     for (const auto& p : arcTangents) {
         const solar::Approximation a = solar::arcTangentOfRatio({p[0], 0.0}, {p[1], 0.0}, p[0] / p[1], {0.0, 0.0}, 1.0);
@@ -321,8 +372,8 @@ TEST_F(RoundedMath, ArgumentsTheFastPathsCannotDecideAreRoundedRight) {
         // Every quadrant and octant: the same quotient, mirrored and swapped.
         for (const double ys : {1.0, -1.0}) {
             for (const double xs : {1.0, -1.0}) {
-                checkAtan2(m, ys * p[0], xs * p[1]);
-                checkAtan2(m, ys * p[1], xs * p[0]);
+                checkAtan2(m, build(), ys * p[0], xs * p[1]);
+                checkAtan2(m, build(), ys * p[1], xs * p[0]);
             }
         }
     }
@@ -350,23 +401,31 @@ private:
     double worst_ = 0;
 };
 
+// The kernels as one build runs them; the fused products are the C
+// library's exact fma where this test is not built for the instruction.
+template <class Products>
+void checkBounds(Bounds& bounds, std::mt19937_64& random) {
+    for (int i = 0; i < randomPerRange(); ++i) {
+        const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
+        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns<Products>(x);
+        const solar::SineCosineSplit s = solar::splitAtStep<Products>(r.r);
+        for (const solar::KernelStage stage : {solar::KernelStage::quick, solar::KernelStage::full}) {
+            bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant<Products>(s, r.quadrant, r.err, stage));
+            bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant<Products>(s, r.quadrant, r.err, stage));
+        }
+        const double n = std::fabs(logUniform(random, -30, 0));
+        const solar::Approximation t = solar::arcTangentOfRatio<Products>({n, 0.0}, {1.0, 0.0}, n, {0.0, 0.0}, 1.0);
+        bounds.check("atan", Function::atan2, n, 1.0, t);
+        const double a = std::fabs(logUniform(random, -26, 0));
+        if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a, Products{}));
+    }
+}
+
 TEST_F(RoundedMath, TheFastPathsErrorBoundsHold) {
     std::mt19937_64 random(31);
     Bounds bounds;
-    for (int i = 0; i < randomPerRange(); ++i) {
-        const double x = i % 2 == 0 ? logUniform(random, -26, 31) : logUniform(random, -2, 11);
-        const solar::QuarterTurnReduction r = solar::reduceQuarterTurns(x);
-        const solar::SineCosineSplit s = solar::splitAtStep(r.r);
-        for (const solar::KernelStage stage : {solar::KernelStage::quick, solar::KernelStage::full}) {
-            bounds.check("sin", Function::sin, x, 0, solar::sineInQuadrant(s, r.quadrant, r.err, stage));
-            bounds.check("cos", Function::cos, x, 0, solar::cosineInQuadrant(s, r.quadrant, r.err, stage));
-        }
-        const double a = std::fabs(logUniform(random, -26, 0));
-        if (a < 1.0) bounds.check("asin", Function::asin, a, 0, solar::arcSineApproximation(a));
-        const double n = std::fabs(logUniform(random, -30, 0));
-        const solar::Approximation t = solar::arcTangentOfRatio({n, 0.0}, {1.0, 0.0}, n, {0.0, 0.0}, 1.0);
-        bounds.check("atan", Function::atan2, n, 1.0, t);
-    }
+    checkBounds<solar::SplitProducts>(bounds, random);
+    checkBounds<solar::FusedProducts>(bounds, random);
     EXPECT_EQ(bounds.failures(), 0);
     // Room to spare: the true error stays well inside each bound.
     EXPECT_LT(bounds.worst(), 0.5);

@@ -77,6 +77,13 @@ def main():
     w("inline constexpr DoubleDouble kQuarterTurn{%s, %s};" % (hp[0].hex(), hp[1].hex()))
     pi = split(mp.pi)
     w("inline constexpr DoubleDouble kHalfTurn{%s, %s};" % (pi[0].hex(), pi[1].hex()))
+    # The third piece of pi/2 for the reduction by fused multiply-adds.
+    hp3 = nearest(half_pi - mpf(hp[0]) - mpf(hp[1]))
+    hp_rest = half_pi - mpf(hp[0]) - mpf(hp[1]) - mpf(hp3)
+    assert abs(hp_rest) < mpf(2) ** -160
+    w("// pi/2 = kQuarterTurn.hi + kQuarterTurn.lo + kQuarterTurnThird + d, |d| < 2^-160")
+    w("// (d = %s)." % mpmath.nstr(hp_rest, 5))
+    w("inline constexpr double kQuarterTurnThird = %s;" % hp3.hex())
     w("// pi/4 and 3 pi/4, each to the nearest double.")
     w("inline constexpr double kEighthTurn = %s;" % nearest(mp.pi / 4).hex())
     w("inline constexpr double kThreeEighthsTurn = %s;" % nearest(3 * mp.pi / 4).hex())
