@@ -21,15 +21,21 @@
 #
 # usage: bench/instructions.sh [--once] BUILD_DIR   (a Release build)
 # Goals (the programs as this tree builds them, static where the platform
-# allows; see cmake/StaticRuntime.cmake), each some 5% above what the tree
+# allows; see cmake/StaticRuntime.cmake), each a little above what the tree
 # measures, so that a change making one 10% slower misses it:
-#   start-up at most 208,000 instructions (198,678 measured)
-#   a row at most 1,900 instructions (1,884)
+#   start-up at most 250,000 instructions (239,999 measured)
+#   a row at most 2,480 instructions (2,464): the 1,900 of the row's own
+#   work with the C library's math (1,884 measured) and the 580 more that the
+#   correctly rounded math functions take (solar/rounded_*.h)
 #   a table row at most 2,820 (CSV, 2,688) and 2,850 (JSON Lines, 2,716)
 #   the chart of 31 days of minutes at most 284,000,000 (cartesian,
-#   270,369,583) and 286,000,000 (polar, 272,068,389) instructions: 0.33 and
+#   270,082,871) and 286,000,000 (polar, 271,790,046) instructions: 0.33 and
 #   0.45 of the chart before its label placement was made linear
 #   (848,178,732 and 629,278,286)
+# The math functions take the processor's fused multiply-add where it has
+# one (solar/product_dispatch.h); where it has none they take Dekker's
+# products, and the start-up and the row are judged against 345,000 (328,382
+# measured) and 3,980 (3,785).
 # Exits 1 when one is missed; with --once the figures are printed and no goal
 # judged (the counts do not depend on the machine's load, but a toolchain
 # other than this project's builds other counts). A wrong report still fails.
@@ -49,8 +55,11 @@ chart=$(cd "$build" && pwd)/chart/solargeom-chart
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-readonly start_up_goal=208000
-readonly row_goal=1900
+if grep -qw fma /proc/cpuinfo 2>/dev/null; then
+  readonly start_up_goal=250000 row_goal=2480
+else
+  readonly start_up_goal=345000 row_goal=3980
+fi
 readonly csv_row_goal=2820
 readonly json_row_goal=2850
 readonly cartesian_chart_goal=284000000
