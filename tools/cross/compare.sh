@@ -10,9 +10,10 @@
 #   tools/cross/compare.sh [--build DIR] [--cases N] [--no-sweep] [--report-only] [ARCH...]
 #
 # ARCH is arm64, s390x, i386, armhf (each with tools/cross/ARCH.cmake);
-# no-fma: this machine's own programs again, with the C library told not to
-# use fused multiply-add (its math functions choose their variant at run
-# time); or x86-64-v3: the programs built for x86-64's third level (fused
+# no-fma: this machine's own programs again, under qemu-x86_64 as a
+# processor without fused multiply-add (Nehalem): the C library's functions
+# and our own math functions' exact products (solar/product_dispatch.h) both
+# choose their variant by the processor at run time; or x86-64-v3: the programs built for x86-64's third level (fused
 # multiply-add in its instructions), run here when this processor has it and
 # left out with a line when it has not. Default: no-fma arm64 s390x i386. DIR defaults to build/cross;
 # N, the count of sweep files, to 300; JOBS, the runs at once, to nproc.
@@ -44,7 +45,7 @@ run_one() {
   local arch=$1 kind=$2 case=$3 out=$4 bin emulator="" environment=()
   case $arch in
     native) bin=$build/native ;;
-    no-fma) bin=$build/native; environment=(GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2) ;;
+    no-fma) bin=$build/native; emulator="qemu-x86_64 -cpu Nehalem" ;;
     *) bin=$build/$arch; emulator=$(emulator_of "$arch") ;;
   esac
   local dir=$out/$arch/$kind/$(basename "$case")
