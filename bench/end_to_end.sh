@@ -10,7 +10,7 @@
 # drift of the machine's speed touches both alike.
 #
 # usage: bench/end_to_end.sh [--once] BUILD_DIR [RUNS]  (a Release build with -DSOLARGEOM_BENCH=ON; 11 pairs)
-# Goals: processor time (user and system) at most 0.92 times the baseline's,
+# Goals: processor time (user and system) at most 0.95 times the baseline's,
 # on the median of the ratios of the pairs (their wall times are printed
 # too: on a machine loaded past its cores a wall time holds the waits for a
 # core, which the processor time does not); peak memory within 10% of the one-row run's, plus 256 KiB
@@ -32,9 +32,13 @@ if ((once)); then
 fi
 program="$build/driver/solargeom"
 baseline="$build/bench/baseline_rows"
-# The median ratio to the baseline: some 0.90 on this project's machine, so
-# that a row made 10% slower (0.99) misses it.
-readonly ratio_goal=0.92
+# The median ratio to the baseline: some 0.91 on this project's machine, so
+# that a row made 10% slower (1.0) misses it. The baseline makes its rows
+# with the same solar routine, so the correctly rounded math functions' time
+# (some 230 ns a row, solar/rounded_*.h) stands on both sides and draws the
+# ratio toward 1: with the C library's functions it was 0.85, against a goal
+# of 0.92 then.
+readonly ratio_goal=0.95
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
