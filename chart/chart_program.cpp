@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_files.h"
@@ -10,6 +11,7 @@
 #include "chart/sky_days.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
+#include "companion/horizon_options.h"
 #include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
 #include "report/byte_source.h"
@@ -78,8 +80,6 @@ struct Command {
 
 constexpr companion::ValuedOption kOutputOption{"--output", "-o"};
 constexpr companion::ValuedOption kProjectionOption{"--projection", {}};
-constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
-constexpr companion::ValuedOption kHorizonOriginOption{companion::kHorizonOriginOption, {}};
 
 bool readProjection(std::string_view value, Projection& projection) {
     if (value == "polar") projection = Projection::polar;
@@ -117,16 +117,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
                 return refused(
                     command, "--projection takes polar or cartesian, not " + companion::quotedArgument(reader.value()));
             }
-        } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
-            if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizons.emplace_back(reader.value());
-        } else if (const companion::OptionValue origin = reader.valueOf(kHorizonOriginOption);
-                   origin != notThisOption) {
-            if (const std::string failure =
-                    companion::readHorizonOrigin(origin == missing, reader.value(), command.horizonOrigin);
-                !failure.empty()) {
-                return refused(command, failure);
-            }
+        } else if (const companion::HorizonOptionTaken horizon =
+                       companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
+                   horizon.taken) {
+            if (!horizon.failure.empty()) return refused(command, horizon.failure);
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -142,11 +136,9 @@ Command readCommand(std::span<const std::string_view> arguments) {
         if (name.empty()) command.usageError = "an empty report name";
     }
     if (command.chart && command.chart->empty()) command.usageError = "an empty chart name";
-    for (const std::string& name : command.horizons) {
-        if (name.empty()) command.usageError = "an empty horizon profile name";
-    }
-    if (command.horizonOrigin && command.horizons.empty()) {
-        command.usageError = "--horizon-origin says how a horizon profile's azimuths count: give it with --horizon";
+    if (std::string failure = companion::horizonOptionsFailure(command.horizons, command.horizonOrigin);
+        !failure.empty()) {
+        command.usageError = std::move(failure);
     }
     return command;
 }

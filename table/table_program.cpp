@@ -8,9 +8,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "companion/command_line.h"
+#include "companion/horizon_options.h"
 #include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
 #include "companion/standard_output.h"
@@ -104,8 +106,6 @@ std::optional<Format> formatNamed(std::string_view name) {
 }
 
 constexpr companion::ValuedOption kFormatOption{"--format", {}};
-constexpr companion::ValuedOption kHorizonOption{"--horizon", {}};
-constexpr companion::ValuedOption kHorizonOriginOption{companion::kHorizonOriginOption, {}};
 
 Command refused(Command& command, std::string usageError) {
     command.usageError = std::move(usageError);
@@ -127,16 +127,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
                                "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
-        } else if (const companion::OptionValue horizon = reader.valueOf(kHorizonOption); horizon != notThisOption) {
-            if (horizon == missing) return refused(command, "--horizon needs the horizon profile's file name");
-            command.horizons.emplace_back(reader.value());
-        } else if (const companion::OptionValue origin = reader.valueOf(kHorizonOriginOption);
-                   origin != notThisOption) {
-            if (const std::string failure =
-                    companion::readHorizonOrigin(origin == missing, reader.value(), command.horizonOrigin);
-                !failure.empty()) {
-                return refused(command, failure);
-            }
+        } else if (const companion::HorizonOptionTaken horizon =
+                       companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
+                   horizon.taken) {
+            if (!horizon.failure.empty()) return refused(command, horizon.failure);
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -147,11 +141,9 @@ Command readCommand(std::span<const std::string_view> arguments) {
     for (const std::string& name : command.reports) {
         if (name.empty()) command.usageError = "an empty report name";
     }
-    for (const std::string& name : command.horizons) {
-        if (name.empty()) command.usageError = "an empty horizon profile name";
-    }
-    if (command.horizonOrigin && command.horizons.empty()) {
-        command.usageError = "--horizon-origin says how a horizon profile's azimuths count: give it with --horizon";
+    if (std::string failure = companion::horizonOptionsFailure(command.horizons, command.horizonOrigin);
+        !failure.empty()) {
+        command.usageError = std::move(failure);
     }
     return command;
 }

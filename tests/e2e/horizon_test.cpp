@@ -934,12 +934,14 @@ TEST(HorizonForms, AnOriginNotSaidOrSaidTwoWaysIsRefusedNamingTheOption) {
         {{"--horizon", "pm.txt", "--horizon-origin", "south", "--horizon-origin=south"},
          "--horizon-origin given twice: give it once, for every profile whose file does not say its origin"},
         {{"--horizon", "pm.txt", "--horizon", ""}, "an empty horizon profile name"},
+        {{"--horizon-origin", "south", "--horizon"}, "--horizon needs the horizon profile's file name"},
     };
     for (const Case& c : cases) {
         for (const std::string& program : {std::string(SOLARGEOM_CHART_BINARY), std::string(SOLARGEOM_TABLE_BINARY)}) {
             std::vector<std::string> arguments = c.arguments;
-            arguments.insert(c.arguments.back() == "--horizon-origin" ? arguments.begin() : arguments.end(),
-                             kSampleDay);
+            // The report before an option that ends the command without its value.
+            const bool valueMissing = c.arguments.back() == "--horizon-origin" || c.arguments.back() == "--horizon";
+            arguments.insert(valueMissing ? arguments.begin() : arguments.end(), kSampleDay);
             const ProgramOutcome outcome = run(program, arguments, dir.path());
             const std::string name = program == SOLARGEOM_CHART_BINARY ? "solargeom-chart: " : "solargeom-table: ";
             EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.failure;
