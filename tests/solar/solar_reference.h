@@ -119,6 +119,9 @@ inline std::vector<Position> positions(const std::vector<Instant>& instants) {
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             for (std::size_t i = t; i < instants.size(); i += threads) out[i] = position(instants[i]);
+            // MPFR keeps caches (its constants) for each thread: freed before
+            // the thread ends, as the leak checker of `make sanitize` wants.
+            mpfr_free_cache();
         });
     }
     for (std::thread& w : workers) w.join();
