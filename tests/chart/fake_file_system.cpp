@@ -137,7 +137,8 @@ FakeFileSystem::Found FakeFileSystem::find(const std::string& path, bool followL
             if (++linksFollowed > kMostLinksFollowed) return {ELOOP, {}, nullptr};
             std::deque<std::string> text = componentsOf(node->linkText);
             parts.insert(parts.begin(), text.begin(), text.end());
-            if (!node->linkText.empty() && node->linkText.front() == '/') current = "/";
+            // One character assigned (GCC 12 warns falsely, -Wrestrict, of = "/" at -O3).
+            if (!node->linkText.empty() && node->linkText.front() == '/') current.assign(1, '/');
             continue;
         }
         if (last) return {0, candidate, node};

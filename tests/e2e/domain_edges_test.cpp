@@ -58,9 +58,12 @@ int hundredthsOf(const std::string& field) {
 // Hundredths as the table writes them: always a digit before the point.
 std::string tableAngle(int hundredths) {
     const int magnitude = hundredths < 0 ? -hundredths : hundredths;
-    std::string fraction = std::to_string(magnitude % 100);
-    if (fraction.size() < 2) fraction.insert(0, "0");
-    return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+    const std::string fraction = std::to_string(magnitude % 100);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) of + on strings at -O3.
+    std::string text = hundredths < 0 ? "-" : "";
+    text.append(std::to_string(magnitude / 100)).append(1, '.');
+    if (fraction.size() < 2) text.append(1, '0');
+    return text.append(fraction);
 }
 
 // "20 November -1, day 324": the chart's name of a day, its month and day

@@ -14,12 +14,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <new>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -138,11 +140,20 @@ std::vector<OutputValue> echoValues(const std::string& name) {
 // not fit the 4 columns left, so the fourth record holds it, the longitude and
 // the two hours (12 each: 11 and a separator); the interval needs 12 of the 5
 // left and stands alone.
+// The parts one after another (built by appending: GCC 12 warns falsely,
+// -Wrestrict, of + on strings at -O3).
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
 std::vector<std::string> echoRecords(const std::string& name) {
-    return {" " + name.substr(0, 79), " " + name.substr(79) + blanks(4) + "1996.000000000000000",
-            blanks(6) + "172.000000000000000" + blanks(7) + "-5.000000000000000" + blanks(8) + "1.000000000000000",
-            blanks(7) + "35.500000000000000" + blanks(6) + "-97.250000000000000" + blanks(11) + "6" + blanks(10) + "18",
-            blanks(10) + "15"};
+    return {
+        joined({" ", name.substr(0, 79)}), joined({" ", name.substr(79), blanks(4), "1996.000000000000000"}),
+        joined({blanks(6), "172.000000000000000", blanks(7), "-5.000000000000000", blanks(8), "1.000000000000000"}),
+        joined({blanks(7), "35.500000000000000", blanks(6), "-97.250000000000000", blanks(11), "6", blanks(10), "18"}),
+        joined({blanks(10), "15"})};
 }
 
 TEST_F(WriterTest, EchoMakesFiveRecordsOfTheirExactLengths) {
@@ -268,7 +279,7 @@ TEST_F(WriterTest, CarriageControlOfTheFirstCharacter) {
 // begins the second piece (record character 133) is shown as it is.
 TEST_F(WriterTest, LongConsoleRecordIsShownWhole) {
     start();
-    const std::string record = "1" + std::string(131, 'a') + "0" + std::string(167, 'b');
+    const std::string record = joined({"1", std::string(131, 'a'), "0", std::string(167, 'b')});
     writeConsoleRecord(record);
     EXPECT_EQ(fake.screen, "\r\n\f\b \r" + record.substr(1));
     writeConsoleRecord(" next");
@@ -401,7 +412,10 @@ TEST_F(WriterTest, RowsAndTheEchoAllocateNothing) {
     fake.screen.reserve(4096);
     const std::string name = siteName("Sample Farm");
     const std::vector<OutputValue> echo = echoValues(name);
-    const std::string longRecord = "1" + std::string(200, 'p');  // two pieces
+    // Two pieces. Built by appending: GCC 12 warns falsely (-Wrestrict) of
+    // a literal + a string at -O3.
+    std::string longRecord = "1";
+    longRecord.append(200, 'p');
     const long before = gAllocations.load();
     for (int i = 0; i < 30; ++i) writeRow(i, 15, 0x1.5547aep6f, 1e30f);
     writeFreeForm(*run, kConsoleUnit, echo);
@@ -577,7 +591,7 @@ TEST(ConstantFieldRowTest, RowsAreTheRecordsOfTheLayoutWalk) {
     EXPECT_EQ(constantRowFile<kEightDecimalsRow>(std::array{V::ofReal32(0.03125f)}), "    .03125000\r\n")
         << "8 decimals, more than the short road serves";
     EXPECT_EQ(constantRowFile<kWideRow>(std::array{V::ofInteger(10), V::ofReal32(0.0625f), V::ofReal32(-2.5f)}),
-              "*" + blanks(54) + ".0625" + blanks(57) + "-3.\r\n")
+              joined({"*", blanks(54), ".0625", blanks(57), "-3.\r\n"}))
         << "a row of 120 characters, asterisks at its left end";
     EXPECT_EQ(constantRowFile<kLiteralRow>(std::array{V::ofInteger(7)}), "< 7\r\n")
         << "a literal makes it no row: the layout walk writes it";
