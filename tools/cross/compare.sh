@@ -209,8 +209,11 @@ for arch in "${arches[@]}"; do
         -DSOLARGEOM_TESTS=ON -DCMAKE_TOOLCHAIN_FILE="$here/$arch.cmake" >"$build/$arch-tests.configure.log"
   cmake --build "$tests" -j "$jobs" --target solar_tests textio_tests >"$build/$arch-tests.build.log" ||
     { cat "$build/$arch-tests.build.log" >&2; echo "the $arch unit tests did not build" >&2; exit 1; }
-  # The math functions against MPFR in a process of their own, beside the rest.
-  unit_runs+=("$arch solar_tests RoundedMath.*" "$arch solar_tests *-RoundedMath.*"
+  # Without the math functions' comparisons with MPFR, some millions of
+  # multi-precision calls that take tens of minutes under emulation (the
+  # sweep holds their results to this machine's, which make test holds to
+  # MPFR's): the bit test and the rest of the solar routine's tests.
+  unit_runs+=("$arch solar_tests *-RoundedMath.*:Builds/RoundedMathBuild.*"
               "$arch textio_tests $field_writer_tests")
 done
 unit_pids=()
