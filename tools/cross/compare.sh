@@ -182,8 +182,9 @@ unit_filter() { # FILTER
 }
 # A run that still outlives this is stopped and counts as failed (the math
 # functions' comparison with MPFR takes some 10 s natively, minutes under
-# emulation on a busy machine; the bit test about a minute).
-unit_seconds=600
+# emulation on a busy machine; the bit test about a minute on arm64, four on
+# i386, whose x87 the emulator works in software).
+unit_seconds=1200
 # One test program under emulation, its verdict in a file of its own: the
 # programs run side by side (each is one process), the verdicts are printed
 # in order once all have ended.
