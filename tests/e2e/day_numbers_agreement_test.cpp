@@ -31,8 +31,9 @@ using testsupport::writeFile;
 constexpr int kYear = 1996;
 constexpr int kDaysOfYear = 366;
 constexpr std::array<int, 12> kMonthDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr std::array<const char*, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 // The legend's minutes are rounded to the whole minute, the table's hours to
 // the hundredth (0.6 min): they agree within half of each.
 constexpr double kRoundingMinutes = 0.5 + 0.3 + 1e-9;
@@ -134,8 +135,8 @@ std::pair<int, int> legendMinutes(const std::string& legend) {
     const std::size_t at = legend.find(": direct sun ");
     EXPECT_NE(at, std::string::npos) << legend;
     if (at == std::string::npos) return {};
-    std::sscanf(legend.c_str() + at, ": direct sun %d h %d min of %d h %d min", &directHours, &directMinutes,
-                &upHours, &upMinutes);
+    std::sscanf(legend.c_str() + at, ": direct sun %d h %d min of %d h %d min", &directHours, &directMinutes, &upHours,
+                &upMinutes);
     return {directHours * 60 + directMinutes, upHours * 60 + upMinutes};
 }
 
@@ -190,8 +191,7 @@ TEST(DayNumbersAgreement, TheTableOfDaysIsWhatTheChartShowsOverAYearAtFourSites)
     for (const Site& site : kSites) {
         for (int day = 1; day <= kDaysOfYear; ++day) {
             // Every quarter of an hour from 0:00 to 23:00.
-            const std::string data =
-                std::to_string(kYear) + " " + site.data + " " + std::to_string(day) + " 0 23 15\n";
+            const std::string data = std::to_string(kYear) + " " + site.data + " " + std::to_string(day) + " 0 23 15\n";
             e2e::solargeomReport(dir, data, reportName(site, day));
         }
     }
@@ -212,7 +212,8 @@ TEST(DayNumbersAgreement, TheTableOfDaysIsWhatTheChartShowsOverAYearAtFourSites)
                 if (!horizon) {
                     hoursUp[line.at("date")] = line.at("hours_up");
                 } else {
-                    EXPECT_EQ(line.at("hours_up"), hoursUp[line.at("date")]) << "a profile hides the sun, never sets it";
+                    EXPECT_EQ(line.at("hours_up"), hoursUp[line.at("date")])
+                        << "a profile hides the sun, never sets it";
                 }
             }
             std::size_t first = 0;
