@@ -19,9 +19,11 @@
 #include "report/byte_source.h"
 #include "report/reader.h"
 #include "report/site.h"
+#include "table/day_lines.h"
 #include "table/row_line_writer.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
+#include "table/table_style.h"
 
 namespace table {
 namespace {
@@ -47,7 +49,22 @@ constexpr std::string_view kHelp =
     "asterisks. The profile is one site's skyline: a report of another site than\n"
     "the first is refused.\n"
     "\n"
+    "With --days, a line a calendar day of each report instead: site, date, clock,\n"
+    "sunrise, sunrise_bearing, sunset, sunset_bearing (the day's first sunrise and\n"
+    "last sunset, HH:MM as the chart labels them, none where the sun does not rise\n"
+    "or set that day), noon and noon_elevation (the step with the sun highest),\n"
+    "hours_up (the hours up that the day's steps span), sun (up: a polar day; down:\n"
+    "a polar night; rises: a sunrise or sunset that day; none where the steps hold\n"
+    "too little of the day to tell), with --horizon first_direct_sun,\n"
+    "last_direct_sun, direct_sun_hours and direct_sun_share (of hours_up), then\n"
+    "year and day_of_year. The numbers are the chart's legend's and labels'.\n"
+    "With --months, a line a site and month: site, year, month, days (covered by a\n"
+    "report), missing_days, hours_up and with --horizon direct_sun_hours and\n"
+    "direct_sun_share; a day of a site given twice is refused.\n"
+    "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
+    "  --days             a line a day (see above)\n"
+    "  --months           a line a site and month (see above); not with --days\n"
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
     "                     point a line, \"bearing elevation\" in degrees (bearing\n"
     "                     from true north, clockwise) or elevations alone at equal\n"
@@ -90,8 +107,12 @@ private:
     std::string copyFailure_;
 };
 
+// What the table's lines are: the reports' rows, their days, or the months of those days.
+enum class Lines { rows, days, months };
+
 struct Command {
     Format format = Format::csv;
+    Lines lines = Lines::rows;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     std::vector<std::string> reports;
@@ -106,6 +127,17 @@ std::optional<Format> formatNamed(std::string_view name) {
 }
 
 constexpr companion::ValuedOption kFormatOption{"--format", {}};
+constexpr std::string_view kDaysOption = "--days";
+constexpr std::string_view kMonthsOption = "--months";
+
+// --days or --months: the usage error, or empty.
+std::string takeLines(Lines lines, Command& command) {
+    const std::string_view name = lines == Lines::days ? kDaysOption : kMonthsOption;
+    if (command.lines == lines) return std::string(name) + " is given twice";
+    if (command.lines != Lines::rows) return "--days and --months: one table at a time";
+    command.lines = lines;
+    return {};
+}
 
 Command refused(Command& command, std::string usageError) {
     command.usageError = std::move(usageError);
@@ -127,6 +159,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
                                "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
+        } else if (reader.kind() == companion::ArgumentKind::option &&
+                   (reader.argument() == kDaysOption || reader.argument() == kMonthsOption)) {
+            const Lines lines = reader.argument() == kDaysOption ? Lines::days : Lines::months;
+            if (std::string failure = takeLines(lines, command); !failure.empty()) return refused(command, failure);
         } else if (const companion::HorizonOptionTaken horizon =
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
@@ -155,24 +191,6 @@ std::vector<std::string> inputsOf(const Command& command) {
     return inputs;
 }
 
-// With a horizon profile every report must be of one site, the first's:
-// the profile is the skyline seen from that site (report/site.h).
-struct OneSite {
-    std::string firstName;
-    std::optional<report::ReportHeading> first;
-
-    // Why the report `name` may not join the table, or empty.
-    std::string check(const std::string& name, const report::ReportHeading& heading) {
-        if (!first) {
-            firstName = name;
-            first = heading;
-        }
-        if (report::sameSite(heading, *first)) return {};
-        return "is of another site than " + firstName + " (" + report::siteText(heading) + ", not " +
-               report::siteText(*first) + "): a horizon profile is the skyline of one site";
-    }
-};
-
 // Reads the whole report through `source`; the failure, or empty. `site`:
 // null, or the rule that every report is of one site.
 std::string checkReport(report::ByteSource& source, const std::string& name, OneSite* site) {
@@ -186,13 +204,6 @@ std::string checkReport(report::ByteSource& source, const std::string& name, One
     }
     return reader.failure();
 }
-
-// What every report's table is written with.
-struct TableStyle {
-    Format format = Format::csv;
-    const companion::HorizonProfile* horizon = nullptr;  // null: no horizon columns
-    OneSite* site = nullptr;                             // with a horizon profile: the one site
-};
 
 std::string writeRows(report::ByteSource& source, const TableStyle& style, bool& headerDue,
                       companion::BlockOutput& output) {
@@ -244,6 +255,18 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     return failure;
 }
 
+// Every report's rows, in turn: the failure ("NAME: reason"), or empty.
+std::string writeAllRows(const std::vector<std::string>& names, const TableStyle& style,
+                         companion::BlockOutput& output) {
+    bool headerDue = true;
+    for (const std::string& name : names) {
+        const std::string failure = tableOf(name, style, headerDue, output);
+        if (!output.failure().empty()) return {};
+        if (!failure.empty()) return name + ": " + failure;
+    }
+    return {};
+}
+
 }  // namespace
 
 companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments) {
@@ -258,14 +281,18 @@ companion::ExitStatus runTableProgram(std::span<const std::string_view> argument
     const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
                            skyline.skyline ? &site : nullptr};
     companion::BlockOutput output;
-    bool headerDue = true;
-    for (const std::string& name : command.reports) {
-        const std::string failure = tableOf(name, style, headerDue, output);
-        if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
-        if (!failure.empty()) {
-            output.flush();
-            return refuse(name + ": " + failure);
-        }
+    std::string failure;
+    if (command.lines == Lines::days) {
+        failure = writeDays(command.reports, style, output);
+    } else if (command.lines == Lines::months) {
+        failure = writeMonths(command.reports, style, output);
+    } else {
+        failure = writeAllRows(command.reports, style, output);
+    }
+    if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
+    if (!failure.empty()) {
+        output.flush();
+        return refuse(failure);
     }
     if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
     return companion::ExitStatus::done;
