@@ -21,7 +21,7 @@ include(GNUInstallDirs)
 # installs no second copy of them.
 option(SOLARGEOM_INSTALL_COPYRIGHT_AND_CHANGELOG "Install the licence (copyright) and the changelog" ON)
 
-set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
+set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table solargeom-days)
 
 # Folders 0755 and files 0644 (programs 0755) whatever the builder's umask.
 # The files' modes are install()'s defaults; the folders are made beforehand
