@@ -144,7 +144,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "and writes them as a fixed-layout report file. The site data are typed\n"
     "at the console or read from a data file. Its companions draw reports as\n"
     "sun-path diagrams (solargeom-chart) and write their rows as CSV or JSON\n"
-    "Lines (solargeom-table).")
+    "Lines (solargeom-table), and make a year of a site's reports, one run a\n"
+    "day, in one command (solargeom-days).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
