@@ -28,8 +28,8 @@
 namespace days {
 
 struct DataFileFields {
-    std::string failure;  // why the file cannot be read; empty when it can
-    double year = 0;      // as solargeom reads it (the heading shows it truncated)
+    std::string failure;        // why the file cannot be read; empty when it can
+    double year = 0;            // as solargeom reads it (the heading shows it truncated)
     std::size_t dayBegins = 0;  // the day's characters, [dayBegins, dayEnds) of the file
     std::size_t dayEnds = 0;
 };

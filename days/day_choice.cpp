@@ -23,7 +23,8 @@ ChosenDays chosenDays(const DayChoice& choice, int year) {
     const int first = choice.first.value_or(1);
     const int last = choice.last.value_or(yearDays);
     if (first > last) {
-        chosen.failure = "the first day (" + std::to_string(first) + ") is after the last (" + std::to_string(last) + ")";
+        chosen.failure =
+            "the first day (" + std::to_string(first) + ") is after the last (" + std::to_string(last) + ")";
         return chosen;
     }
     int counted = 0;  // days that passed the other options, for --every

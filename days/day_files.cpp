@@ -11,7 +11,7 @@
 namespace days {
 namespace {
 
-constexpr int kDayDigits = 3;  // 001 to 366
+constexpr int kDayDigits = 3;          // 001 to 366
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as solargeom makes its report
 
 std::string errorText(int error) { return std::strerror(error); }

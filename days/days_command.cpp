@@ -59,8 +59,8 @@ public:
             } else if (const std::optional<int> value = wholeNumber(reader.value(), number.least, number.most)) {
                 *into = value;
             } else {
-                command_.usageError = name + " " + companion::quotedArgument(reader.value()) + " is not " +
-                                      rangeText(number);
+                command_.usageError =
+                    name + " " + companion::quotedArgument(reader.value()) + " is not " + rangeText(number);
             }
             return true;
         }

@@ -174,7 +174,8 @@ int runDaysProgram(std::span<const std::string_view> arguments) {
     const DataFile data = readDataFile(command.dataFile);
     if (!data.failure.empty()) return refuse(data.failure);
     const DataFileFields fields = findDataFileFields(data.bytes);
-    if (!fields.failure.empty()) return refuse(command.dataFile + ": cannot read it as solargeom does: " + fields.failure);
+    if (!fields.failure.empty())
+        return refuse(command.dataFile + ": cannot read it as solargeom does: " + fields.failure);
     int year = 0;
     if (failure = yearFailure(fields.year, year); !failure.empty()) return refuse(command.dataFile + ": " + failure);
     const ChosenDays chosen = chosenDays(command.choice, year);

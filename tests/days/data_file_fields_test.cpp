@@ -41,8 +41,8 @@ const DayCase kDayCases[] = {
     {"a CR in the middle of a line", "1996 1 'F' -5 40 -75\r 999\n172 12 12 30\n",
      "1996 1 'F' -5 40 -75\r 999\n5 12 12 30\n", ""},
     {"a repeat count before the day", "1996 1 'F' -5 2*40 172 12 12 30\n", "1996 1 'F' -5 2*40 5 12 12 30\n", ""},
-    {"a repeat count of one on the day", "1996 1 'F' -5 40 -75 1*172 12 12 30\n",
-     "1996 1 'F' -5 40 -75 1*5 12 12 30\n", ""},
+    {"a repeat count of one on the day", "1996 1 'F' -5 40 -75 1*172 12 12 30\n", "1996 1 'F' -5 40 -75 1*5 12 12 30\n",
+     ""},
     {"a null flag", "1996,,'F',-5,40,-75,172,12,12,30\n", "1996,,'F',-5,40,-75,5,12,12,30\n", ""},
     {"a day with an exponent", "1996 1 'F' -5 40 -75 1.72E2 12 12 30\n", "1996 1 'F' -5 40 -75 5 12 12 30\n", ""},
     {"a day with a sign and a fraction", "1996 1 'F' -5 40 -75 +172.9 12 12 30\n", "1996 1 'F' -5 40 -75 5 12 12 30\n",
@@ -91,13 +91,27 @@ struct RealCase {
 };
 
 const RealCase kRealCases[] = {
-    {"1996", 1996.0},      {"+172", 172.0},        {"1.5+2", 150.0},  {"1.72E2", 172.0}, {"1.72d2", 172.0},
-    {"0.000172e6", 172.0}, {".5", 0.5},            {"5.", 5.0},       {"-", -0.0},       {".", 0.0},
-    {"E5", 0.0},           {"1e-400", 0.0},        {"1996.6", 1996.6},
+    {"1996", 1996.0},
+    {"+172", 172.0},
+    {"1.5+2", 150.0},
+    {"1.72E2", 172.0},
+    {"1.72d2", 172.0},
+    {"0.000172e6", 172.0},
+    {".5", 0.5},
+    {"5.", 5.0},
+    {"-", -0.0},
+    {".", 0.0},
+    {"E5", 0.0},
+    {"1e-400", 0.0},
+    {"1996.6", 1996.6},
     // 18 significant digits are kept; the 19th only counts toward the magnitude.
     {"1234567890123456789", 1234567890123456780.0},
-    {"1e", std::nullopt},  {"1..2", std::nullopt}, {"12a", std::nullopt}, {"1e400", std::nullopt},
-    {"1+", std::nullopt},  {"1e5x", std::nullopt},
+    {"1e", std::nullopt},
+    {"1..2", std::nullopt},
+    {"12a", std::nullopt},
+    {"1e400", std::nullopt},
+    {"1+", std::nullopt},
+    {"1e5x", std::nullopt},
 };
 
 TEST(DataFileReal, ReadsTheFormsSolargeomReads) {

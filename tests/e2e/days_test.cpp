@@ -200,21 +200,25 @@ TEST(DaysProgram, ADataFileOrFolderItCannotUseIsRefusedOnOneLineBeforeAnyRun) {
         std::string line;
     };
     const Case cases[] = {
-        {farmData(1997, "1"), {"nothing.dat", "out"},
-         "nothing.dat: cannot read it: No such file or directory"},
+        {farmData(1997, "1"), {"nothing.dat", "out"}, "nothing.dat: cannot read it: No such file or directory"},
         {farmData(1997, "1"), {"site.dat", "nowhere"}, "nowhere: No such file or directory"},
         {farmData(1997, "1"), {"site.dat", "site.dat"}, "site.dat is not a folder"},
         {farmData(1997, "1"), {"site.dat", " out"}, "the folder's name \" out\" begins with a blank"},
-        {"1997 1 Sample Farm -5 40 -75 1 4 20 15\n", {"site.dat", "out"},
+        {"1997 1 Sample Farm -5 40 -75 1 4 20 15\n",
+         {"site.dat", "out"},
          "site.dat: cannot read it as solargeom does: the site name is not between apostrophes"},
-        {"1997 1 'Sample Farm' -5 40 2*1 4 20 15\n", {"site.dat", "out"},
+        {"1997 1 'Sample Farm' -5 40 2*1 4 20 15\n",
+         {"site.dat", "out"},
          "site.dat: cannot read it as solargeom does: a repeat count gives the day of the year to other values too"},
-        {"1997 1 'Sample Farm' -5 40\n", {"site.dat", "out"},
+        {"1997 1 'Sample Farm' -5 40\n",
+         {"site.dat", "out"},
          "site.dat: cannot read it as solargeom does: the file ends before the longitude"},
         {farmData(0, "1"), {"site.dat", "out"}, "site.dat: the year is not one of 1 to 9999"},
-        {farmData(1997, "1"), {"--first", "20", "--last", "10", "site.dat", "out"},
+        {farmData(1997, "1"),
+         {"--first", "20", "--last", "10", "site.dat", "out"},
          "the first day (20) is after the last (10)"},
-        {farmData(1997, "1"), {"--day-of-month", "31", "--first", "32", "--last", "59", "site.dat", "out"},
+        {farmData(1997, "1"),
+         {"--day-of-month", "31", "--first", "32", "--last", "59", "site.dat", "out"},
          "no day of 1997 is chosen"},
     };
     for (const Case& c : cases) {
@@ -300,9 +304,9 @@ TEST(DaysProgram, AFailingRunStopsTheDaysWithItsReportItsOutputAndItsStatus) {
     ASSERT_NE(run.status, 0);
     EXPECT_EQ(outcome.exitStatus, run.status);
     EXPECT_EQ(outcome.standardOutput, run.standardOutput);
-    EXPECT_EQ(outcome.standardError,
-              run.standardError + "solargeom-days: day 10 (out/site-010.dat): solargeom ended with status " +
-                  std::to_string(run.status) + "; the days after it are not made\n");
+    EXPECT_EQ(outcome.standardError, run.standardError +
+                                         "solargeom-days: day 10 (out/site-010.dat): solargeom ended with status " +
+                                         std::to_string(run.status) + "; the days after it are not made\n");
     EXPECT_EQ(folderNames(setting.dir.file("out")), dayNames("site", {10}));
     EXPECT_EQ(readFile(setting.dir.file("out/site-010.txt")), readFile(hand.dir.file("out/site-010.txt")));
 }
@@ -327,9 +331,9 @@ TEST(DaysProgram, AsAUserAReportItMayNotWriteStopsTheDaysThereAndAFolderItMayNot
     if (second.status == 0) GTEST_SKIP() << "this user may write a read-only file (not run as root?)";
     EXPECT_EQ(outcome.exitStatus, second.status);
     EXPECT_EQ(outcome.standardOutput, first.standardOutput + second.standardOutput);
-    EXPECT_EQ(outcome.standardError,
-              second.standardError + "solargeom-days: day 2 (out/site-002.dat): solargeom ended with status " +
-                  std::to_string(second.status) + "; the days after it are not made\n");
+    EXPECT_EQ(outcome.standardError, second.standardError +
+                                         "solargeom-days: day 2 (out/site-002.dat): solargeom ended with status " +
+                                         std::to_string(second.status) + "; the days after it are not made\n");
     EXPECT_EQ(folderNames(setting.dir.file("out")), dayNames("site", {1, 2}));
     EXPECT_EQ(readFile(setting.dir.file("out/site-002.txt")), "an earlier run's\n");
     EXPECT_EQ(readFile(setting.dir.file("out/site-001.txt")), readFile(hand.dir.file("out/site-001.txt")));
