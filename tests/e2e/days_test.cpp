@@ -293,6 +293,13 @@ TEST(DaysProgram, AFileItWouldMakeThatExistsStopsEverythingUnlessReplacedAndOnly
     Setting hand(farmData(1997, "1"));
     solargeomByHand(hand.dir, "site-003", farmData(1997, "3"));
     EXPECT_EQ(readFile(mine), readFile(hand.dir.file("out/site-003.txt")));
+
+    // A whole earlier run, a data file copy changed since: all made again.
+    writeFile(setting.dir.file("out/site-002.dat"), "changed by hand\n");
+    const ProgramOutcome again = daysProgram(setting.dir, replacing);
+    EXPECT_TRUE(again.exitedWith(0)) << again.standardError;
+    EXPECT_EQ(readFile(setting.dir.file("out/site-002.dat")), farmData(1997, "2"));
+    EXPECT_EQ(folderNames(setting.dir.file("out")), dayNames("site", range(1, 5)));
 }
 
 TEST(DaysProgram, AFailingRunStopsTheDaysWithItsReportItsOutputAndItsStatus) {
@@ -347,6 +354,58 @@ TEST(DaysProgram, AsAUserAReportItMayNotWriteStopsTheDaysThereAndAFolderItMayNot
     EXPECT_EQ(refused.standardError, "solargeom-days: day 1: cannot write out/site-001.dat: Permission denied\n");
     EXPECT_EQ(refused.standardOutput, "");
     EXPECT_TRUE(folderNames(closed.dir.file("out")).empty());
+}
+
+// Data files laid out in the ways solargeom's reader allows, each of day
+// 172: solargeom itself reads the copy of day 173, and its report differs
+// from the original's only in the day (the heading's DOY, the rows' angles),
+// so no other value moved and the day was found where solargeom finds it.
+TEST(DaysProgram, TheDayIsChangedWhereSolargeomReadsItInEveryLayout) {
+    const std::string layouts[] = {
+        "1996 1 'Sample Farm' -5 40 -75 172 12 12 30\n",
+        "1996, 1,\n'Sample Farm'\n-5 40 -75\n172\n4 20 15\n",
+        "1996,1,'Sample Farm',-5,40,-75,172,4,20,15",
+        "1996 , 1 , 'Sample Farm' , -5 , 40 , -75 , 172 , 4 , 20 , 15\r\n",
+        "1996\t1\t'Miller''s, 3/4 Farm'\t-5\t40\t-75\t172\t4\t20\t15\n",
+        "1996 1 'Sample Farm'-5 40 -75 172 12 12 30\n",
+        "1996 1 'Long\n 172 Name' -5 40 -75 172 4 20 15\n",
+        "1996 1 'Sample Farm' -5 40 -75\r 999\n172 4 20 15\n",
+        "1996 1 'Sample Farm' -5 2*40 172 4 20 15\n",
+        "1996 1 'Sample Farm' -5 40 -75 1*172 4 20 15\n",
+        "1996,,'Sample Farm',-5,40,-75,172,4,20,15\n",
+        "1.996E3 1 'Sample Farm' -.5D1 40 -75 1.72+2 4 20 15\n",
+        "1996 1 'Sample Farm' -5 40 -75 172 4 20 15/ trailing words\n",
+    };
+    for (const std::string& data : layouts) {
+        SCOPED_TRACE(data);
+        Setting setting(data);
+        const ByHand original = solargeomByHand(setting.dir, "original", data);
+        ASSERT_EQ(original.status, 0) << original.standardError;
+        const ProgramOutcome outcome = daysProgram(setting.dir, {"--first", "173", "--last", "173", "site.dat", "out"});
+        ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+        const std::string before = readFile(setting.dir.file("out/original.txt"));
+        const std::string after = readFile(setting.dir.file("out/site-173.txt"));
+        const std::size_t day = before.find("DOY=172 ");
+        ASSERT_NE(day, std::string::npos) << before;
+        const std::size_t rows = before.find(" hour ");
+        EXPECT_EQ(after.substr(0, rows), before.substr(0, day) + "DOY=173 " + before.substr(day + 8, rows - day - 8));
+        EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), std::count(before.begin(), before.end(), '\n'));
+        EXPECT_NE(after, before);
+    }
+}
+
+// A data file read from a pipe: its copies are named after it.
+TEST(DaysProgram, ADataFileMayComeFromAPipe) {
+    Setting setting(farmData(1997, "1"));
+    ProgramRun run;
+    run.program = SOLARGEOM_DAYS_BINARY;
+    run.arguments = {"--last", "2", "/dev/stdin", "out"};
+    run.workingDirectory = setting.dir.path();
+    run.inputBytes = farmData(1997, "1");
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
+    EXPECT_EQ(folderNames(setting.dir.file("out")), dayNames("stdin", {1, 2}));
+    EXPECT_EQ(readFile(setting.dir.file("out/stdin-002.dat")), farmData(1997, "2"));
 }
 
 TEST(DaysProgram, NamesAreNeverReadAsCommands) {
