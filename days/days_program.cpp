@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "companion/command_line.h"
@@ -121,35 +122,49 @@ std::string yearFailure(double year, int& calendarYear) {
     return {};
 }
 
+// What the days' runs share, read once from the command line and the data file.
+struct DaysPlan {
+    const DaysCommand& command;
+    std::string program;  // the solargeom to run
+    const DataFile& data;
+    DataFileFields fields;
+    std::string base;       // the days' files' names begin with it
+    std::vector<int> days;  // rising
+};
+
+std::string dayFailure(int day, const std::string& failure) { return "day " + std::to_string(day) + ": " + failure; }
+
+// Why one of a day's two files may not be made now, or empty.
+std::string dayFilesFailure(const DaysPlan& plan, const DayFiles& files) {
+    for (const std::string* path : {&files.data, &files.report}) {
+        if (std::string failure = targetFailure(*path, plan.command.replace, plan.data.identity); !failure.empty())
+            return failure;
+    }
+    return {};
+}
+
 // Every file the days would make, checked before anything runs.
-std::string targetsFailure(const DaysCommand& command, const std::string& base, const std::vector<int>& days,
-                           const FileIdentity& input) {
-    for (const int day : days) {
-        const DayFiles files = dayFiles(command.folder, base, day);
-        for (const std::string* path : {&files.data, &files.report}) {
-            if (std::string failure = targetFailure(*path, command.replace, input); !failure.empty()) return failure;
-        }
+std::string targetsFailure(const DaysPlan& plan) {
+    for (const int day : plan.days) {
+        if (std::string failure = dayFilesFailure(plan, dayFiles(plan.command.folder, plan.base, day));
+            !failure.empty())
+            return failure;
     }
     return {};
 }
 
 // The days' runs, in order; the process's status.
-int runDays(const DaysCommand& command, const std::string& program, const std::string& data,
-            const DataFileFields& fields, const std::string& base, const std::vector<int>& days,
-            const FileIdentity& input) {
-    for (const int day : days) {
-        const DayFiles files = dayFiles(command.folder, base, day);
+int runDays(const DaysPlan& plan) {
+    for (const int day : plan.days) {
+        const DayFiles files = dayFiles(plan.command.folder, plan.base, day);
         // Checked again at the day's turn: a name may have come meanwhile.
-        for (const std::string* path : {&files.data, &files.report}) {
-            if (std::string failure = targetFailure(*path, command.replace, input); !failure.empty())
-                return refuse("day " + std::to_string(day) + ": " + failure);
-        }
-        if (std::string failure = writeCopy(files.data, withDay(data, fields, day), command.replace);
-            !failure.empty()) {
-            return refuse("day " + std::to_string(day) + ": " + failure);
-        }
-        const RunEnd end = runSolargeom(program, files.data, files.report);
-        if (!end.failure.empty()) return refuse("day " + std::to_string(day) + ": " + end.failure);
+        if (std::string failure = dayFilesFailure(plan, files); !failure.empty())
+            return refuse(dayFailure(day, failure));
+        const std::string copy = withDay(plan.data.bytes, plan.fields, day);
+        if (std::string failure = writeCopy(files.data, copy, plan.command.replace); !failure.empty())
+            return refuse(dayFailure(day, failure));
+        const RunEnd end = runSolargeom(plan.program, files.data, files.report);
+        if (!end.failure.empty()) return refuse(dayFailure(day, end.failure));
         if (end.status != 0) {
             companion::tellFailure(kProgramName, "day " + std::to_string(day) + " (" + files.data +
                                                      "): solargeom ended with status " + std::to_string(end.status) +
@@ -169,21 +184,22 @@ int runDaysProgram(std::span<const std::string_view> arguments) {
     if (!command.usageError.empty()) return refuse(command.usageError + "; " + std::string(kUsage));
 
     std::string failure;
-    const std::string program = solargeomBesideThisProgram(failure);
+    std::string program = solargeomBesideThisProgram(failure);
     if (program.empty()) return refuse(failure);
     const DataFile data = readDataFile(command.dataFile);
     if (!data.failure.empty()) return refuse(data.failure);
-    const DataFileFields fields = findDataFileFields(data.bytes);
+    DataFileFields fields = findDataFileFields(data.bytes);
     if (!fields.failure.empty())
         return refuse(command.dataFile + ": cannot read it as solargeom does: " + fields.failure);
     int year = 0;
     if (failure = yearFailure(fields.year, year); !failure.empty()) return refuse(command.dataFile + ": " + failure);
-    const ChosenDays chosen = chosenDays(command.choice, year);
+    ChosenDays chosen = chosenDays(command.choice, year);
     if (!chosen.failure.empty()) return refuse(chosen.failure);
     if (failure = folderFailure(command.folder); !failure.empty()) return refuse(failure);
-    const std::string base = baseName(command.dataFile);
-    if (failure = targetsFailure(command, base, chosen.days, data.identity); !failure.empty()) return refuse(failure);
-    return runDays(command, program, data.bytes, fields, base, chosen.days, data.identity);
+    const DaysPlan plan{command,           std::move(program),         data,
+                        std::move(fields), baseName(command.dataFile), std::move(chosen.days)};
+    if (failure = targetsFailure(plan); !failure.empty()) return refuse(failure);
+    return runDays(plan);
 }
 
 }  // namespace days

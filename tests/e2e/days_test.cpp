@@ -394,6 +394,24 @@ TEST(DaysProgram, TheDayIsChangedWhereSolargeomReadsItInEveryLayout) {
     }
 }
 
+// The solargeom it runs is the one beside it, and no other.
+TEST(DaysProgram, WithNoSolargeomBesideItNothingRuns) {
+    Setting setting(farmData(1997, "1"));
+    std::filesystem::create_directory(setting.dir.file("alone"));
+    const std::string alone = setting.dir.file("alone/solargeom-days");
+    std::filesystem::copy_file(SOLARGEOM_DAYS_BINARY, alone);
+    ProgramRun run;
+    run.program = alone;
+    run.arguments = {"site.dat", "out"};
+    run.workingDirectory = setting.dir.path();
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(2)) << outcome.describe();
+    EXPECT_EQ(outcome.standardError, "solargeom-days: finds no solargeom program to run beside it (" +
+                                         std::filesystem::canonical(setting.dir.file("alone")).string() +
+                                         "/solargeom)\n");
+    EXPECT_TRUE(folderNames(setting.dir.file("out")).empty());
+}
+
 // A data file read from a pipe: its copies are named after it.
 TEST(DaysProgram, ADataFileMayComeFromAPipe) {
     Setting setting(farmData(1997, "1"));
