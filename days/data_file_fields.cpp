@@ -47,16 +47,42 @@ struct Value {
 
 bool isLineEnd(char c) { return c == kLineFeed || c == kCarriageReturn; }
 
-std::optional<int> repeatCount(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return 0;  // an empty count counts as 0, which is refused
-    int count = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        if (count > (1 << 24)) return std::nullopt;  // far beyond the ten values
-        count = count * 10 + (c - '0');
+constexpr int kDecimalRadix = 10;
+constexpr int kHashOnlyRadix = 16;  // "#1F"
+constexpr int kSmallestRadix = 2;
+constexpr int kLargestRadix = 36;  // digits 0 to 9, then A to Z
+constexpr long kLargestInteger = 2147483647;
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'Z') return c - 'A' + kDecimalRadix;
+    if (c >= 'a' && c <= 'z') return c - 'a' + kDecimalRadix;
+    return kLargestRadix;  // a digit of no radix
+}
+
+// A repeat count read as solargeom reads an integer: an optional sign, then
+// decimal digits, or r#digits in radix r (2 to 36), or #digits in radix 16;
+// a lone sign, or nothing, is 0. Nothing when it does not read.
+std::optional<long> repeatCount(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (text.starts_with('+') || negative) text.remove_prefix(1);
+    int radix = kDecimalRadix;
+    if (const std::size_t hash = text.find('#'); hash != std::string_view::npos) {
+        radix = hash == 0 ? kHashOnlyRadix : 0;
+        for (const char c : text.substr(0, hash)) {
+            if (c < '0' || c > '9') return std::nullopt;
+            if (radix <= kLargestRadix) radix = radix * kDecimalRadix + (c - '0');
+        }
+        if (radix < kSmallestRadix || radix > kLargestRadix) return std::nullopt;
+        text.remove_prefix(hash + 1);
     }
-    return count;
+    long magnitude = 0;
+    for (const char c : text) {
+        if (digitValue(c) >= radix) return std::nullopt;
+        magnitude = magnitude * radix + digitValue(c);
+        if (magnitude > kLargestInteger) return std::nullopt;
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 // The values of the file in order, as solargeom's free-form reader splits them.
@@ -199,12 +225,12 @@ private:
         }
         const std::string_view count =
             length == 0 ? std::string_view() : std::string_view(text_).substr(current_.begins, length);
-        const std::optional<int> r = repeatCount(count);
+        const std::optional<long> r = repeatCount(count);
         if (!r || *r < 1) {
             failure = std::string("a repeat count that is not a whole number from 1 in ") + itemName;
             return false;
         }
-        repeatLeft_ = *r - 1;
+        repeatLeft_ = static_cast<int>(*r - 1);
         return true;
     }
 

@@ -41,6 +41,10 @@ const DayCase kDayCases[] = {
     {"a CR in the middle of a line", "1996 1 'F' -5 40 -75\r 999\n172 12 12 30\n",
      "1996 1 'F' -5 40 -75\r 999\n5 12 12 30\n", ""},
     {"a repeat count before the day", "1996 1 'F' -5 2*40 172 12 12 30\n", "1996 1 'F' -5 2*40 5 12 12 30\n", ""},
+    // Repeat counts are integers in every form solargeom reads: 2#10 is 2 in radix 2, #2 is 2 in radix 16.
+    {"repeat counts in a radix", "1996 1 'F' -5 2#10*40 172 12 12 30\n", "1996 1 'F' -5 2#10*40 5 12 12 30\n", ""},
+    {"a repeat count in radix 16", "1996 1 'F' -5 #2*40 172 12 12 30\n", "1996 1 'F' -5 #2*40 5 12 12 30\n", ""},
+    {"a repeat count with a digit beyond its radix", "1996 1 'F' -5 3#3*40 172 12 12 30\n", "", "repeat count"},
     {"a repeat count of one on the day", "1996 1 'F' -5 40 -75 1*172 12 12 30\n", "1996 1 'F' -5 40 -75 1*5 12 12 30\n",
      ""},
     {"a null flag", "1996,,'F',-5,40,-75,172,12,12,30\n", "1996,,'F',-5,40,-75,5,12,12,30\n", ""},

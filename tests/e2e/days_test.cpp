@@ -371,6 +371,7 @@ TEST(DaysProgram, TheDayIsChangedWhereSolargeomReadsItInEveryLayout) {
         "1996 1 'Long\n 172 Name' -5 40 -75 172 4 20 15\n",
         "1996 1 'Sample Farm' -5 40 -75\r 999\n172 4 20 15\n",
         "1996 1 'Sample Farm' -5 2*40 172 4 20 15\n",
+        "1996 1 'Sample Farm' -5 2#10*40 172 4 20 15\n",
         "1996 1 'Sample Farm' -5 40 -75 1*172 4 20 15\n",
         "1996,,'Sample Farm',-5,40,-75,172,4,20,15\n",
         "1.996E3 1 'Sample Farm' -.5D1 40 -75 1.72+2 4 20 15\n",
