@@ -21,7 +21,7 @@ include(GNUInstallDirs)
 # installs no second copy of them.
 option(SOLARGEOM_INSTALL_COPYRIGHT_AND_CHANGELOG "Install the licence (copyright) and the changelog" ON)
 
-set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table)
+set(SOLARGEOM_PROGRAMS solargeom solargeom-chart solargeom-table solargeom-days)
 
 # Folders 0755 and files 0644 (programs 0755) whatever the builder's umask.
 # The files' modes are install()'s defaults; the folders are made beforehand
@@ -144,7 +144,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "and writes them as a fixed-layout report file. The site data are typed\n"
     "at the console or read from a data file. Its companions draw reports as\n"
     "sun-path diagrams (solargeom-chart) and write their rows as CSV or JSON\n"
-    "Lines (solargeom-table).")
+    "Lines (solargeom-table), and make a year of a site's reports, one run a\n"
+    "day, in one command (solargeom-days).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -7,6 +7,7 @@
 #   companion         nothing
 #   report            companion
 #   chart, table      report, companion
+#   days              report, companion
 #
 # Each library's own folder is always in reach. The tests, the benchmarks,
 # the tools and the fuzz targets stand outside the table and see the whole
@@ -26,6 +27,7 @@ set(SOLARGEOM_LAYER_companion "")
 set(SOLARGEOM_LAYER_report companion)
 set(SOLARGEOM_LAYER_chart report companion)
 set(SOLARGEOM_LAYER_table report companion)
+set(SOLARGEOM_LAYER_days report companion)
 
 set(SOLARGEOM_LAYER_ROOTS ${PROJECT_BINARY_DIR}/layers)
 

@@ -156,7 +156,8 @@ std::string joined(const std::vector<std::string>& lines) {
 void prepare(const TempDir& dir) {
     std::filesystem::copy(std::string(SOLARGEOM_SOURCE) + "/examples", dir.file("examples"));
     std::filesystem::create_directory(dir.file("bin"));
-    for (const char* program : {SOLARGEOM_BINARY, SOLARGEOM_CHART_BINARY, SOLARGEOM_TABLE_BINARY}) {
+    for (const char* program :
+         {SOLARGEOM_BINARY, SOLARGEOM_CHART_BINARY, SOLARGEOM_TABLE_BINARY, SOLARGEOM_DAYS_BINARY}) {
         const std::filesystem::path built(program);
         std::filesystem::create_symlink(built, dir.file("bin/" + built.filename().string()));
     }
