@@ -108,12 +108,14 @@ std::vector<std::string> chartNotes(const NoteFacts& facts) {
                         std::string(mixedClocks(*facts.days) ? " Days on summer time and on winter time are on "
                                                                "different clocks: only days on the same clock are "
                                                                "joined. An hour beside a day's point is in that "
-                                                               "day's colour."
+                                                               "day's colour; hours on summer time are in "
+                                                               "italics, hours on winter time upright."
                                                              : ""));
     } else if (!facts.days->empty() && mixedClocks(*facts.days)) {
         notes.push_back(
             "Days on summer time and on winter time are on different clocks: the legend names each "
-            "day's, and an hour beside a day's point is in that day's colour.");
+            "day's, and an hour beside a day's point is in that day's colour; hours on summer time are in "
+            "italics, hours on winter time upright.");
     }
     if (facts.horizon) {
         notes.emplace_back(facts.sky->skylineNote());

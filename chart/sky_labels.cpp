@@ -69,10 +69,10 @@ std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
 }
 
 bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text, double fontSize,
-                std::vector<HourText>& into, std::optional<std::size_t> day = std::nullopt) {
+                std::vector<HourText>& into, companion::ReportClock clock, std::optional<std::size_t> day = std::nullopt) {
     for (const ChartPoint& at : places) {
         if (placer.place(textBox(at, text, fontSize))) {
-            into.push_back({at, text, day});
+            into.push_back({at, text, day, clock});
             return true;
         }
     }
@@ -208,7 +208,7 @@ ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>&
         onLines.insert({line.clock, line.hour});
         const std::string text = std::to_string(line.hour);
         const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
-        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours)) {
+        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours, line.clock)) {
             ++labels.leftOut;
         }
     }
@@ -227,7 +227,7 @@ void placePointHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, 
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
                 const auto places = insideTheRim(placesAround(shown[i], labelDirection(shown, i, sky)), text, sky);
-                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
+                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, day.clock, d)) {
                     ++labels.leftOut;
                 }
             }

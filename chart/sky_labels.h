@@ -44,6 +44,7 @@ struct HourText {
     ChartPoint at;  // centre
     std::string text;
     std::optional<std::size_t> day;
+    companion::ReportClock clock = companion::ReportClock::winter;  // of its hour
 };
 
 struct SkyLabels {
