@@ -57,7 +57,7 @@
 
 namespace chart {
 
-inline constexpr std::size_t kMostDays = 31;
+inline constexpr std::size_t kMostDays = 366;
 
 struct PathPoint {
     report::Hundredths zenith;

@@ -206,6 +206,7 @@ ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>&
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const HourLine& line = lines[k];
         onLines.insert({line.clock, line.hour});
+        if (!line.labelled) continue;
         const std::string text = std::to_string(line.hour);
         const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
         if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours, line.clock)) {

@@ -435,7 +435,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
     const std::unique_ptr<SkyProjection> sky = chartSky(given.projection, convention.origin, given.days, given.horizon);
     const ChartDays& chart = given;
-    const std::vector<HourLine> lines = hourLines(chart.days);
+    const std::vector<HourLine> lines = chart.hourLines ? *chart.hourLines : hourLines(chart.days);
     const DrawnSky drawn = drawSky(*sky, chart.days, lines);
 
     const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
@@ -449,6 +449,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.days = &chart.days;
     facts.counts = chart.counts;
     facts.hourLines = !lines.empty();
+    facts.daysGiven = chart.hourLines ? chart.daysGiven : 0;
     facts.crossings = anyCrossing(chart.days);
     facts.horizon = chart.horizon != nullptr;
     facts.horizonNotes = &chart.horizonNotes;
