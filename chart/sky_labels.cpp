@@ -162,10 +162,11 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
             if (std::optional<DayText> label = placeCrossingLabel(placer, entry, sky, reached)) {
                 labels.crossings.push_back(std::move(*label));
             } else {
-                ++labels.leftOut;
+                labels.keyed.push_back({entry.day, *entry.crossing, std::nullopt});
             }
         }
     }
+    placeKeyMarkers(placer, sky, labels.keyed);
 }
 
 // The places whose label stays wholly inside the rim (or the cartesian

@@ -10,6 +10,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
+#include "chart/crossing_key.h"
 #include "chart/day_styles.h"
 #include "chart/drawn_sky.h"
 #include "chart/hour_lines.h"
@@ -458,7 +459,10 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.edgeCrossed = crossesEdge(drawn);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
-    const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
+    const double belowLegend = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
+    const KeyLayout key =
+        keyLayout(labels.keyed, chart.days, chart.horizon != nullptr, mixedClocks(chart.days), belowLegend);
+    const double notesTop = belowLegend + key.height;
     const double height = notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
 
     SvgDocument svg(L::kWidth, height, chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days));
@@ -478,8 +482,10 @@ std::string drawSunPathChart(const ChartDays& given) {
     drawBearingLabels(svg, labels.bearings);
     drawAxisTitle(svg, labels.axisTitle);
     drawCrossingLabels(svg, labels.crossings);
+    drawKeyMarkers(svg, labels.keyed);
     drawHourLabels(svg, labels.hours, chart.days.size() > 1, mixedClocks(chart.days));
     drawLegend(svg, chart.days, chart.horizon != nullptr);
+    drawCrossingKey(svg, key, labels.keyed);
     drawNotes(svg, notes, notesTop);
     return svg.finish();
 }
