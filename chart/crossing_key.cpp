@@ -72,15 +72,13 @@ std::string keyLine(std::size_t index, const KeyedCrossing& entry, const std::ve
     const SkyDay& day = days[entry.day];
     std::string name = day.name;
     if (clocks) name += ", " + std::string(companion::clockName(day.clock));
-    const long degrees =
-        companion::withinOneTurn(std::lround(entry.crossing.bearing), long{companion::kDegreesInTurn});
+    const long degrees = companion::withinOneTurn(std::lround(entry.crossing.bearing), long{companion::kDegreesInTurn});
     return keyNumber(index) + " " + name + ": " + kindOf(ownCrossing(entry, day), horizon, day) + " " +
-           clockText(entry.crossing.minuteOfDay) + ", " + std::to_string(degrees) +
-           std::string(companion::kDegreeSign);
+           clockText(entry.crossing.minuteOfDay) + ", " + std::to_string(degrees) + std::string(companion::kDegreeSign);
 }
 
-KeyLayout keyLayout(const std::vector<KeyedCrossing>& keyed, const std::vector<SkyDay>& days, bool horizon,
-                    bool clocks, double top) {
+KeyLayout keyLayout(const std::vector<KeyedCrossing>& keyed, const std::vector<SkyDay>& days, bool horizon, bool clocks,
+                    double top) {
     KeyLayout layout;
     if (keyed.empty()) return layout;
     double widest = 0.0;

@@ -62,8 +62,8 @@ struct KeyLayout {
 };
 
 // The key's lines laid out from `top` down.
-KeyLayout keyLayout(const std::vector<KeyedCrossing>& keyed, const std::vector<SkyDay>& days, bool horizon,
-                    bool clocks, double top);
+KeyLayout keyLayout(const std::vector<KeyedCrossing>& keyed, const std::vector<SkyDay>& days, bool horizon, bool clocks,
+                    double top);
 
 // The key under the legend, and the markers on the chart.
 void drawCrossingKey(SvgDocument& svg, const KeyLayout& layout, const std::vector<KeyedCrossing>& keyed);

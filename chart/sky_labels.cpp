@@ -69,7 +69,8 @@ std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
 }
 
 bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text, double fontSize,
-                std::vector<HourText>& into, companion::ReportClock clock, std::optional<std::size_t> day = std::nullopt) {
+                std::vector<HourText>& into, companion::ReportClock clock,
+                std::optional<std::size_t> day = std::nullopt) {
     for (const ChartPoint& at : places) {
         if (placer.place(textBox(at, text, fontSize))) {
             into.push_back({at, text, day, clock});

@@ -358,7 +358,9 @@ void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days, bool horizon)
                                {"stroke-dasharray", dashArray(style)}});
         }
         std::string name = days[i].name;
-        if (clocks) name += ", " + std::string(companion::clockName(days[i].clock)) + std::string(clockHoursStyle(days[i].clock));
+        if (clocks)
+            name +=
+                ", " + std::string(companion::clockName(days[i].clock)) + std::string(clockHoursStyle(days[i].clock));
         if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
         if (sunStaysUp(days[i])) name += " (the sun stays up)";
         if (horizon) {

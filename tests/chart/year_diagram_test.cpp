@@ -206,7 +206,9 @@ TEST(CrossingKey, EachLineNamesItsDayKindTimeAndBearing) {
     days[1].name = "21 December 1996, day 356";
     // {rising, bearing, clock minutes}
     days[0].crossings = {{true, 58.71, 4.0 * 60 + 36.2}, {false, 301.3, 19.0 * 60 + 27.4}};
-    days[1].crossings = {{true, 121.0, 7.0 * 60 + 24.0}, {false, 200.0, 12.0 * 60}, {true, 210.0, 13.0 * 60},
+    days[1].crossings = {{true, 121.0, 7.0 * 60 + 24.0},
+                         {false, 200.0, 12.0 * 60},
+                         {true, 210.0, 13.0 * 60},
                          {false, 359.6, 16.0 * 60 + 33.0}};
     std::vector<chart::KeyedCrossing> keyed;
     for (std::size_t d = 0; d < days.size(); ++d) {

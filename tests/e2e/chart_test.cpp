@@ -701,9 +701,8 @@ TEST(ChartTitles, OnTwoClocksEachLegendLineNamesItsClockAndEachHourItsDay) {
     const ProgramOutcome outcome = chartProgram({kYear[0], kSampleDay}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
     const ChartReading chart = charttest::readChart(outcome.standardOutput);
-    EXPECT_EQ(chart.legend,
-              (std::vector<std::string>{"20 June 1996, day 172, winter time (hours upright)",
-                                        "20 June 1996, day 172, summer time (hours in italics)"}));
+    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172, winter time (hours upright)",
+                                                      "20 June 1996, day 172, summer time (hours in italics)"}));
     std::map<int, std::string> colourOfDay;
     for (std::size_t i = 0; i < chart.pathPieces.size(); ++i)
         colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];

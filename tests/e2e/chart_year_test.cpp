@@ -112,8 +112,7 @@ TickName tickName(const std::string& title) {
     const std::size_t timeStart = title.rfind(' ', comma) + 1;
     const std::size_t bearingStart = title.find("bearing ") + 8;
     const double bearing = std::stod(title.substr(bearingStart));
-    return {title.substr(timeStart, comma - timeStart),
-            std::to_string(std::lround(bearing) % 360) + "\xC2\xB0"};
+    return {title.substr(timeStart, comma - timeStart), std::to_string(std::lround(bearing) % 360) + "\xC2\xB0"};
 }
 
 struct DayLook {
@@ -177,8 +176,7 @@ void expectEveryCrossingNamed(const std::string& svg, const std::string& which) 
                 if (marker->text != number) continue;
                 EXPECT_EQ(attribute(*marker, "data-day"), day) << which << number;
                 const double at = charttest::skyPlace(chart, {marker->number("x"), marker->number("y")}).bearing;
-                const double tickAt =
-                    charttest::skyPlace(chart, {tick->number("x1"), tick->number("y1")}).bearing;
+                const double tickAt = charttest::skyPlace(chart, {tick->number("x1"), tick->number("y1")}).bearing;
                 const double turn = std::abs(std::remainder(at - tickAt, 360.0));
                 EXPECT_LT(turn, 20.0) << which << ": marker " << number;
             }
@@ -293,8 +291,7 @@ TEST_F(ChartYear, TwoClocksHoursAreToldApartBySlant) {
     EXPECT_NE(std::find(bySlant["italic"].begin(), bySlant["italic"].end(), "20"), bySlant["italic"].end());
     EXPECT_NE(std::find(bySlant["normal"].begin(), bySlant["normal"].end(), "5"), bySlant["normal"].end());
     const charttest::ChartReading chart = charttest::readChart(svg);
-    EXPECT_NE(chart.notes.find("hours on summer time are in italics, hours on winter time upright"),
-              std::string::npos)
+    EXPECT_NE(chart.notes.find("hours on summer time are in italics, hours on winter time upright"), std::string::npos)
         << chart.notes;
     // One clock: no slant given, as before.
     EXPECT_EQ(draw({kExamples + "/sample_farm_day.txt"}).find("font-style"), std::string::npos);
