@@ -32,6 +32,7 @@ int wrapGap(const std::vector<SkyDay>& days, const std::vector<std::size_t>& ord
 void addRuns(const std::vector<SkyDay>& days, const std::vector<std::size_t>& order, companion::ReportClock clock,
              int hour, std::vector<HourLine>& lines) {
     HourLine run{clock, hour, {}, {}};
+    run.overTheYear = true;
     bool labelled = false;
     bool broken = false;
     const auto endRun = [&] {

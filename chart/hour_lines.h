@@ -27,6 +27,7 @@ struct HourLine {
     std::vector<SkyPoint> places;         // two or more, in calendar order
     std::vector<std::size_t> dayIndices;  // the day of each point
     bool labelled = true;                 // carries its hour's label (analemma_lines.h: the first run of an hour)
+    bool overTheYear = false;             // an hour's figure-of-eight (analemma_lines.h)
 };
 
 std::vector<HourLine> hourLines(const std::vector<SkyDay>& days);

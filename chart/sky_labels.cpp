@@ -201,6 +201,23 @@ std::vector<ChartPoint> hourLineEnds(const std::vector<ChartPoint>& points, cons
     return places;
 }
 
+// A figure-of-eight's ends lie where the hour is low, among the ticks and
+// the other lines' ends: past them, its label may also stand beyond the
+// vertex farthest from the zenith (the winter side), then beside the one
+// nearest it.
+void addLoopPlaces(const std::vector<ChartPoint>& points, const SkyProjection& sky, std::vector<ChartPoint>& places) {
+    const auto byDistance = [&](const ChartPoint& a, const ChartPoint& b) {
+        return sky.fromZenith(a) < sky.fromZenith(b);
+    };
+    const ChartPoint lowest = *std::max_element(points.begin(), points.end(), byDistance);
+    const ChartPoint highest = *std::min_element(points.begin(), points.end(), byDistance);
+    const ChartPoint down = sky.towardZenith(lowest);
+    for (const ChartPoint& at : placesAround(lowest, unit({-down.x, -down.y}, {0.0, 1.0}))) places.push_back(at);
+    for (const ChartPoint& at : placesAround(highest, unit(sky.towardZenith(highest), {0.0, -1.0}))) {
+        places.push_back(at);
+    }
+}
+
 // Each hour line labelled once; the hours they label.
 ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>& lines, const DrawnSky& drawn,
                                const SkyProjection& sky, SkyLabels& labels) {
@@ -210,7 +227,8 @@ ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>&
         onLines.insert({line.clock, line.hour});
         if (!line.labelled) continue;
         const std::string text = std::to_string(line.hour);
-        const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
+        std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
+        if (line.overTheYear) addLoopPlaces(drawn.hourLines[k].points, sky, places);
         if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours, line.clock)) {
             ++labels.leftOut;
         }
