@@ -6,8 +6,8 @@
 # usage: bench/companions.sh [--once] BUILD_DIR [OLD_TABLE]      (a Release build)
 # solargeom-table writes every row; solargeom-chart reads the report a row at
 # a time and refuses it, with status 2, at the first row past the days a
-# chart holds; it is also timed on the largest report it draws (31 days of
-# one-minute steps). Prints the figures; exits 1 when the table's peak
+# chart holds (366); it is also timed on a report of 31 days of
+# one-minute steps. Prints the figures; exits 1 when the table's peak
 # memory on the million rows is more than 1.10 times its memory on one day
 # plus 256 KiB, the spread of one program's peak from run to run (some
 # 150 KiB either way on a peak of 2 MiB, whatever its input).

@@ -56,11 +56,7 @@ inline constexpr double kCrossingLabelSize = 11.0;
 inline constexpr double kCrossingLabelGaps[] = {30.0, 44.0, 58.0};  // beyond the rim to a label's centre
 inline constexpr double kCrossingLabelTurns[] = {0.0, -4.0, 4.0, -8.0, 8.0, -12.0, 12.0};  // degrees of bearing
 
-// The days' colours, one a day in the order drawn; past the last colour they
-// come round again with a dash pattern, so every day of kMostDays differs.
-inline constexpr std::string_view kDayColours[] = {"#d95f02", "#1b9e77", "#7570b3", "#e7298a",
-                                                   "#66a61e", "#e6ab02", "#a6761d", "#666666"};
-inline constexpr std::string_view kDayDashes[] = {"", "7 3", "2 3", "8 3 2 3"};
+// The days' colours and dashes: day_styles.h.
 
 inline constexpr double kLabelTop = 64.0;  // below the subtitle: the top of the area labels may take
 inline constexpr double kLegendTop = kCentreY + kHorizonRadius + 74.0;  // first legend line's centre

@@ -69,6 +69,17 @@ std::string stepsNote(const NoteFacts& facts) {
            " steps; only those are drawn.";
 }
 
+// With --paths the hour lines are of every day given, not only of those drawn.
+std::string hourLinesNote(const NoteFacts& facts) {
+    if (facts.daysGiven == 0)
+        return "Grey dashed lines join the points of the same clock hour on the days drawn (hour lines).";
+    return "Grey dashed lines join the points of the same clock hour on every one of the " +
+           std::to_string(facts.daysGiven) +
+           " days of the reports (hour lines): each is the figure-of-eight the hour draws over the year, broken "
+           "where the sun is down at that hour; the paths are of the " +
+           std::to_string(facts.days->size()) + (facts.days->size() == 1 ? " day" : " days") + " chosen (--paths).";
+}
+
 }  // namespace
 
 bool mixedClocks(const std::vector<SkyDay>& days) {
@@ -104,16 +115,18 @@ std::string conventionNote(const AzimuthConvention& convention) {
 std::vector<std::string> chartNotes(const NoteFacts& facts) {
     std::vector<std::string> notes{conventionNote(facts.convention), clockNote(facts), stepsNote(facts)};
     if (facts.hourLines) {
-        notes.push_back("Grey dashed lines join the points of the same clock hour on the days drawn (hour lines)." +
-                        std::string(mixedClocks(*facts.days) ? " Days on summer time and on winter time are on "
-                                                               "different clocks: only days on the same clock are "
-                                                               "joined. An hour beside a day's point is in that "
-                                                               "day's colour."
-                                                             : ""));
+        notes.push_back(hourLinesNote(facts) + std::string(mixedClocks(*facts.days)
+                                                               ? " Days on summer time and on winter time are on "
+                                                                 "different clocks: only days on the same clock are "
+                                                                 "joined. An hour beside a day's point is in that "
+                                                                 "day's colour; hours on summer time are in "
+                                                                 "italics, hours on winter time upright."
+                                                               : ""));
     } else if (!facts.days->empty() && mixedClocks(*facts.days)) {
         notes.push_back(
             "Days on summer time and on winter time are on different clocks: the legend names each "
-            "day's, and an hour beside a day's point is in that day's colour.");
+            "day's, and an hour beside a day's point is in that day's colour; hours on summer time are in "
+            "italics, hours on winter time upright.");
     }
     if (facts.horizon) {
         notes.emplace_back(facts.sky->skylineNote());

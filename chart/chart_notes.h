@@ -34,6 +34,7 @@ struct NoteFacts {
     const std::vector<SkyDay>* days = nullptr;
     StepCounts counts;
     bool hourLines = false;
+    std::size_t daysGiven = 0;  // with --paths: the days the hour lines are of (0: the days drawn)
     bool crossings = false;
     bool horizon = false;  // drawn over a horizon profile: the direct-sun notes instead of the sunrise note
     const std::vector<std::string>* horizonNotes = nullptr;  // how the profiles were read, after the skyline's note

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "chart/analemma_lines.h"
 #include "chart/chart_files.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
+#include "chart/path_days.h"
 #include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
@@ -53,6 +55,12 @@ constexpr std::string_view kHelp =
     "                          that does not say it (PVGIS's files say south; one\n"
     "                          of bearings within 0 to 360 that says nothing is\n"
     "                          read from north)\n"
+    "  --paths LIST            draw the paths of the days LIST chooses only, the\n"
+    "                          hour lines still of every day given: each clock\n"
+    "                          hour's figure-of-eight over a year of reports;\n"
+    "                          LIST is items parted by commas, each a day of\n"
+    "                          every month (21: the 21st of each month) or a\n"
+    "                          date MM-DD (06-21,12-21)\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -74,12 +82,15 @@ struct Command {
     Projection projection = Projection::polar;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
+    std::optional<PathDays> paths;                          // --paths: the days whose paths are drawn
+    std::string pathsList;                                  // as given
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
 
 constexpr companion::ValuedOption kOutputOption{"--output", "-o"};
 constexpr companion::ValuedOption kProjectionOption{"--projection", {}};
+constexpr companion::ValuedOption kPathsOption{"--paths", {}};
 
 bool readProjection(std::string_view value, Projection& projection) {
     if (value == "polar") projection = Projection::polar;
@@ -117,6 +128,15 @@ Command readCommand(std::span<const std::string_view> arguments) {
                 return refused(
                     command, "--projection takes polar or cartesian, not " + companion::quotedArgument(reader.value()));
             }
+        } else if (const companion::OptionValue paths = reader.valueOf(kPathsOption); paths != notThisOption) {
+            if (paths == missing) return refused(command, "--paths needs the days whose paths are drawn");
+            if (command.paths) return refused(command, companion::givenTwice(kPathsOption));
+            command.paths = readPathDays(reader.value());
+            if (!command.paths) {
+                return refused(command, "--paths takes " + std::string(kPathsForm) + ", not " +
+                                            companion::quotedArgument(reader.value()));
+            }
+            command.pathsList = std::string(reader.value());
         } else if (const companion::HorizonOptionTaken horizon =
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
@@ -234,6 +254,23 @@ std::string ownInputFailure(const Command& command) {
     return {};
 }
 
+// The hour lines of every day given, then the paths of the chosen days
+// only; a failure text when none is chosen, or empty.
+std::string choosePaths(const PathDays& paths, const std::string& list, ChartDays& chart) {
+    chart.hourLines = analemmaLines(chart.days);
+    chart.daysGiven = chart.days.size();
+    std::vector<SkyDay> drawn;
+    for (SkyDay& day : chart.days) {
+        if (chosen(paths, day)) drawn.push_back(std::move(day));
+    }
+    if (drawn.empty()) {
+        return "--paths " + list + " chooses none of the " + std::to_string(chart.daysGiven) +
+               (chart.daysGiven == 1 ? " day" : " days") + " of the reports: there is no path to draw";
+    }
+    chart.days = std::move(drawn);
+    return {};
+}
+
 }  // namespace
 
 companion::ExitStatus runChartProgram(std::span<const std::string_view> arguments) {
@@ -250,6 +287,10 @@ companion::ExitStatus runChartProgram(std::span<const std::string_view> argument
     chart.horizonNotes = companion::horizonNotes(skyline.sources);
     if (const std::string failure = readReports(command.reports, chart); !failure.empty()) return refuse(failure);
     chart.projection = command.projection;
+    if (command.paths) {
+        if (const std::string failure = choosePaths(*command.paths, command.pathsList, chart); !failure.empty())
+            return refuse(failure);
+    }
 
     const std::string svg = drawSunPathChart(chart);
     const FileOutcome outcome = command.chart ? writeChart(*command.chart, svg) : writeStandardOutput(svg);

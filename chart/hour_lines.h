@@ -25,6 +25,8 @@ struct HourLine {
     int hour = 0;                         // clock hour of the day, 0 to 23
     std::vector<SkyPoint> places;         // two or more, in calendar order
     std::vector<std::size_t> dayIndices;  // the day of each point
+    bool labelled = true;                 // carries its hour's label (analemma_lines.h: the first run of an hour)
+    bool overTheYear = false;             // an hour's figure-of-eight (analemma_lines.h)
 };
 
 std::vector<HourLine> hourLines(const std::vector<SkyDay>& days);

@@ -69,10 +69,11 @@ std::vector<ChartPoint> placesAround(ChartPoint at, ChartPoint first) {
 }
 
 bool placeFirst(LabelPlacer& placer, const std::vector<ChartPoint>& places, const std::string& text, double fontSize,
-                std::vector<HourText>& into, std::optional<std::size_t> day = std::nullopt) {
+                std::vector<HourText>& into, companion::ReportClock clock,
+                std::optional<std::size_t> day = std::nullopt) {
     for (const ChartPoint& at : places) {
         if (placer.place(textBox(at, text, fontSize))) {
-            into.push_back({at, text, day});
+            into.push_back({at, text, day, clock});
             return true;
         }
     }
@@ -162,10 +163,11 @@ void placeCrossingLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, c
             if (std::optional<DayText> label = placeCrossingLabel(placer, entry, sky, reached)) {
                 labels.crossings.push_back(std::move(*label));
             } else {
-                ++labels.leftOut;
+                labels.keyed.push_back({entry.day, *entry.crossing, std::nullopt});
             }
         }
     }
+    placeKeyMarkers(placer, sky, labels.keyed);
 }
 
 // The places whose label stays wholly inside the rim (or the cartesian
@@ -199,6 +201,23 @@ std::vector<ChartPoint> hourLineEnds(const std::vector<ChartPoint>& points, cons
     return places;
 }
 
+// A figure-of-eight's ends lie where the hour is low, among the ticks and
+// the other lines' ends: past them, its label may also stand beyond the
+// vertex farthest from the zenith (the winter side), then beside the one
+// nearest it.
+void addLoopPlaces(const std::vector<ChartPoint>& points, const SkyProjection& sky, std::vector<ChartPoint>& places) {
+    const auto byDistance = [&](const ChartPoint& a, const ChartPoint& b) {
+        return sky.fromZenith(a) < sky.fromZenith(b);
+    };
+    const ChartPoint lowest = *std::max_element(points.begin(), points.end(), byDistance);
+    const ChartPoint highest = *std::min_element(points.begin(), points.end(), byDistance);
+    const ChartPoint down = sky.towardZenith(lowest);
+    for (const ChartPoint& at : placesAround(lowest, unit({-down.x, -down.y}, {0.0, 1.0}))) places.push_back(at);
+    for (const ChartPoint& at : placesAround(highest, unit(sky.towardZenith(highest), {0.0, -1.0}))) {
+        places.push_back(at);
+    }
+}
+
 // Each hour line labelled once; the hours they label.
 ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>& lines, const DrawnSky& drawn,
                                const SkyProjection& sky, SkyLabels& labels) {
@@ -206,9 +225,11 @@ ClockHours placeHourLineLabels(LabelPlacer& placer, const std::vector<HourLine>&
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const HourLine& line = lines[k];
         onLines.insert({line.clock, line.hour});
+        if (!line.labelled) continue;
         const std::string text = std::to_string(line.hour);
-        const std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
-        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours)) {
+        std::vector<ChartPoint> places = hourLineEnds(drawn.hourLines[k].points, sky);
+        if (line.overTheYear) addLoopPlaces(drawn.hourLines[k].points, sky, places);
+        if (!placeFirst(placer, insideTheRim(places, text, sky), text, L::kHourLabelSize, labels.hours, line.clock)) {
             ++labels.leftOut;
         }
     }
@@ -227,7 +248,7 @@ void placePointHourLabels(LabelPlacer& placer, const std::vector<SkyDay>& days, 
                 if (!onTheHour(piece[i]) || onLines.contains({day.clock, *piece[i].hour})) continue;
                 const std::string text = std::to_string(*piece[i].hour);
                 const auto places = insideTheRim(placesAround(shown[i], labelDirection(shown, i, sky)), text, sky);
-                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, d)) {
+                if (!placeFirst(placer, places, text, L::kHourLabelSize, labels.hours, day.clock, d)) {
                     ++labels.leftOut;
                 }
             }

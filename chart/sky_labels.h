@@ -6,6 +6,9 @@
 // (label_placer.h). The drawing (sun_path_chart.h) only writes them where
 // they were put; labels that found no room are counted for the notes.
 //
+// A crossing whose label finds no room is numbered in the key instead
+// (crossing_key.h), its number beside its tick where there is room.
+//
 // A sunrise or sunset label stands beyond the rim (under the cartesian
 // diagram's horizon line) at its crossing's bearing, or a few degrees either
 // side, or farther out, in its day's colour; read
@@ -21,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/crossing_key.h"
 #include "chart/drawn_sky.h"
 #include "chart/hour_lines.h"
 #include "chart/sky_backdrop.h"
@@ -43,6 +47,7 @@ struct HourText {
     ChartPoint at;  // centre
     std::string text;
     std::optional<std::size_t> day;
+    companion::ReportClock clock = companion::ReportClock::winter;  // of its hour
 };
 
 struct SkyLabels {
@@ -51,7 +56,8 @@ struct SkyLabels {
     std::vector<DayText> crossings;  // the sunrises in bearing order, then the sunsets
     std::vector<HourText> hours;
     std::vector<PlacedText> axisTitle;  // the cartesian diagram's, under its bearings
-    int leftOut = 0;                    // labels with no free place
+    std::vector<KeyedCrossing> keyed;   // the crossings with no room for their label, for the key
+    int leftOut = 0;                    // labels with no free place (but the crossings': keyed)
 };
 
 // `drawn`: the days and hour lines placed on `sky`.

@@ -13,7 +13,7 @@ namespace chart {
 
 // So that reports of any length are drawn in bounded memory, a chart holds
 // at most this many days; the program refuses more.
-inline constexpr std::size_t kMostDays = 31;
+inline constexpr std::size_t kMostDays = 366;
 
 using report::aboveHorizon;
 using report::clockText;

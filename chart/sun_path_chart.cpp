@@ -10,6 +10,8 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
+#include "chart/crossing_key.h"
+#include "chart/day_styles.h"
 #include "chart/drawn_sky.h"
 #include "chart/hour_lines.h"
 #include "chart/note_lines.h"
@@ -44,17 +46,6 @@ std::string degrees(report::Hundredths angle) { return number(angle.degrees()); 
 std::string bearingText(double bearing) {
     const std::string shown = number(bearing);
     return shown == number(kFullTurn) ? number(kNorth) : shown;
-}
-
-struct DayStyle {
-    std::string colour;
-    std::string dash;  // empty: a solid line
-};
-
-DayStyle dayStyle(std::size_t index) {
-    constexpr std::size_t colours = std::size(L::kDayColours);
-    constexpr std::size_t dashes = std::size(L::kDayDashes);
-    return {std::string(L::kDayColours[index % colours]), std::string(L::kDayDashes[(index / colours) % dashes])};
 }
 
 std::string dayNumber(std::size_t index) { return std::to_string(index + 1); }
@@ -184,9 +175,9 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
                                    {"data-day", dayNumber(index)},
                                    {"points", pointsText(polyline)},
                                    {"fill", "none"},
-                                   {"stroke", style.colour},
+                                   {"stroke", std::string(style.colour)},
                                    {"stroke-width", number(L::kPathWidth)},
-                                   {"stroke-dasharray", style.dash.empty() ? "none" : style.dash},
+                                   {"stroke-dasharray", dashArray(style)},
                                    {"stroke-linejoin", "round"}});
         }
         for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -212,25 +203,39 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
                                 {"cx", number(at.x)},
                                 {"cy", number(at.y)},
                                 {"r", radius},
-                                {"fill", style.colour}});
+                                {"fill", std::string(style.colour)}});
             svg.withText("title", {}, pointTitle(point));
             svg.close("circle");
         }
     }
 }
 
+// A tick is a line: dashed in its day's dash, where the day has one.
 void drawCrossings(SvgDocument& svg, const SkyDay& day, std::size_t index, const SkyProjection& sky, bool horizon) {
     const DayStyle style = dayStyle(index);
     for (const HorizonCrossing& crossing : day.crossings) {
         const auto [inner, outer] = tickEnds(sky, crossing);
-        svg.open("line", {{"class", crossingClass(crossing, horizon)},
-                          {"data-day", dayNumber(index)},
-                          {"x1", number(inner.x)},
-                          {"y1", number(inner.y)},
-                          {"x2", number(outer.x)},
-                          {"y2", number(outer.y)},
-                          {"stroke", style.colour},
-                          {"stroke-width", number(L::kCrossingWidth)}});
+        const std::string kind = crossingClass(crossing, horizon);
+        if (style.dash.empty()) {
+            svg.open("line", {{"class", kind},
+                              {"data-day", dayNumber(index)},
+                              {"x1", number(inner.x)},
+                              {"y1", number(inner.y)},
+                              {"x2", number(outer.x)},
+                              {"y2", number(outer.y)},
+                              {"stroke", std::string(style.colour)},
+                              {"stroke-width", number(L::kCrossingWidth)}});
+        } else {
+            svg.open("line", {{"class", kind},
+                              {"data-day", dayNumber(index)},
+                              {"x1", number(inner.x)},
+                              {"y1", number(inner.y)},
+                              {"x2", number(outer.x)},
+                              {"y2", number(outer.y)},
+                              {"stroke", std::string(style.colour)},
+                              {"stroke-width", number(L::kCrossingWidth)},
+                              {"stroke-dasharray", dashArray(style)}});
+        }
         svg.withText("title", {}, crossingTitle(crossing, day, horizon));
         svg.close("line");
     }
@@ -265,15 +270,16 @@ void drawCrossingLabels(SvgDocument& svg, const std::vector<DayText>& labels) {
                       {"x", number(label.at.x)},
                       {"y", number(label.at.y)},
                       {"dy", std::string(L::kCentredTextShift)},
-                      {"fill", dayStyle(label.day).colour}},
+                      {"fill", std::string(dayStyle(label.day).colour)}},
                      label.text);
     }
     svg.close("g");
 }
 
-// On a chart of more than one clock an hour beside a day's point is in that
-// day's colour, so that the two clocks' hours at one place are told apart.
-void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool clocks) {
+// On a chart of more than one day an hour beside a day's point is in that
+// day's colour; on a chart of two clocks the hours on summer time, of the
+// points and of the hour lines alike, are in italics (hourStyleNote).
+void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool days, bool clocks) {
     svg.open("g", {{"class", "hour-labels"},
                    {"font-family", std::string(L::kFont)},
                    {"font-size", number(L::kHourLabelSize)},
@@ -283,11 +289,20 @@ void drawHourLabels(SvgDocument& svg, const std::vector<HourText>& labels, bool 
         const std::string x = number(label.at.x);
         const std::string y = number(label.at.y);
         const std::string shift(L::kCentredTextShift);
-        if (clocks && label.day) {
-            svg.withText(
-                "text",
-                {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}, {"fill", dayStyle(*label.day).colour}},
-                label.text);
+        const std::string fill = days && label.day ? std::string(dayStyle(*label.day).colour) : std::string(L::kInk);
+        if (clocks) {
+            const std::string_view slant = label.clock == companion::ReportClock::summer ? "italic" : "normal";
+            svg.withText("text",
+                         {{"class", "hour-label"},
+                          {"x", x},
+                          {"y", y},
+                          {"dy", shift},
+                          {"fill", fill},
+                          {"font-style", std::string(slant)}},
+                         label.text);
+        } else if (days && label.day) {
+            svg.withText("text", {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}, {"fill", fill}},
+                         label.text);
         } else {
             svg.withText("text", {{"class", "hour-label"}, {"x", x}, {"y", y}, {"dy", shift}}, label.text);
         }
@@ -318,6 +333,11 @@ void drawTitle(SvgDocument& svg, const ChartDays& chart) {
                  chartSubtitle(chart.heading, chart.days));
 }
 
+// How a chart of two clocks tells their hours apart, in the legend.
+std::string_view clockHoursStyle(companion::ReportClock clock) {
+    return clock == companion::ReportClock::summer ? " (hours in italics)" : " (hours upright)";
+}
+
 // A legend line names its day, and its clock when the chart holds more
 // than one; a day with nothing drawn has no swatch.
 void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days, bool horizon) {
@@ -334,12 +354,14 @@ void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days, bool horizon)
                                {"y1", number(y)},
                                {"x2", number(L::kMargin + L::kSwatchLength)},
                                {"y2", number(y)},
-                               {"stroke", style.colour},
+                               {"stroke", std::string(style.colour)},
                                {"stroke-width", number(L::kPathWidth * 1.5)},
-                               {"stroke-dasharray", style.dash.empty() ? "none" : style.dash}});
+                               {"stroke-dasharray", dashArray(style)}});
         }
         std::string name = days[i].name;
-        if (clocks) name += ", " + std::string(companion::clockName(days[i].clock));
+        if (clocks)
+            name +=
+                ", " + std::string(companion::clockName(days[i].clock)) + std::string(clockHoursStyle(days[i].clock));
         if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
         if (sunStaysUp(days[i])) name += " (the sun stays up)";
         if (horizon) {
@@ -417,7 +439,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     const report::AzimuthConvention convention = report::azimuthConvention(given.heading.latitude);
     const std::unique_ptr<SkyProjection> sky = chartSky(given.projection, convention.origin, given.days, given.horizon);
     const ChartDays& chart = given;
-    const std::vector<HourLine> lines = hourLines(chart.days);
+    const std::vector<HourLine> lines = chart.hourLines ? *chart.hourLines : hourLines(chart.days);
     const DrawnSky drawn = drawSky(*sky, chart.days, lines);
 
     const std::vector<SkyPoint> skyline = chart.horizon ? skylinePlaces(*chart.horizon) : std::vector<SkyPoint>{};
@@ -431,6 +453,7 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.days = &chart.days;
     facts.counts = chart.counts;
     facts.hourLines = !lines.empty();
+    facts.daysGiven = chart.hourLines ? chart.daysGiven : 0;
     facts.crossings = anyCrossing(chart.days);
     facts.horizon = chart.horizon != nullptr;
     facts.horizonNotes = &chart.horizonNotes;
@@ -439,7 +462,10 @@ std::string drawSunPathChart(const ChartDays& given) {
     facts.edgeCrossed = crossesEdge(drawn);
     const std::vector<std::string> notes = noteLines(chartNotes(facts), L::kNoteLineCharacters);
     const double legendLines = chart.days.empty() ? 0.0 : static_cast<double>(chart.days.size() - 1);
-    const double notesTop = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
+    const double belowLegend = L::kLegendTop + legendLines * L::kLegendLineHeight + L::kNotesGap;
+    const KeyLayout key =
+        keyLayout(labels.keyed, chart.days, chart.horizon != nullptr, mixedClocks(chart.days), belowLegend);
+    const double notesTop = belowLegend + key.height;
     const double height = notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
 
     SvgDocument svg(L::kWidth, height, chartTitle(chart.heading) + ", " + chartSubtitle(chart.heading, chart.days));
@@ -459,8 +485,10 @@ std::string drawSunPathChart(const ChartDays& given) {
     drawBearingLabels(svg, labels.bearings);
     drawAxisTitle(svg, labels.axisTitle);
     drawCrossingLabels(svg, labels.crossings);
-    drawHourLabels(svg, labels.hours, mixedClocks(chart.days));
+    drawKeyMarkers(svg, labels.keyed);
+    drawHourLabels(svg, labels.hours, chart.days.size() > 1, mixedClocks(chart.days));
     drawLegend(svg, chart.days, chart.horizon != nullptr);
+    drawCrossingKey(svg, key, labels.keyed);
     drawNotes(svg, notes, notesTop);
     return svg.finish();
 }

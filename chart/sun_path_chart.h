@@ -63,9 +63,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chart/hour_lines.h"
 #include "chart/sky_model.h"
 #include "chart/sky_projection.h"
 #include "companion/horizon_profile.h"
@@ -91,6 +93,11 @@ struct ChartDays {
     std::vector<SkyDay> days;
     StepCounts counts;
     Projection projection = Projection::polar;
+    // With --paths (path_days.h): the hour lines, of every day given
+    // (analemma_lines.h), and how many days were given; `days` are then the
+    // chosen ones only. Absent: the hour lines of `days`.
+    std::optional<std::vector<HourLine>> hourLines;
+    std::size_t daysGiven = 0;
 };
 
 std::string drawSunPathChart(const ChartDays& chart);

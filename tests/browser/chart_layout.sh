@@ -1,7 +1,9 @@
 #!/bin/sh
 # The test charts as a browser lays them out, in both projections (each
 # chart also drawn with --projection cartesian, as "cartesian-NAME", and two
-# polar days whose paths cross the cartesian diagram's edge bearing): each
+# polar days whose paths cross the cartesian diagram's edge bearing; the
+# year diagrams of a year of reports with --paths, and 12 and 31 days whose
+# crossings do not all find room and go to the key): each
 # chart is put inline in an
 # HTML page with text_boxes.js, opened in headless Chromium, and the verdict
 # the script wrote into the page is read back from the dumped DOM. No label
@@ -59,6 +61,17 @@ chart horizon-two-clocks --horizon "$examples/sample_farm_horizon.txt" "$example
 chart horizon-southern-site --horizon "$examples/sample_farm_horizon.txt" south.txt
 chart horizon-polar-day --horizon flat.txt polar.txt
 chart horizon-48-points --horizon "$examples/terrain_48.txt" "$examples/sample_farm_day.txt"
+# A year of the sample farm's reports, one solargeom run a day: the year
+# diagrams, the 21st of each month drawn over every day's hours, and the
+# twelve days given alone.
+sh "$here/../../tools/year_reports.sh" "$solargeom" farm 1996 0 'Sample Farm' -5 40 -75 4 20 15 ||
+  { echo "the year of reports failed"; exit 1; }
+chart year-21st-of-each-month --paths 21 farm/day-*.txt
+chart year-over-a-profile --paths 21 --horizon "$examples/sample_farm_horizon.txt" farm/day-*.txt
+chart year-three-days-a-month --paths 1,11,21 farm/day-*.txt
+chart twelve-days farm/day-021.txt farm/day-052.txt farm/day-081.txt farm/day-112.txt farm/day-142.txt \
+  farm/day-173.txt farm/day-203.txt farm/day-234.txt farm/day-265.txt farm/day-295.txt farm/day-326.txt \
+  farm/day-356.txt
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
@@ -93,7 +106,8 @@ verdict() {
 
 failed=0
 charts="one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name polar-day-across-north polar-day-across-south
-  horizon-three-days horizon-two-clocks horizon-southern-site horizon-polar-day horizon-48-points"
+  horizon-three-days horizon-two-clocks horizon-southern-site horizon-polar-day horizon-48-points
+  year-21st-of-each-month year-over-a-profile year-three-days-a-month twelve-days"
 for name in $charts $(for c in $charts; do printf 'cartesian-%s ' "$c"; done); do
   result=$(verdict "$name")
   printf '%s: %s\n' "$name" "${result:-no verdict: the page's script did not run}"

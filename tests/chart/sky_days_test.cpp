@@ -185,8 +185,10 @@ TEST(DayCollector, RefusesTheDayPastTheBound) {
     for (int day = 0; day < static_cast<int>(chart::kMostDays); ++day) {
         ASSERT_TRUE(collector.add(row(12 + 24 * day, 0, 3000, 18000))) << day;
     }
-    EXPECT_TRUE(collector.add(row(12 + 24 * 30, 30, 3000, 18000))) << "more rows of the last day are welcome";
-    EXPECT_FALSE(collector.add(row(12 + 24 * 31, 0, 3000, 18000)));
+    const int lastDay = static_cast<int>(chart::kMostDays) - 1;
+    EXPECT_TRUE(collector.add(row(12 + 24 * lastDay, 30, 3000, 18000))) << "more rows of the last day are welcome";
+    EXPECT_FALSE(collector.add(row(12 + 24 * (lastDay + 1), 0, 3000, 18000)));
+    EXPECT_EQ(collector.days().size(), 366u) << "a leap year of days, each drawn or on an hour line";
 }
 
 TEST(HourLines, DaysAreJoinedInCalendarOrderAfterTheLongestGap) {

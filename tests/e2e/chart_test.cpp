@@ -172,9 +172,10 @@ void fillFolder(const TempDir& dir) {
     std::string south = good;
     south.replace(south.find("lat= 40.00"), 10, "lat=-40.00");
     writeFile(dir.file("south.txt"), south);
-    // 32 days: one row at noon of each, hours 12, 36, ... (line 36 is the 32nd row).
+    // 367 days, a day more than a leap year: one row at noon of each, hours
+    // 12, 36, ... (line 371 is the 367th row, after the 4 heading lines).
     std::string month = good.substr(0, good.find("   4    0"));
-    for (int day = 0; day < 32; ++day) {
+    for (int day = 0; day < 367; ++day) {
         std::string hour = std::to_string(12 + 24 * day);
         month += std::string(4 - hour.size(), ' ') + hour + "    0   21.05  137.26\r\n";
     }
@@ -276,7 +277,7 @@ TEST(ChartProgram, EveryBadInputIsRefusedWithItsMessageAndNothingWritten) {
          "chart draws each day once\n",
          "the same day and clock from hour 36 of the day before"},
         {{"-o", "old.svg", "month.txt"},
-         "solargeom-chart: month.txt: line 36 begins a day past the 31 days a chart can show\n",
+         "solargeom-chart: month.txt: line 371 begins a day past the 366 days a chart can show\n",
          "more days than a chart holds"},
     };
     for (const BadRun& c : cases) {
@@ -700,8 +701,8 @@ TEST(ChartTitles, OnTwoClocksEachLegendLineNamesItsClockAndEachHourItsDay) {
     const ProgramOutcome outcome = chartProgram({kYear[0], kSampleDay}, dir.path());
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.standardError;
     const ChartReading chart = charttest::readChart(outcome.standardOutput);
-    EXPECT_EQ(chart.legend,
-              (std::vector<std::string>{"20 June 1996, day 172, winter time", "20 June 1996, day 172, summer time"}));
+    EXPECT_EQ(chart.legend, (std::vector<std::string>{"20 June 1996, day 172, winter time (hours upright)",
+                                                      "20 June 1996, day 172, summer time (hours in italics)"}));
     std::map<int, std::string> colourOfDay;
     for (std::size_t i = 0; i < chart.pathPieces.size(); ++i)
         colourOfDay[chart.pathPieceDays[i]] = chart.pathPieceColours[i];
@@ -848,6 +849,12 @@ TEST(ChartProgram, HelpAndVersionAnswerOnStandardOutput) {
         "                          that does not say it (PVGIS's files say south; one\n"
         "                          of bearings within 0 to 360 that says nothing is\n"
         "                          read from north)\n"
+        "  --paths LIST            draw the paths of the days LIST chooses only, the\n"
+        "                          hour lines still of every day given: each clock\n"
+        "                          hour's figure-of-eight over a year of reports;\n"
+        "                          LIST is items parted by commas, each a day of\n"
+        "                          every month (21: the 21st of each month) or a\n"
+        "                          date MM-DD (06-21,12-21)\n"
         "  --help                  show this help and end\n"
         "  --version               show the program's version and end\n"
         "\n"
