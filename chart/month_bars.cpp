@@ -27,11 +27,12 @@ double highestBar(const MonthsChart& chart) {
     return highest;
 }
 
-// The rows under the bars: the month names, hours up, direct sun (with a
-// horizon profile), the plane's access (with a plane), the days covered.
-std::size_t rowCount(const MonthsChart& chart) {
+// The rows under the bars: the month names, the years (for a run of months
+// across a year's end), hours up, direct sun (with a horizon profile), the
+// plane's access (with a plane), the days covered.
+std::size_t rowCount(const MonthsChart& chart, const std::vector<MonthKey>& months) {
     constexpr std::size_t alwaysShown = 3;
-    return alwaysShown + (chart.direct ? 1 : 0) + (chart.plane ? 1 : 0);
+    return alwaysShown + (spansYears(months) ? 1 : 0) + (chart.direct ? 1 : 0) + (chart.plane ? 1 : 0);
 }
 
 PanelLayout layOutPanel(const MonthsChart& chart, const MonthsLayout& layout, std::size_t site, double top) {
@@ -55,7 +56,7 @@ PanelLayout layOutPanel(const MonthsChart& chart, const MonthsLayout& layout, st
         }
     }
     double baseline = panel.plotBottom + M::kFirstRowDrop;
-    for (std::size_t row = 0; row < rowCount(chart); ++row, baseline += M::kRowHeight) {
+    for (std::size_t row = 0; row < rowCount(chart, layout.months); ++row, baseline += M::kRowHeight) {
         panel.rowBaselines.push_back(baseline);
     }
     return panel;
@@ -94,6 +95,10 @@ std::vector<MonthKey> chartMonths(const MonthsChart& chart) {
     if (!first) return months;
     for (int index = *first; index <= *last; ++index) months.push_back(monthAt(index));
     return months;
+}
+
+bool spansYears(const std::vector<MonthKey>& months) {
+    return !months.empty() && months.front().year != months.back().year;
 }
 
 double hoursADay(double hours, int days) { return days > 0 ? hours / static_cast<double>(days) : 0.0; }

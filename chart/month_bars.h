@@ -73,6 +73,11 @@ std::size_t monthsSpanned(MonthKey from, MonthKey to);
 // a month.
 std::vector<MonthKey> chartMonths(const MonthsChart& chart);
 
+// Whether the run of months crosses a year's end: then a row of years
+// stands under the month names, the year under its first month and each
+// January.
+bool spansYears(const std::vector<MonthKey>& months);
+
 // The hours a day a bar of `hours` over `days` stands for: 0 for no days.
 double hoursADay(double hours, int days);
 
@@ -92,7 +97,7 @@ struct PanelLayout {
     double plotTop = 0.0;      // the axis's top hour
     double plotBottom = 0.0;   // 0 h
     std::vector<std::optional<BarBox>> bars;  // one a month of the chart: empty where no report covers it
-    std::vector<double> rowBaselines;         // month names, then one row per value shown
+    std::vector<double> rowBaselines;         // month names, years, then one row per value shown
 };
 
 struct MonthsLayout {

@@ -183,8 +183,10 @@ struct Row {
     std::string_view name;  // shown at the left; empty for the month names
 };
 
-std::string figureOf(const Row& row, const MonthBar* bar, MonthKey key) {
+// `first`: the chart's first month.
+std::string figureOf(const Row& row, const MonthBar* bar, MonthKey key, bool first) {
     if (row.data == "month") return std::string(monthName(key.month).substr(0, kShortName));
+    if (row.data == "year") return first || key.month == 1 ? std::to_string(key.year) : std::string();
     if (row.data == "days") return std::to_string(bar ? bar->days : 0);
     if (!bar || bar->days == 0) return std::string(kNoValue);
     if (row.data == "hours-up") return hoursFigure(hoursADay(bar->hoursUp, bar->days));
@@ -194,8 +196,10 @@ std::string figureOf(const Row& row, const MonthBar* bar, MonthKey key) {
     return bar->access ? accessFigure(*bar->access) : std::string(kNoValue);
 }
 
-std::vector<Row> rowsOf(const MonthsChart& chart) {
-    std::vector<Row> rows{{"month", ""}, {"hours-up", "hours up"}};
+std::vector<Row> rowsOf(const MonthsChart& chart, const std::vector<MonthKey>& months) {
+    std::vector<Row> rows{{"month", ""}};
+    if (spansYears(months)) rows.push_back({"year", ""});
+    rows.push_back({"hours-up", "hours up"});
     if (chart.direct) rows.push_back({"direct-sun", "direct sun"});
     if (chart.plane) rows.push_back({"access", "plane access"});
     rows.push_back({"days", "days"});
@@ -205,7 +209,7 @@ std::vector<Row> rowsOf(const MonthsChart& chart) {
 void drawRows(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& layout, const PanelLayout& panel,
               const std::string& site) {
     const SiteMonths& months = chart.sites[panel.site];
-    const std::vector<Row> rows = rowsOf(chart);
+    const std::vector<Row> rows = rowsOf(chart, layout.months);
     svg.open("g", {{"class", "rows"},
                    {"font-family", std::string(L::kFont)},
                    {"font-size", number(layout.figureSize)},
@@ -225,7 +229,8 @@ void drawRows(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& la
         }
         for (std::size_t slot = 0; slot < layout.months.size(); ++slot) {
             const MonthKey key = layout.months[slot];
-            const MonthBar* bar = monthOf(months, key);
+            const std::string figure = figureOf(rows[r], monthOf(months, key), key, slot == 0);
+            if (figure.empty()) continue;
             svg.withText("text",
                          {{"class", "figure"},
                           {"data-row", std::string(rows[r].data)},
@@ -234,7 +239,7 @@ void drawRows(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& la
                           {"x", number(slotCentre(layout, slot))},
                           {"y", number(y)},
                           {"text-anchor", "middle"}},
-                         figureOf(rows[r], bar, key));
+                         figure);
         }
     }
     svg.close("g");

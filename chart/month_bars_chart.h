@@ -14,7 +14,7 @@
 //   - each panel's axis is a <line class="hours-axis"> at 0 h with
 //     data-site, and its grid lines <line class="grid"> with data-hours;
 //   - the rows' figures are <text class="figure"> with data-row
-//     ("month", "hours-up", "direct-sun", "access", "days"), data-site and,
+//     ("month", "year", "hours-up", "direct-sun", "access", "days"), data-site and,
 //     but for a row's name (class "row-name"), data-month;
 //   - the title is the <text class="title"> lines, the subtitle <text
 //     class="subtitle">, each panel's heading <text class="panel-heading">,

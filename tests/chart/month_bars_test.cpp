@@ -230,12 +230,21 @@ TEST(MonthBarsChart, TheDocumentShowsEachMonthsBarAndFigures) {
     EXPECT_EQ(rowFigures(svg, "direct-sun"), (std::vector<std::string>{"9.0", none, "0.0"}));
     EXPECT_EQ(rowFigures(svg, "access"), (std::vector<std::string>{"87%", none, none}));
     EXPECT_EQ(rowFigures(svg, "days"), (std::vector<std::string>{"30", "0", "31"}));
+    EXPECT_TRUE(rowFigures(svg, "year").empty());  // one year: the subtitle's
     const auto grid = svg.withClass("line", "grid");
     ASSERT_EQ(grid.size(), 6U);  // every 4 h from 4 to 24
     EXPECT_EQ(grid.back()->attributes.at("data-hours"), "24.00");
     EXPECT_EQ(svg.withClass("text", "title")[0]->text, "Sun hours by month at Sample Farm");
     EXPECT_EQ(svg.withClass("text", "subtitle")[0]->text,
               "Hours a day above the horizon and in direct sun, June to August 1996");
+}
+
+TEST(MonthBarsChart, ARunAcrossTheYearsEndNamesEachYearUnderItsFirstMonth) {
+    const MonthsChart chart = oneSite({month(1996, 11, 30, 30 * 9.0), month(1997, 2, 28, 28 * 10.0)});
+    const charttest::XmlDocument svg = charttest::readXml(chart::drawMonthBars(chart));
+    EXPECT_EQ(rowFigures(svg, "month"), (std::vector<std::string>{"Nov", "Dec", "Jan", "Feb"}));
+    EXPECT_EQ(rowFigures(svg, "year"), (std::vector<std::string>{"1996", "1997"}));
+    EXPECT_EQ(chart::layOutMonths(chart).panels[0].rowBaselines.size(), 4U);
 }
 
 TEST(MonthBarsChart, WithoutAHorizonOnlyTheHoursUp) {
