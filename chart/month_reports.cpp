@@ -1,0 +1,137 @@
+#include "chart/month_reports.h"
+
+#include <optional>
+#include <utility>
+
+#include "chart/chart_title.h"
+#include "chart/month_bars_chart.h"
+#include "chart/origin_doubt.h"
+#include "report/byte_source.h"
+#include "report/day_summary.h"
+#include "report/month_summary.h"
+#include "report/reader.h"
+#include "report/site.h"
+#include "report/sky_days.h"
+
+namespace chart {
+namespace {
+
+constexpr double kMinutesPerHour = 60.0;
+
+std::string aboutFile(const std::string& name, std::string_view reason) { return name + ": " + std::string(reason); }
+
+// The first report's heading and name: with a horizon profile, every report's site.
+struct FirstReport {
+    std::string name;
+    std::optional<report::ReportHeading> heading;
+};
+
+// Why the report `name` of `heading` may not join the chart, or empty.
+std::string headingFailure(const std::string& name, const report::ReportHeading& heading, FirstReport& first,
+                           bool horizon) {
+    if (!first.heading) first = {name, heading};
+    if (!horizon) return {};
+    if (!report::sameSite(heading, *first.heading)) {
+        return aboutFile(name, "is of another site than " + first.name + " (" + report::siteText(heading) + ", not " +
+                                   report::siteText(*first.heading) +
+                                   "): a horizon profile is the skyline of one site");
+    }
+    const std::string doubt = originDoubt(heading);
+    return doubt.empty() ? std::string() : aboutFile(name, doubt);
+}
+
+// Each day of the report's collected days into `tally`: the failure, or empty.
+std::string tallyDays(const std::string& name, const report::ReportHeading& heading,
+                      const std::vector<report::SkyDay>& days, report::MonthTally& tally) {
+    const report::Site site = report::siteOf(heading);
+    for (const report::SkyDay& day : days) {
+        switch (tally.add(report::summarizeDay(day, site))) {
+            case report::MonthDay::taken: break;
+            case report::MonthDay::repeated:
+                return aboutFile(name, "gives " + day.name +
+                                           " a second time (in it or an earlier report): a month counts each day once");
+            case report::MonthDay::undated:
+                return aboutFile(name, "its day or year is shown as asterisks: its days cannot be put in a month");
+        }
+    }
+    return {};
+}
+
+// Reads the report `name` and tallies its days; the failure, or empty.
+std::string readReport(const std::string& name, const companion::HorizonProfile* horizon, FirstReport& first,
+                       report::MonthTally& tally) {
+    report::FileSource source(name);
+    if (!source.ok()) return aboutFile(name, "cannot read it: " + source.failure());
+    report::ReportReader reader(source);
+    if (!reader.readHeading()) return aboutFile(name, reader.failure());
+    if (std::string failure = headingFailure(name, reader.heading(), first, horizon != nullptr); !failure.empty()) {
+        return failure;
+    }
+    report::DayCollector collector(horizon, report::kAnyNumberOfDays, report::PathPoints::leftOut);
+    collector.beginReport(reader.heading());
+    report::ReportRow row;
+    while (reader.nextRow(row)) collector.add(row);
+    if (!reader.failure().empty()) return aboutFile(name, reader.failure());
+    collector.finish();
+    return tallyDays(name, reader.heading(), collector.days(), tally);
+}
+
+std::string locationOf(const report::Site& site) {
+    report::ReportHeading heading;
+    heading.latitude = site.latitude;
+    heading.longitude = site.longitude;
+    return siteLocation(heading);
+}
+
+MonthBar monthBar(const report::MonthSummary& month, bool direct) {
+    MonthBar bar;
+    bar.year = month.year;
+    bar.month = month.month;
+    bar.days = month.days;
+    bar.missingDays = month.missingDays;
+    bar.hoursUp = month.minutesUp / kMinutesPerHour;
+    if (direct) bar.directHours = month.directMinutes / kMinutesPerHour;
+    return bar;
+}
+
+// The tally's months, a site after another, as the chart's sites.
+std::vector<SiteMonths> sitesOf(const std::vector<report::MonthSummary>& months, bool direct) {
+    std::vector<SiteMonths> sites;
+    std::optional<report::Site> current;
+    for (const report::MonthSummary& month : months) {
+        if (!current || !(month.site == *current)) {
+            current = month.site;
+            sites.push_back({month.site.name, locationOf(month.site), {}});
+        }
+        sites.back().months.push_back(monthBar(month, direct));
+    }
+    return sites;
+}
+
+// Why the run of months is too long for a chart, or empty.
+std::string spanFailure(const MonthsChart& chart) {
+    const std::vector<MonthKey> months = chartMonths(chart);
+    if (months.size() <= kMostMonths) return {};
+    return "the reports span " + std::to_string(months.size()) + " months, " + monthsSpanText(months) +
+           ": a chart of months shows at most " + std::to_string(kMostMonths);
+}
+
+}  // namespace
+
+MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon) {
+    MonthsReading reading;
+    FirstReport first;
+    report::MonthTally tally;
+    for (const std::string& name : names) {
+        if (std::string failure = readReport(name, horizon, first, tally); !failure.empty()) {
+            reading.failure = std::move(failure);
+            return reading;
+        }
+    }
+    reading.chart.direct = horizon != nullptr;
+    reading.chart.sites = sitesOf(tally.months(), reading.chart.direct);
+    reading.failure = spanFailure(reading.chart);
+    return reading;
+}
+
+}  // namespace chart
