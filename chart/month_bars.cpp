@@ -45,7 +45,7 @@ PanelLayout layOutPanel(const MonthsChart& chart, const MonthsLayout& layout, st
         em > 0.0 ? std::clamp(headingRoom / em, M::kSmallestHeadingSize, M::kHeadingSize) : M::kHeadingSize;
     panel.plotTop = top + M::kPlotDrop;
     panel.plotBottom = panel.plotTop + M::kPlotHeight;
-    const double barWidth = layout.slotWidth * M::kBarShare;
+    const double barWidth = std::min(layout.slotWidth * M::kBarShare, M::kWidestBar);
     for (std::size_t slot = 0; slot < layout.months.size(); ++slot) {
         const MonthBar* bar = monthOf(chart.sites[site], layout.months[slot]);
         if (bar && bar->days > 0) {

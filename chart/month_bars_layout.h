@@ -28,6 +28,7 @@ inline constexpr double kPanelGap = 14.0;       // between two panels
 inline constexpr double kNotesGap = 22.0;       // from the last panel to the first note's baseline
 
 inline constexpr double kBarShare = 0.6;        // of its slot a bar takes across
+inline constexpr double kWidestBar = 36.0;      // where few months leave wide slots
 inline constexpr double kFigureSize = 10.0;     // the rows' font size where a slot is wide enough
 inline constexpr double kFigureEm = 3.0;        // the widest figure, "100%", in em of its font
 inline constexpr double kFigureShare = 0.9;     // of its slot a figure may take

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -119,7 +120,7 @@ TEST(MonthBarsLayout, EachBarStandsForItsHoursADayOnTheSharedAxis) {
             const double slot = (M::kPlotRight - M::kPlotLeft) / static_cast<double>(c.expectedMonths.size());
             EXPECT_NEAR(box.left + box.width / 2.0, M::kPlotLeft + (static_cast<double>(i) + 0.5) * slot,
                         kTolerance);
-            EXPECT_NEAR(box.width, slot * M::kBarShare, kTolerance);
+            EXPECT_NEAR(box.width, std::min(slot * M::kBarShare, M::kWidestBar), kTolerance);
         }
     }
 }
