@@ -7,10 +7,10 @@
 
 #include "chart/chart_files.h"
 #include "chart/chart_notes.h"
-#include "chart/origin_doubt.h"
 #include "chart/chart_title.h"
 #include "chart/month_bars_chart.h"
 #include "chart/month_reports.h"
+#include "chart/origin_doubt.h"
 #include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"

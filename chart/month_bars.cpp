@@ -49,8 +49,8 @@ PanelLayout layOutPanel(const MonthsChart& chart, const MonthsLayout& layout, st
     for (std::size_t slot = 0; slot < layout.months.size(); ++slot) {
         const MonthBar* bar = monthOf(chart.sites[site], layout.months[slot]);
         if (bar && bar->days > 0) {
-            panel.bars.push_back(barBox(*bar, slotCentre(layout, slot), barWidth, panel.plotTop, panel.plotBottom,
-                                        layout.hoursTop));
+            panel.bars.push_back(
+                barBox(*bar, slotCentre(layout, slot), barWidth, panel.plotTop, panel.plotBottom, layout.hoursTop));
         } else {
             panel.bars.push_back(std::nullopt);
         }
@@ -113,8 +113,7 @@ double slotCentre(const MonthsLayout& layout, std::size_t slot) {
     return layout.plotLeft + (static_cast<double>(slot) + 0.5) * layout.slotWidth;
 }
 
-BarBox barBox(const MonthBar& bar, double centre, double width, double plotTop, double plotBottom,
-              double hoursTop) {
+BarBox barBox(const MonthBar& bar, double centre, double width, double plotTop, double plotBottom, double hoursTop) {
     const double perHour = (plotBottom - plotTop) / hoursTop;
     const double up = std::clamp(hoursADay(bar.hoursUp, bar.days), 0.0, hoursTop);
     // Direct sun lies within the hours up; the clamp keeps two roundings from saying otherwise.

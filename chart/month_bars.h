@@ -32,10 +32,10 @@ inline constexpr std::size_t kMostMonths = 24;
 // One month of one site, as the per-month summary gives it.
 struct MonthBar {
     int year = 0;
-    int month = 0;         // 1 to 12
-    int days = 0;          // days of the month the reports cover
-    int missingDays = 0;   // days of the month no report covers
-    double hoursUp = 0.0;  // over those days, with the sun above the horizon
+    int month = 0;                      // 1 to 12
+    int days = 0;                       // days of the month the reports cover
+    int missingDays = 0;                // days of the month no report covers
+    double hoursUp = 0.0;               // over those days, with the sun above the horizon
     std::optional<double> directHours;  // of those, in direct sun: with a horizon profile only
     std::optional<double> access;       // the plane's access, 0 to 1: with a plane, where the sun reached it
 };
@@ -47,9 +47,9 @@ struct SiteMonths {
 };
 
 struct MonthsChart {
-    std::vector<SiteMonths> sites;  // in the order drawn, top to bottom
-    bool direct = false;            // drawn over a horizon profile: the direct-sun parts and figures
-    bool plane = false;             // with a plane: the row of each month's access
+    std::vector<SiteMonths> sites;   // in the order drawn, top to bottom
+    bool direct = false;             // drawn over a horizon profile: the direct-sun parts and figures
+    bool plane = false;              // with a plane: the row of each month's access
     std::vector<std::string> notes;  // further notes under the chart (how the horizon files were read)
 };
 
@@ -93,25 +93,25 @@ struct BarBox {
 struct PanelLayout {
     std::size_t site = 0;  // in MonthsChart::sites
     double headingBaseline = 0.0;
-    double headingSize = 0.0;  // shrunk from the full size to fit a long name on one line
-    double plotTop = 0.0;      // the axis's top hour
-    double plotBottom = 0.0;   // 0 h
+    double headingSize = 0.0;                 // shrunk from the full size to fit a long name on one line
+    double plotTop = 0.0;                     // the axis's top hour
+    double plotBottom = 0.0;                  // 0 h
     std::vector<std::optional<BarBox>> bars;  // one a month of the chart: empty where no report covers it
     std::vector<double> rowBaselines;         // month names, years, then one row per value shown
 };
 
 struct MonthsLayout {
     std::vector<MonthKey> months;
-    double hoursTop = 0.0;   // the axis's top, hours a day
-    double gridStep = 0.0;   // hours between grid lines
+    double hoursTop = 0.0;  // the axis's top, hours a day
+    double gridStep = 0.0;  // hours between grid lines
     double plotLeft = 0.0;
     double plotRight = 0.0;
-    double slotWidth = 0.0;  // a month's share of the axis
-    double figureSize = 0.0; // the rows' font size, fitted to the slot
-    double keyTop = 0.0;     // the key's swatches' centre line
+    double slotWidth = 0.0;   // a month's share of the axis
+    double figureSize = 0.0;  // the rows' font size, fitted to the slot
+    double keyTop = 0.0;      // the key's swatches' centre line
     std::vector<PanelLayout> panels;
-    double notesTop = 0.0;   // the first note's baseline
-    double height = 0.0;     // of the whole picture, without the notes' lines
+    double notesTop = 0.0;  // the first note's baseline
+    double height = 0.0;    // of the whole picture, without the notes' lines
 };
 
 // The axis's top for bars up to `highest` hours a day: whole grid steps,
@@ -125,7 +125,6 @@ double slotCentre(const MonthsLayout& layout, std::size_t slot);
 
 // The bar of `bar` in a panel whose axis runs from `plotBottom` (0 h) up to
 // `plotTop` (`hoursTop`), centred at `centre`.
-BarBox barBox(const MonthBar& bar, double centre, double width, double plotTop, double plotBottom,
-              double hoursTop);
+BarBox barBox(const MonthBar& bar, double centre, double width, double plotTop, double plotBottom, double hoursTop);
 
 }  // namespace chart

@@ -17,9 +17,9 @@ namespace {
 namespace L = layout;
 namespace M = months_layout;
 
-constexpr std::array<std::string_view, kMonthsInYear> kMonthNames{
-    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-    "December"};
+constexpr std::array<std::string_view, kMonthsInYear> kMonthNames{"January",   "February", "March",    "April",
+                                                                  "May",       "June",     "July",     "August",
+                                                                  "September", "October",  "November", "December"};
 constexpr std::size_t kShortName = 3;                  // "Jan"
 constexpr std::string_view kNoValue = "\xE2\x80\x93";  // an en dash: no value that month
 constexpr double kPercent = 100.0;
@@ -88,7 +88,8 @@ double drawKeyEntry(SvgDocument& svg, double x, double y, std::string_view fill,
                        {"height", number(M::kKeySwatch)},
                        {"fill", std::string(fill)}});
     const double textX = x + M::kKeySwatch + M::kKeyGap;
-    svg.withText("text", {{"class", "key"}, {"x", number(textX)}, {"y", number(y)}, {"dy", std::string(L::kCentredTextShift)}},
+    svg.withText("text",
+                 {{"class", "key"}, {"x", number(textX)}, {"y", number(y)}, {"dy", std::string(L::kCentredTextShift)}},
                  text);
     // The key's font is a plain one; its width in em is under the bold font's.
     return textX + boldWidth(text) * M::kKeySize + M::kKeyEntryGap;
@@ -267,7 +268,7 @@ std::vector<std::string> monthsNotes(const MonthsChart& chart) {
     std::vector<std::string> notes{
         "Each bar is a month's hours a day with the sun above the horizon: the hours of the days the reports cover, "
         "counted as the sun-path chart's legend counts them, divided by those days. Days the reports miss are not "
-        "filled in: the row \"days\" gives how many of the month's days there are."};
+        "filled in: the row \"days\" gives how many of the month's days they cover."};
     if (chart.direct) {
         notes.emplace_back(
             "The dark part of each bar is its direct sun: the hours a day the sun stands above the horizon "
@@ -309,12 +310,12 @@ std::string monthsSpanText(const std::vector<MonthKey>& months) {
 std::string drawMonthBars(const MonthsChart& chart) {
     const MonthsLayout layout = layOutMonths(chart);
     const std::vector<std::string> notes = noteLines(monthsNotes(chart), L::kNoteLineCharacters);
-    const double height =
-        layout.notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
+    const double height = layout.notesTop + static_cast<double>(notes.size()) * L::kNoteLineHeight + L::kBottomMargin;
     std::string documentTitle = monthsTitle(chart);
     if (!layout.months.empty()) documentTitle += ", " + monthsSpanText(layout.months);
     SvgDocument svg(L::kWidth, height, documentTitle);
-    svg.empty("rect", {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
+    svg.empty("rect",
+              {{"width", number(L::kWidth)}, {"height", number(height)}, {"fill", std::string(L::kBackground)}});
     drawTitle(svg, chart, layout.months);
     drawKey(svg, chart, layout);
     for (const PanelLayout& panel : layout.panels) drawPanel(svg, chart, layout, panel);

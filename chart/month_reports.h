@@ -12,6 +12,10 @@
 // is refused: it would count twice in its month; so is a day whose date is
 // unknown, which no month can hold; and a run of months longer than
 // kMostMonths.
+//
+// A plane's access is not read here yet: where the month's summary gives
+// it, monthBar (month_reports.cpp) sets MonthBar::access from it and the
+// chart's `plane`, and the drawing shows the row "plane access".
 
 #include <string>
 #include <vector>

@@ -51,7 +51,7 @@ struct LayoutCase {
     const char* what;
     std::vector<MonthBar> months;
     std::vector<MonthKey> expectedMonths;
-    double expectedTop;              // the axis's top, hours a day
+    double expectedTop;                 // the axis's top, hours a day
     std::vector<double> expectedHours;  // a day, one a slot; negative: no bar there
 };
 
@@ -91,7 +91,8 @@ TEST(MonthBarsLayout, EachBarStandsForItsHoursADayOnTheSharedAxis) {
          {{1996, 6}, {1996, 7}, {1996, 8}},
          24.0,
          {24.0, 24.0, 19.0}},
-        {"a run of months across the year's end", {month(1996, 11, 30, 30 * 3.0), month(1997, 2, 28, 28 * 5.0)},
+        {"a run of months across the year's end",
+         {month(1996, 11, 30, 30 * 3.0), month(1997, 2, 28, 28 * 5.0)},
          {{1996, 11}, {1996, 12}, {1997, 1}, {1997, 2}},
          6.0,
          {3.0, -1.0, -1.0, 5.0}},
@@ -118,8 +119,7 @@ TEST(MonthBarsLayout, EachBarStandsForItsHoursADayOnTheSharedAxis) {
             EXPECT_GE(box.upTop, panel.plotTop);  // never above the axis's top
             // Centred in its slot, the slots side by side across the axis.
             const double slot = (M::kPlotRight - M::kPlotLeft) / static_cast<double>(c.expectedMonths.size());
-            EXPECT_NEAR(box.left + box.width / 2.0, M::kPlotLeft + (static_cast<double>(i) + 0.5) * slot,
-                        kTolerance);
+            EXPECT_NEAR(box.left + box.width / 2.0, M::kPlotLeft + (static_cast<double>(i) + 0.5) * slot, kTolerance);
             EXPECT_NEAR(box.width, std::min(slot * M::kBarShare, M::kWidestBar), kTolerance);
         }
     }
