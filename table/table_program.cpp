@@ -17,9 +17,15 @@
 #include "companion/own_input.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
+#include "report/calendar.h"
+#include "report/day_summary.h"
+#include "report/month_summary.h"
 #include "report/reader.h"
 #include "report/site.h"
+#include "report/sky_days.h"
+#include "report/sky_direction.h"
 #include "table/row_line_writer.h"
+#include "table/summary_table.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
 
@@ -47,7 +53,22 @@ constexpr std::string_view kHelp =
     "asterisks. The profile is one site's skyline: a report of another site than\n"
     "the first is refused.\n"
     "\n"
+    "With --days, a line a calendar day of each report instead: site, date, clock,\n"
+    "sunrise, sunrise_bearing, sunset, sunset_bearing (the day's first sunrise and\n"
+    "last sunset, HH:MM as the chart labels them, none where the sun does not rise\n"
+    "or set that day), noon and noon_elevation (the step with the sun highest),\n"
+    "hours_up (the hours up that the day's steps span), sun (up: a polar day; down:\n"
+    "a polar night; rises: a sunrise or sunset that day; none where the steps hold\n"
+    "too little of the day to tell), with --horizon first_direct_sun,\n"
+    "last_direct_sun, direct_sun_hours and direct_sun_share (of hours_up), then\n"
+    "year and day_of_year. The numbers are the chart's legend's and labels'.\n"
+    "With --months, a line a site and month: site, year, month, days (covered by a\n"
+    "report), missing_days, hours_up and with --horizon direct_sun_hours and\n"
+    "direct_sun_share; a day of a site given twice is refused.\n"
+    "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
+    "  --days             a line a day (see above)\n"
+    "  --months           a line a site and month (see above); not with --days\n"
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
     "                     point a line, \"bearing elevation\" in degrees (bearing\n"
     "                     from true north, clockwise) or elevations alone at equal\n"
@@ -90,8 +111,12 @@ private:
     std::string copyFailure_;
 };
 
+// What the table's lines are: the reports' rows, their days, or the months of those days.
+enum class Lines { rows, days, months };
+
 struct Command {
     Format format = Format::csv;
+    Lines lines = Lines::rows;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     std::vector<std::string> reports;
@@ -106,6 +131,17 @@ std::optional<Format> formatNamed(std::string_view name) {
 }
 
 constexpr companion::ValuedOption kFormatOption{"--format", {}};
+constexpr std::string_view kDaysOption = "--days";
+constexpr std::string_view kMonthsOption = "--months";
+
+// --days or --months: the usage error, or empty.
+std::string takeLines(Lines lines, Command& command) {
+    const std::string_view name = lines == Lines::days ? kDaysOption : kMonthsOption;
+    if (command.lines == lines) return std::string(name) + " is given twice";
+    if (command.lines != Lines::rows) return "--days and --months: one table at a time";
+    command.lines = lines;
+    return {};
+}
 
 Command refused(Command& command, std::string usageError) {
     command.usageError = std::move(usageError);
@@ -127,6 +163,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
                                "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
+        } else if (reader.kind() == companion::ArgumentKind::option &&
+                   (reader.argument() == kDaysOption || reader.argument() == kMonthsOption)) {
+            const Lines lines = reader.argument() == kDaysOption ? Lines::days : Lines::months;
+            if (std::string failure = takeLines(lines, command); !failure.empty()) return refused(command, failure);
         } else if (const companion::HorizonOptionTaken horizon =
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
@@ -244,6 +284,116 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     return failure;
 }
 
+// One report's days, read through once (nothing of it is written before).
+struct ReportDays {
+    report::ReportHeading heading;
+    bool bearingsTold = false;  // the heading tells from which pole the azimuths count
+    std::vector<report::SkyDay> days;
+};
+
+// Reads the report `name` into `days`: the failure, or empty. Where the
+// bearings cannot be told the skyline cannot be looked up either: its days
+// are gathered without it, and their direct sun is not written.
+std::string readDays(const std::string& name, const TableStyle& style, ReportDays& days) {
+    report::FileSource source(name);
+    if (!source.ok()) return "cannot read it: " + source.failure();
+    report::ReportReader reader(source);
+    if (!reader.readHeading()) return reader.failure();
+    if (style.site != nullptr) {
+        if (std::string other = style.site->check(name, reader.heading()); !other.empty()) return other;
+    }
+    days.heading = reader.heading();
+    days.bearingsTold = report::originTold(report::azimuthConvention(days.heading.latitude));
+    report::DayCollector collector(days.bearingsTold ? style.horizon : nullptr, report::kAnyNumberOfDays,
+                                   report::PathPoints::leftOut);
+    collector.beginReport(days.heading);
+    report::ReportRow row;
+    while (reader.nextRow(row)) collector.add(row);
+    if (!reader.failure().empty()) return reader.failure();
+    collector.finish();
+    days.days = collector.days();
+    return {};
+}
+
+// The table of days, a line a calendar day of each report in turn: the
+// failure ("NAME: reason"), or empty (the output's own failure is its own).
+std::string writeDays(const std::vector<std::string>& names, const TableStyle& style, companion::BlockOutput& output) {
+    const bool horizon = style.horizon != nullptr;
+    const std::span<const std::string_view> columns = dayColumns(horizon);
+    bool headerDue = true;
+    for (const std::string& name : names) {
+        ReportDays days;
+        if (std::string failure = readDays(name, style, days); !failure.empty()) return name + ": " + failure;
+        if (headerDue && !output.write(headerLineOf(columns, style.format))) return {};
+        headerDue = false;
+        const report::Site site = report::siteOf(days.heading);
+        for (const report::SkyDay& day : days.days) {
+            appendLineOf(style.format, columns, dayCells(report::summarizeDay(day, site), horizon, days.bearingsTold),
+                         output.pending());
+            if (!output.written()) return {};
+        }
+    }
+    return {};
+}
+
+// Where the heading cannot tell from which pole the azimuths count, the
+// skyline cannot be looked up at the sun's bearing.
+std::string originDoubt(const report::ReportHeading& heading) {
+    const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
+                                                  : "latitude shown as asterisks";
+    return "the heading's " + latitude +
+           " cannot tell whether the azimuths count from north or from south: no direct sun can be found";
+}
+
+// Why the day may not join the months, or empty.
+std::string monthFailure(report::MonthDay added, const report::DaySummary& day, const report::ReportHeading& heading) {
+    if (added == report::MonthDay::undated) {
+        return "its days have no date (the heading's year or day is asterisks): no month can hold them";
+    }
+    if (added == report::MonthDay::repeated) {
+        return "gives " + report::longDate(report::calendarDay(*day.year, *day.dayOfYear, 0)) + " of " +
+               report::siteText(heading) + " again: a month counts each day once";
+    }
+    return {};
+}
+
+// The table of months, written once every report is read: the failure, or empty.
+std::string writeMonths(const std::vector<std::string>& names, const TableStyle& style,
+                        companion::BlockOutput& output) {
+    const bool horizon = style.horizon != nullptr;
+    report::MonthTally tally;
+    for (const std::string& name : names) {
+        ReportDays days;
+        if (std::string failure = readDays(name, style, days); !failure.empty()) return name + ": " + failure;
+        if (horizon && !days.bearingsTold) return name + ": " + originDoubt(days.heading);
+        const report::Site site = report::siteOf(days.heading);
+        for (const report::SkyDay& day : days.days) {
+            const report::DaySummary summary = report::summarizeDay(day, site);
+            if (std::string failure = monthFailure(tally.add(summary), summary, days.heading); !failure.empty())
+                return name + ": " + failure;
+        }
+    }
+    const std::span<const std::string_view> columns = monthColumns(horizon);
+    if (!output.write(headerLineOf(columns, style.format))) return {};
+    for (const report::MonthSummary& month : tally.months()) {
+        appendLineOf(style.format, columns, monthCells(month, horizon), output.pending());
+        if (!output.written()) return {};
+    }
+    return {};
+}
+
+// Every report's rows, in turn: the failure ("NAME: reason"), or empty.
+std::string writeAllRows(const std::vector<std::string>& names, const TableStyle& style,
+                         companion::BlockOutput& output) {
+    bool headerDue = true;
+    for (const std::string& name : names) {
+        const std::string failure = tableOf(name, style, headerDue, output);
+        if (!output.failure().empty()) return {};
+        if (!failure.empty()) return name + ": " + failure;
+    }
+    return {};
+}
+
 }  // namespace
 
 companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments) {
@@ -258,14 +408,18 @@ companion::ExitStatus runTableProgram(std::span<const std::string_view> argument
     const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
                            skyline.skyline ? &site : nullptr};
     companion::BlockOutput output;
-    bool headerDue = true;
-    for (const std::string& name : command.reports) {
-        const std::string failure = tableOf(name, style, headerDue, output);
-        if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
-        if (!failure.empty()) {
-            output.flush();
-            return refuse(name + ": " + failure);
-        }
+    std::string failure;
+    if (command.lines == Lines::days) {
+        failure = writeDays(command.reports, style, output);
+    } else if (command.lines == Lines::months) {
+        failure = writeMonths(command.reports, style, output);
+    } else {
+        failure = writeAllRows(command.reports, style, output);
+    }
+    if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
+    if (!failure.empty()) {
+        output.flush();
+        return refuse(failure);
     }
     if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
     return companion::ExitStatus::done;
