@@ -7,6 +7,7 @@
 #include "chart/month_bars_chart.h"
 #include "chart/origin_doubt.h"
 #include "report/byte_source.h"
+#include "report/calendar.h"
 #include "report/day_summary.h"
 #include "report/month_summary.h"
 #include "report/reader.h"
@@ -36,7 +37,7 @@ std::string headingFailure(const std::string& name, const report::ReportHeading&
                                    report::siteText(*first.heading) +
                                    "): a horizon profile is the skyline of one site");
     }
-    const std::string doubt = originDoubt(heading);
+    const std::string doubt = originDoubt(heading, "no direct sun can be found");
     return doubt.empty() ? std::string() : aboutFile(name, doubt);
 }
 
@@ -48,10 +49,11 @@ std::string tallyDays(const std::string& name, const report::ReportHeading& head
         switch (tally.add(report::summarizeDay(day, site))) {
             case report::MonthDay::taken: break;
             case report::MonthDay::repeated:
-                return aboutFile(name, "gives " + day.name +
-                                           " a second time (in it or an earlier report): a month counts each day once");
+                return aboutFile(name, "gives " + report::longDate(report::calendarDay(*day.year, *day.dayOfYear, 0)) +
+                                           " of " + report::siteText(heading) + " again: a month counts each day once");
             case report::MonthDay::undated:
-                return aboutFile(name, "its day or year is shown as asterisks: its days cannot be put in a month");
+                return aboutFile(
+                    name, "its days have no date (the heading's year or day is asterisks): no month can hold them");
         }
     }
     return {};

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -161,6 +162,93 @@ TEST(ChartMonths, OverAHorizonTheDirectSunInsideEachBar) {
     EXPECT_TRUE(svg == readFile(kKept + "horizon.svg")) << "the chart differs from tests/e2e/months/horizon.svg";
 }
 
+// The table's --months lines (CSV) without their header, each split at its commas.
+std::vector<std::vector<std::string>> tableMonths(const std::vector<std::string>& arguments, const TempDir& dir) {
+    testsupport::ProgramRun run;
+    run.program = SOLARGEOM_TABLE_BINARY;
+    run.arguments = arguments;
+    run.workingDirectory = dir.path();
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    std::vector<std::vector<std::string>> lines;
+    std::size_t start = outcome.standardOutput.find('\n') + 1;  // past the header
+    while (start < outcome.standardOutput.size()) {
+        const std::size_t end = outcome.standardOutput.find('\n', start);
+        std::vector<std::string> fields;
+        for (std::size_t at = start; at <= end;) {
+            const std::size_t comma = std::min(outcome.standardOutput.find(',', at), end);
+            fields.push_back(outcome.standardOutput.substr(at, comma - at));
+            at = comma + 1;
+        }
+        lines.push_back(fields);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The bars' data-hours of panel `site` and `month` ("1996-06"), or empty.
+std::string barOf(const charttest::XmlDocument& svg, const std::string& cls, const std::string& site,
+                  const std::string& month) {
+    for (const auto& [at, hours] : barHours(svg, cls, site)) {
+        if (at == month) return hours;
+    }
+    return {};
+}
+
+// The chart's bars and days and the table's months of the same reports: one
+// computation, so that each bar is the table's hours over its days (to the
+// rounding of the two: the table's sum to 2 decimals, the bar's mean to 2).
+TEST(ChartMonths, TheBarsAreTheTablesMonths) {
+    TempDir dir;
+    std::vector<std::string> reports;
+    std::vector<std::string> farm;
+    for (const int day : {5, 21, 52, 80, 111, 141, 172, 173, 202, 233, 264, 294, 325, 355}) {
+        const std::string d = std::to_string(day);
+        e2e::solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 " + d + " 0 23 30", "farm" + d + ".txt");
+        e2e::solargeomReport(dir, "1996 0 'Tromso' 1 69.65 18.96 " + d + " 0 23 30", "tromso" + d + ".txt");
+        reports.push_back("farm" + d + ".txt");
+        reports.push_back("tromso" + d + ".txt");
+        farm.push_back("farm" + d + ".txt");
+    }
+    writeFile(dir.file("horizon.txt"), readFile(std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_horizon.txt"));
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> reports;
+        const char* why;
+    };
+    const Case cases[] = {{{"--months"}, reports, "two sites, the polar night and day among them"},
+                          {{"--months", "--horizon", "horizon.txt"}, farm, "over a profile"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), c.reports.begin(), c.reports.end());
+        const std::vector<std::vector<std::string>> table = tableMonths(arguments, dir);
+        arguments.insert(arguments.begin() + 1, {"-o", "months.svg"});
+        const ProgramOutcome drawn = chartProgram(arguments, dir.path());
+        ASSERT_TRUE(drawn.exitedWith(0)) << drawn.describe() << drawn.standardError;
+        const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("months.svg")));
+        ASSERT_EQ(table.size(), 12U * (c.reports.size() == farm.size() ? 1 : 2));
+        std::vector<std::string> sites;
+        for (const std::vector<std::string>& line : table) {
+            // site,year,month,days,missing_days,hours_up[,direct_sun_hours,direct_sun_share]
+            if (std::find(sites.begin(), sites.end(), line[0]) == sites.end()) sites.push_back(line[0]);
+            const std::string site = std::to_string(sites.size());
+            const std::string month = line[1] + "-" + (line[2].size() < 2 ? "0" : "") + line[2];
+            const double days = std::stod(line[3]);
+            const double tolerance = 0.0051 + 0.0051 / days;
+            EXPECT_NEAR(std::stod(barOf(chart, "hours-up", site, month)), std::stod(line[5]) / days, tolerance)
+                << line[0] << " " << month;
+            if (line.size() > 6) {
+                EXPECT_NEAR(std::stod(barOf(chart, "direct-sun", site, month)), std::stod(line[6]) / days, tolerance)
+                    << line[0] << " " << month;
+            }
+            const std::vector<std::string> dayFigures = figures(chart, "days", site);
+            const int slot = std::stoi(line[2]) - 1;  // every run here is January to December
+            EXPECT_EQ(dayFigures.at(static_cast<std::size_t>(slot)), line[3]) << line[0] << " " << month;
+        }
+    }
+}
+
 TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
     const std::string usage =
         "; usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... "
@@ -184,12 +272,20 @@ TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
          "of one site\n",
          "one profile, two sites"},
         {{"--months", "-o", "old.svg", "jun20.txt", "dec21.txt", "jun20.txt"},
-         "solargeom-chart: jun20.txt: gives 20 June 1996, day 172 a second time (in it or an earlier report): a "
+         "solargeom-chart: jun20.txt: gives 20 June 1996 of \"Test Field\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W again: a "
          "month counts each day once\n",
          "a day twice"},
         {{"--months", "-o", "old.svg", "jun20.txt", "late.txt"},
          "solargeom-chart: the reports span 25 months, June 1996 to June 1998: a chart of months shows at most 24\n",
          "more months than a chart spans"},
+        {{"--months", "-o", "old.svg", "jun20.txt", "undated.txt"},
+         "solargeom-chart: undated.txt: its days have no date (the heading's year or day is asterisks): no month can "
+         "hold them\n",
+         "a day no month can hold"},
+        {{"--months", "--horizon", "flat.txt", "-o", "old.svg", "equator.txt"},
+         "solargeom-chart: equator.txt: the heading's latitude .00 (within 0.005\xC2\xB0 of the equator, either side) "
+         "cannot tell whether the azimuths count from north or from south: no direct sun can be found\n",
+         "no bearing for the skyline"},
         {{"--months", "-o", "old.svg", "missing.txt"},
          "solargeom-chart: missing.txt: cannot read it: No such file or directory\n",
          "no such report"},
@@ -203,6 +299,9 @@ TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
         HeadingText late = site("Test Field", " 40.00", "172");
         late.year = "1998";
         writeFile(dir.file("late.txt"), reporttest::reportText(late, {row(12, 30)}));
+        HeadingText undated = site("Test Field", " 40.00", "***");
+        writeFile(dir.file("undated.txt"), reporttest::reportText(undated, {row(12, 30)}));
+        writeFile(dir.file("equator.txt"), reporttest::reportText(site("Test Field", "   .00", "172"), {row(12, 30)}));
         const std::string report = readFile(dir.file("jun20.txt"));
         const ProgramOutcome outcome = chartProgram(c.arguments, dir.path());
         EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.why << ": " << outcome.describe();
