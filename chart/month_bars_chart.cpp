@@ -276,6 +276,9 @@ std::vector<std::string> monthsNotes(const MonthsChart& chart) {
     } else {
         notes.emplace_back("Drawn without a horizon profile: the hours above the horizontal only.");
     }
+    if (chartMonths(chart).empty()) {
+        notes.emplace_back("No report holds a day with a time step: there is no month to draw.");
+    }
     if (chart.plane) {
         notes.emplace_back(
             "Plane access: over the month's steps in direct sun, the sum of the cosine of the sun's angle to the "

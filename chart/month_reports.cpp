@@ -1,5 +1,6 @@
 #include "chart/month_reports.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -21,16 +22,23 @@ constexpr double kMinutesPerHour = 60.0;
 
 std::string aboutFile(const std::string& name, std::string_view reason) { return name + ": " + std::string(reason); }
 
-// The first report's heading and name: with a horizon profile, every report's site.
+// The sites read, in the order of their first report, and the first
+// report's heading and name: with a horizon profile, every report's site.
 struct FirstReport {
     std::string name;
     std::optional<report::ReportHeading> heading;
+    std::vector<report::Site> sites;
 };
 
 // Why the report `name` of `heading` may not join the chart, or empty.
 std::string headingFailure(const std::string& name, const report::ReportHeading& heading, FirstReport& first,
                            bool horizon) {
-    if (!first.heading) first = {name, heading};
+    if (!first.heading) {
+        first.name = name;
+        first.heading = heading;
+    }
+    const report::Site site = report::siteOf(heading);
+    if (std::find(first.sites.begin(), first.sites.end(), site) == first.sites.end()) first.sites.push_back(site);
     if (!horizon) return {};
     if (!report::sameSite(heading, *first.heading)) {
         return aboutFile(name, "is of another site than " + first.name + " (" + report::siteText(heading) + ", not " +
@@ -96,16 +104,16 @@ MonthBar monthBar(const report::MonthSummary& month, bool direct) {
     return bar;
 }
 
-// The tally's months, a site after another, as the chart's sites.
-std::vector<SiteMonths> sitesOf(const std::vector<report::MonthSummary>& months, bool direct) {
+// Each site read with the tally's months of it: none for a site whose
+// reports hold no day.
+std::vector<SiteMonths> sitesOf(const std::vector<report::Site>& read, const std::vector<report::MonthSummary>& months,
+                                bool direct) {
     std::vector<SiteMonths> sites;
-    std::optional<report::Site> current;
-    for (const report::MonthSummary& month : months) {
-        if (!current || !(month.site == *current)) {
-            current = month.site;
-            sites.push_back({month.site.name, locationOf(month.site), {}});
+    for (const report::Site& site : read) {
+        sites.push_back({site.name, locationOf(site), {}});
+        for (const report::MonthSummary& month : months) {
+            if (month.site == site) sites.back().months.push_back(monthBar(month, direct));
         }
-        sites.back().months.push_back(monthBar(month, direct));
     }
     return sites;
 }
@@ -131,7 +139,7 @@ MonthsReading readMonthReports(const std::vector<std::string>& names, const comp
         }
     }
     reading.chart.direct = horizon != nullptr;
-    reading.chart.sites = sitesOf(tally.months(), reading.chart.direct);
+    reading.chart.sites = sitesOf(first.sites, tally.months(), reading.chart.direct);
     reading.failure = spanFailure(reading.chart);
     return reading;
 }

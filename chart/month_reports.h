@@ -3,7 +3,8 @@
 // each day of each report summed into its site's month by the one per-month
 // tally the table's --months writes from too (report/day_summary.h,
 // report/month_summary.h), so that the bars and the table cannot disagree.
-// The sites stand in the order of their first report.
+// The sites stand in the order of their first report; one whose reports
+// hold no day (no time step) keeps its panel, empty.
 //
 // With a horizon profile every report must be of one site, the first's:
 // the profile is the skyline seen from that site; and its heading must tell

@@ -162,6 +162,28 @@ TEST(ChartMonths, OverAHorizonTheDirectSunInsideEachBar) {
     EXPECT_TRUE(svg == readFile(kKept + "horizon.svg")) << "the chart differs from tests/e2e/months/horizon.svg";
 }
 
+// A report with no time step holds no day: its site keeps its panel, empty,
+// and a chart of no month says so.
+TEST(ChartMonths, AReportWithoutStepsKeepsItsSitesPanelEmpty) {
+    TempDir dir;
+    writeReports(dir);
+    writeFile(dir.file("empty.txt"), reporttest::reportText(site("Test Field", " 40.00", "172"), {}));
+    const ProgramOutcome both = chartProgram({"--months", "-o", "both.svg", "empty.txt", "polar-jun.txt"}, dir.path());
+    ASSERT_TRUE(both.exitedWith(0)) << both.describe() << both.standardError;
+    const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("both.svg")));
+    EXPECT_EQ(chart.withClass("text", "panel-heading").size(), 2U);
+    EXPECT_EQ(barHours(chart, "hours-up", "1"), Bars{});
+    EXPECT_EQ(figures(chart, "days", "1"), std::vector<std::string>{"0"});
+    EXPECT_EQ(barHours(chart, "hours-up", "2"), (Bars{{"1996-06", "24.00"}}));
+    const ProgramOutcome none = chartProgram({"--months", "-o", "none.svg", "empty.txt"}, dir.path());
+    ASSERT_TRUE(none.exitedWith(0)) << none.describe();
+    const charttest::XmlDocument nothing = charttest::readXml(readFile(dir.file("none.svg")));
+    const auto notes = nothing.withClass("text", "note");
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back()->text, "No report holds a day with a time step: there is no month to draw.");
+    EXPECT_TRUE(nothing.withClass("text", "figure").empty());
+}
+
 // The table's --months lines (CSV) without their header, each split at its commas.
 std::vector<std::vector<std::string>> tableMonths(const std::vector<std::string>& arguments, const TempDir& dir) {
     testsupport::ProgramRun run;
