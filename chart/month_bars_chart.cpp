@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -178,32 +179,41 @@ void drawBars(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& la
                        {"stroke-width", number(M::kAxisWidth)}});
 }
 
+enum class RowKind { month, year, hoursUp, directSun, access, days };
+
 // One row of figures: its name at the left, a figure under each month.
 struct Row {
+    RowKind kind;
     std::string_view data;  // data-row
-    std::string_view name;  // shown at the left; empty for the month names
+    std::string_view name;  // shown at the left; empty for the month names and years
 };
 
-// `first`: the chart's first month.
+std::string hoursOrNone(const std::optional<double>& hours, int days) {
+    return hours ? hoursFigure(hoursADay(*hours, days)) : std::string(kNoValue);
+}
+
+// The figure of `row` under the month `key` (`first`: the chart's first), or
+// empty for none.
 std::string figureOf(const Row& row, const MonthBar* bar, MonthKey key, bool first) {
-    if (row.data == "month") return std::string(monthName(key.month).substr(0, kShortName));
-    if (row.data == "year") return first || key.month == 1 ? std::to_string(key.year) : std::string();
-    if (row.data == "days") return std::to_string(bar ? bar->days : 0);
-    if (!bar || bar->days == 0) return std::string(kNoValue);
-    if (row.data == "hours-up") return hoursFigure(hoursADay(bar->hoursUp, bar->days));
-    if (row.data == "direct-sun") {
-        return bar->directHours ? hoursFigure(hoursADay(*bar->directHours, bar->days)) : std::string(kNoValue);
+    const bool covered = bar && bar->days > 0;
+    switch (row.kind) {
+        case RowKind::month: return std::string(monthName(key.month).substr(0, kShortName));
+        case RowKind::year: return first || key.month == 1 ? std::to_string(key.year) : std::string();
+        case RowKind::days: return std::to_string(bar ? bar->days : 0);
+        case RowKind::hoursUp: return covered ? hoursOrNone(bar->hoursUp, bar->days) : std::string(kNoValue);
+        case RowKind::directSun: return covered ? hoursOrNone(bar->directHours, bar->days) : std::string(kNoValue);
+        case RowKind::access: return covered && bar->access ? accessFigure(*bar->access) : std::string(kNoValue);
     }
-    return bar->access ? accessFigure(*bar->access) : std::string(kNoValue);
+    return {};
 }
 
 std::vector<Row> rowsOf(const MonthsChart& chart, const std::vector<MonthKey>& months) {
-    std::vector<Row> rows{{"month", ""}};
-    if (spansYears(months)) rows.push_back({"year", ""});
-    rows.push_back({"hours-up", "hours up"});
-    if (chart.direct) rows.push_back({"direct-sun", "direct sun"});
-    if (chart.plane) rows.push_back({"access", "plane access"});
-    rows.push_back({"days", "days"});
+    std::vector<Row> rows{{RowKind::month, "month", ""}};
+    if (spansYears(months)) rows.push_back({RowKind::year, "year", ""});
+    rows.push_back({RowKind::hoursUp, "hours-up", "hours up"});
+    if (chart.direct) rows.push_back({RowKind::directSun, "direct-sun", "direct sun"});
+    if (chart.plane) rows.push_back({RowKind::access, "access", "plane access"});
+    rows.push_back({RowKind::days, "days", "days"});
     return rows;
 }
 
