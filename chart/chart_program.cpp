@@ -10,6 +10,9 @@
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
 #include "chart/path_days.h"
+#include "chart/month_bars_chart.h"
+#include "chart/month_reports.h"
+#include "chart/origin_doubt.h"
 #include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
@@ -33,6 +36,7 @@ constexpr std::string_view kHelp =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
     "                       [--horizon FILE]... [--horizon-origin north|south] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
+    "       solargeom-chart --months [-o CHART.svg] [--horizon FILE]... REPORT...\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
     "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
@@ -61,6 +65,11 @@ constexpr std::string_view kHelp =
     "                          LIST is items parted by commas, each a day of\n"
     "                          every month (21: the 21st of each month) or a\n"
     "                          date MM-DD (06-21,12-21)\n"
+    "  --months                draw instead, per site and month, the hours a day with\n"
+    "                          the sun above the horizon as bars, with --horizon the\n"
+    "                          direct sun inside them: a panel per site, the numbers\n"
+    "                          of solargeom-table --months under the bars; reports\n"
+    "                          of several sites may be given (not with --horizon)\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -84,6 +93,7 @@ struct Command {
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     std::optional<PathDays> paths;                          // --paths: the days whose paths are drawn
     std::string pathsList;                                  // as given
+    bool months = false;                                    // --months: the monthly bars
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
@@ -91,6 +101,7 @@ struct Command {
 constexpr companion::ValuedOption kOutputOption{"--output", "-o"};
 constexpr companion::ValuedOption kProjectionOption{"--projection", {}};
 constexpr companion::ValuedOption kPathsOption{"--paths", {}};
+constexpr std::string_view kMonthsOption = "--months";
 
 bool readProjection(std::string_view value, Projection& projection) {
     if (value == "polar") projection = Projection::polar;
@@ -141,6 +152,8 @@ Command readCommand(std::span<const std::string_view> arguments) {
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
             if (!horizon.failure.empty()) return refused(command, horizon.failure);
+        } else if (reader.kind() == companion::ArgumentKind::option && reader.argument() == kMonthsOption) {
+            command.months = true;
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -156,6 +169,12 @@ Command readCommand(std::span<const std::string_view> arguments) {
         if (name.empty()) command.usageError = "an empty report name";
     }
     if (command.chart && command.chart->empty()) command.usageError = "an empty chart name";
+    if (command.months && command.paths) {
+        command.usageError = "--paths chooses the sun's paths drawn, --months draws the months' bars: not both";
+    }
+    if (command.months && projectionGiven) {
+        command.usageError = "--projection draws the sun's path, --months the months' bars: not both";
+    }
     if (std::string failure = companion::horizonOptionsFailure(command.horizons, command.horizonOrigin);
         !failure.empty()) {
         command.usageError = std::move(failure);
@@ -180,18 +199,6 @@ std::string repeatedDay(const std::vector<SkyDay>& days, const std::vector<std::
         }
     }
     return {};
-}
-
-// Where the heading cannot tell which way the azimuths count, no bearing can
-// be drawn (report/sky_direction.h): why, or empty.
-std::string originDoubt(const report::ReportHeading& heading) {
-    const report::AzimuthConvention convention = report::azimuthConvention(heading.latitude);
-    if (report::originTold(convention)) return {};
-    const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
-                                                  : "latitude shown as asterisks";
-    return "the heading's " + latitude +
-           " cannot tell whether the azimuths count from north or from south: "
-           "no bearing can be drawn";
 }
 
 // Reads every report into `chart`; a failure text, or empty.
@@ -271,6 +278,25 @@ std::string choosePaths(const PathDays& paths, const std::string& list, ChartDay
     return {};
 }
 
+// The chart to where the command says, whole or not at all (chart_files.h).
+companion::ExitStatus writeOut(const Command& command, const std::string& svg) {
+    const FileOutcome outcome = command.chart ? writeChart(*command.chart, svg) : writeStandardOutput(svg);
+    if (!outcome.ok()) {
+        const std::string target = command.chart ? *command.chart : "standard output";
+        return refuse(aboutFile(target, "cannot write the chart: " + outcome.failure));
+    }
+    return companion::ExitStatus::done;
+}
+
+// --months: the reports' months as bars (month_reports.h, month_bars_chart.h).
+companion::ExitStatus drawMonths(const Command& command, const companion::SkylineReading& skyline) {
+    const companion::HorizonProfile* horizon = skyline.skyline ? &*skyline.skyline : nullptr;
+    MonthsReading reading = readMonthReports(command.reports, horizon);
+    if (!reading.failure.empty()) return refuse(reading.failure);
+    reading.chart.notes = companion::horizonNotes(skyline.sources);
+    return writeOut(command, drawMonthBars(reading.chart));
+}
+
 }  // namespace
 
 companion::ExitStatus runChartProgram(std::span<const std::string_view> arguments) {
@@ -282,6 +308,7 @@ companion::ExitStatus runChartProgram(std::span<const std::string_view> argument
     if (const std::string failure = ownInputFailure(command); !failure.empty()) return refuse(failure);
     const companion::SkylineReading skyline = companion::readSkyline(command.horizons, {command.horizonOrigin});
     if (!skyline.failure.empty()) return refuse(skyline.failure);
+    if (command.months) return drawMonths(command, skyline);
     ChartDays chart;
     if (skyline.skyline) chart.horizon = &*skyline.skyline;
     chart.horizonNotes = companion::horizonNotes(skyline.sources);
@@ -292,13 +319,7 @@ companion::ExitStatus runChartProgram(std::span<const std::string_view> argument
             return refuse(failure);
     }
 
-    const std::string svg = drawSunPathChart(chart);
-    const FileOutcome outcome = command.chart ? writeChart(*command.chart, svg) : writeStandardOutput(svg);
-    if (!outcome.ok()) {
-        const std::string target = command.chart ? *command.chart : "standard output";
-        return refuse(aboutFile(target, "cannot write the chart: " + outcome.failure));
-    }
-    return companion::ExitStatus::done;
+    return writeOut(command, drawSunPathChart(chart));
 }
 
 }  // namespace chart

@@ -3,12 +3,15 @@
 //
 //   solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...
 //   solargeom-chart REPORT CHART.svg        (the first form of the program, kept)
+//   solargeom-chart --months [-o CHART.svg] [--horizon FILE]... [--horizon-origin north|south] REPORT...
 //
 // Reads each REPORT a row at a time (any length, in bounded memory), draws
 // the days of all of them on one chart and writes it to CHART.svg, or to the
 // standard output when no chart is named. Without -o, two names of which the
 // second ends in ".svg" are a report and its chart, as the program has
-// always read them.
+// always read them. With --months the reports' months are drawn as bars
+// instead (month_reports.h, month_bars_chart.h), the reports of any number
+// of sites, written as the sun-path chart is.
 //
 // Every failure (wrong arguments, a report that cannot be read, is not a
 // report or is cut short, a row that does not read, reports of different

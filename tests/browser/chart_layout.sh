@@ -3,7 +3,8 @@
 # chart also drawn with --projection cartesian, as "cartesian-NAME", and two
 # polar days whose paths cross the cartesian diagram's edge bearing; the
 # year diagrams of a year of reports with --paths, and 12 and 31 days whose
-# crossings do not all find room and go to the key): each
+# crossings do not all find room and go to the key), and the charts of
+# --months: each
 # chart is put inline in an
 # HTML page with text_boxes.js, opened in headless Chromium, and the verdict
 # the script wrote into the page is read back from the dumped DOM. No label
@@ -72,6 +73,24 @@ chart year-three-days-a-month --paths 1,11,21 farm/day-*.txt
 chart twelve-days farm/day-021.txt farm/day-052.txt farm/day-081.txt farm/day-112.txt farm/day-142.txt \
   farm/day-173.txt farm/day-203.txt farm/day-234.txt farm/day-265.txt farm/day-295.txt farm/day-326.txt \
   farm/day-356.txt
+# The months in a picture: the 21st of each month at two sites (Tromso's
+# polar night and polar day among them), over a profile, a site's long name,
+# and 24 months, where the figures are at their smallest.
+days="21 52 80 111 141 172 202 233 264 294 325 355"
+for d in $days; do
+  report "farm-$d" "1996 0 'Sample Farm' -5 40 -75 $d 0 23 30"
+  report "tromso-$d" "1996 0 'Tromso' 1 69.65 18.96 $d 0 23 30"
+  report "farm97-$d" "1997 0 'Sample Farm' -5 40 -75 $d 0 23 30"
+done
+months() {
+  name=$1; shift
+  "$chart" --months -o "$name.svg" "$@" || { echo "solargeom-chart --months failed for $name"; exit 1; }
+}
+months months-two-sites farm-*.txt tromso-*.txt
+months months-horizon --horizon "$examples/sample_farm_horizon.txt" farm-*.txt
+months months-long-name long.txt farm-172.txt
+months months-24 farm-*.txt farm97-*.txt tromso-*.txt
+month_charts="months-two-sites months-horizon months-long-name months-24"
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
@@ -108,7 +127,7 @@ failed=0
 charts="one-day southern-site polar-day midnight-sunset two-clocks 31-days long-name polar-day-across-north polar-day-across-south
   horizon-three-days horizon-two-clocks horizon-southern-site horizon-polar-day horizon-48-points
   year-21st-of-each-month year-over-a-profile year-three-days-a-month twelve-days"
-for name in $charts $(for c in $charts; do printf 'cartesian-%s ' "$c"; done); do
+for name in $charts $(for c in $charts; do printf 'cartesian-%s ' "$c"; done) $month_charts; do
   result=$(verdict "$name")
   printf '%s: %s\n' "$name" "${result:-no verdict: the page's script did not run}"
   case "$result" in

@@ -1,0 +1,37 @@
+#pragma once
+// The reports of a chart of months (month_bars.h) read one after another,
+// each day of each report summed into its site's month by the one per-month
+// tally the table's --months writes from too (report/day_summary.h,
+// report/month_summary.h), so that the bars and the table cannot disagree.
+// The sites stand in the order of their first report; one whose reports
+// hold no day (no time step) keeps its panel, empty.
+//
+// With a horizon profile every report must be of one site, the first's:
+// the profile is the skyline seen from that site; and its heading must tell
+// which way its azimuths count, since the skyline is found at the sun's
+// bearing. The same calendar day of a site, given twice (on either clock),
+// is refused: it would count twice in its month; so is a day whose date is
+// unknown, which no month can hold; and a run of months longer than
+// kMostMonths.
+//
+// A plane's access is not read here yet: where the month's summary gives
+// it, monthBar (month_reports.cpp) sets MonthBar::access from it and the
+// chart's `plane`, and the drawing shows the row "plane access".
+
+#include <string>
+#include <vector>
+
+#include "chart/month_bars.h"
+#include "companion/horizon_profile.h"
+
+namespace chart {
+
+struct MonthsReading {
+    MonthsChart chart;
+    std::string failure;  // empty when every report was read; else "NAME: why"
+};
+
+// `horizon`: the skyline, or null for none.
+MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon);
+
+}  // namespace chart

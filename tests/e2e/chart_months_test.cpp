@@ -1,0 +1,337 @@
+// solargeom-chart --months, the built program: reports written by hand
+// whose hours follow from the rules by hand (the sun straight in time
+// between two steps: a sunrise halfway between zenith angles of 95 and 85,
+// direct sun where the height above a flat skyline of 10 degrees passes 0),
+// drawn as bars whose figures and heights are those hours; the whole chart
+// compared byte for byte with the one kept beside this file; and every
+// refusal with its message, status 2 and nothing written.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program_runs.h"
+#include "tests/report/report_text.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/xml_reader.h"
+
+namespace {
+
+using e2e::chartProgram;
+using reporttest::HeadingText;
+using testsupport::ProgramOutcome;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+constexpr int kRefused = 2;
+const std::string kKept = std::string(SOLARGEOM_SOURCE) + "/tests/e2e/months/";
+
+std::string row(int hour, double zenith, double azimuth = 180.0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%4d%5d%8.2f%8.2f", hour, 0, zenith, azimuth);
+    return text;
+}
+
+HeadingText site(const std::string& name, const std::string& latitude, const std::string& day) {
+    HeadingText heading;
+    heading.siteName = name;
+    heading.latitude = latitude;
+    heading.day = day;
+    heading.season = "WINTER";
+    return heading;
+}
+
+// A June day of a field at 40 N: up from 5:30 (95 -> 85 at 5 and 6) to
+// 18:30, 13 h; over a flat skyline of 10 degrees, direct from 6 h 6/11 (-5 ->
+// +50 above it from 6 to 12) to 18 h - 6/11: 12 - 12/11 h = 10.909 h.
+std::string juneDay(const std::string& day) {
+    return reporttest::reportText(site("Test Field", " 40.00", day),
+                                  {row(5, 95), row(6, 85), row(12, 30), row(18, 85), row(19, 95)});
+}
+
+// A December day: up from 7:30 to 16:30, 9 h; direct from 8 h + 4 h 8/28
+// (-8 -> +20 above the skyline from 8 to 12) to 16 h less as much: 8 - 8/7 h
+// = 5.714 h.
+std::string decemberDay() {
+    return reporttest::reportText(site("Test Field", " 40.00", "356"),
+                                  {row(7, 92), row(8, 88), row(12, 60), row(16, 88), row(17, 92)});
+}
+
+// Every hour of the clock with the sun at `zenith`: a polar day (24 h) or night (0 h).
+std::string polarDay(const std::string& day, double zenith) {
+    std::vector<std::string> rows;
+    for (int hour = 0; hour < 24; ++hour) rows.push_back(row(hour, zenith));
+    return reporttest::reportText(site("Polar Camp", " 78.00", day), rows);
+}
+
+void writeReports(const TempDir& dir) {
+    writeFile(dir.file("jun20.txt"), juneDay("172"));
+    writeFile(dir.file("jun21.txt"), juneDay("173"));
+    writeFile(dir.file("dec21.txt"), decemberDay());
+    writeFile(dir.file("polar-jun.txt"), polarDay("172", 80.0));
+    writeFile(dir.file("polar-dec.txt"), polarDay("356", 100.0));
+    writeFile(dir.file("flat.txt"), "# a flat skyline 10 degrees high\n0 10\n180 10\n");
+    writeFile(dir.file("old.svg"), "old chart");
+}
+
+// data-hours of the bars of class `cls` of panel `site`, by month.
+std::vector<std::pair<std::string, std::string>> barHours(const charttest::XmlDocument& svg, const std::string& cls,
+                                                          const std::string& site) {
+    std::vector<std::pair<std::string, std::string>> bars;
+    for (const charttest::XmlElement* rect : svg.withClass("rect", cls)) {
+        if (rect->attributes.at("data-site") == site) {
+            bars.emplace_back(rect->attributes.at("data-month"), rect->attributes.at("data-hours"));
+        }
+    }
+    return bars;
+}
+
+std::vector<std::string> figures(const charttest::XmlDocument& svg, const std::string& rowName,
+                                 const std::string& site) {
+    std::vector<std::string> texts;
+    for (const charttest::XmlElement* text : svg.withClass("text", "figure")) {
+        if (text->attributes.at("data-row") == rowName && text->attributes.at("data-site") == site) {
+            texts.push_back(text->text);
+        }
+    }
+    return texts;
+}
+
+using Bars = std::vector<std::pair<std::string, std::string>>;
+const std::string kNone = "\xE2\x80\x93";
+// June to December: the months between keep their places, empty.
+const std::vector<std::string> kMonthNames{"Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+TEST(ChartMonths, TwoSitesBarsAreTheirHoursADay) {
+    TempDir dir;
+    writeReports(dir);
+    const std::vector<std::string> reports{"jun20.txt", "polar-jun.txt", "jun21.txt", "dec21.txt", "polar-dec.txt"};
+    std::vector<std::string> toFile{"--months", "-o", "months.svg"};
+    toFile.insert(toFile.end(), reports.begin(), reports.end());
+    const ProgramOutcome written = chartProgram(toFile, dir.path());
+    ASSERT_TRUE(written.exitedWith(0)) << written.describe() << written.standardError;
+    EXPECT_EQ(written.standardOutput, "");
+    EXPECT_EQ(written.standardError, "");
+    std::vector<std::string> toOutput{"--months"};
+    toOutput.insert(toOutput.end(), reports.begin(), reports.end());
+    const ProgramOutcome shown = chartProgram(toOutput, dir.path());
+    ASSERT_TRUE(shown.exitedWith(0)) << shown.describe();
+    const std::string svg = readFile(dir.file("months.svg"));
+    EXPECT_TRUE(shown.standardOutput == svg) << "the same chart either way";
+
+    const charttest::XmlDocument chart = charttest::readXml(svg);
+    // The field: June two days of 13 h, December one of 9 h; the camp: a polar day and a polar night.
+    EXPECT_EQ(barHours(chart, "hours-up", "1"), (Bars{{"1996-06", "13.00"}, {"1996-12", "9.00"}}));
+    EXPECT_EQ(barHours(chart, "hours-up", "2"), (Bars{{"1996-06", "24.00"}, {"1996-12", "0.00"}}));
+    EXPECT_TRUE(chart.withClass("rect", "direct-sun").empty()) << "no horizon profile: the hours up only";
+    EXPECT_EQ(figures(chart, "month", "1"), kMonthNames);
+    EXPECT_EQ(figures(chart, "hours-up", "1"),
+              (std::vector<std::string>{"13.0", kNone, kNone, kNone, kNone, kNone, "9.0"}));
+    EXPECT_EQ(figures(chart, "days", "1"), (std::vector<std::string>{"2", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(figures(chart, "hours-up", "2"),
+              (std::vector<std::string>{"24.0", kNone, kNone, kNone, kNone, kNone, "0.0"}));
+    EXPECT_EQ(chart.withClass("text", "title")[0]->text, "Sun hours by month at Test Field and Polar Camp");
+    const auto headings = chart.withClass("text", "panel-heading");
+    ASSERT_EQ(headings.size(), 2U);
+    EXPECT_EQ(headings[0]->text, "Test Field, 40.00\xC2\xB0 N, 75.00\xC2\xB0 W");
+    EXPECT_EQ(headings[1]->text, "Polar Camp, 78.00\xC2\xB0 N, 75.00\xC2\xB0 W");
+    // The axis reaches the polar day's 24 h: each bar's height is its share of it.
+    const auto up = chart.withClass("rect", "hours-up");
+    EXPECT_NEAR(up[0]->number("height") / up[2]->number("height"), 13.0 / 24.0, 0.0001);
+    // Every byte as kept: the chart the values above are of.
+    EXPECT_TRUE(svg == readFile(kKept + "two_sites.svg")) << "the chart differs from tests/e2e/months/two_sites.svg";
+}
+
+TEST(ChartMonths, OverAHorizonTheDirectSunInsideEachBar) {
+    TempDir dir;
+    writeReports(dir);
+    const ProgramOutcome outcome = chartProgram(
+        {"--months", "--horizon", "flat.txt", "-o", "months.svg", "jun20.txt", "jun21.txt", "dec21.txt"}, dir.path());
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    const std::string svg = readFile(dir.file("months.svg"));
+    const charttest::XmlDocument chart = charttest::readXml(svg);
+    EXPECT_EQ(barHours(chart, "hours-up", "1"), (Bars{{"1996-06", "13.00"}, {"1996-12", "9.00"}}));
+    // 12 - 12/11 = 10.909 h and 8 - 8/7 = 5.714 h.
+    EXPECT_EQ(barHours(chart, "direct-sun", "1"), (Bars{{"1996-06", "10.91"}, {"1996-12", "5.71"}}));
+    EXPECT_EQ(figures(chart, "direct-sun", "1"),
+              (std::vector<std::string>{"10.9", kNone, kNone, kNone, kNone, kNone, "5.7"}));
+    EXPECT_TRUE(svg == readFile(kKept + "horizon.svg")) << "the chart differs from tests/e2e/months/horizon.svg";
+}
+
+// A report with no time step holds no day: its site keeps its panel, empty,
+// and a chart of no month says so.
+TEST(ChartMonths, AReportWithoutStepsKeepsItsSitesPanelEmpty) {
+    TempDir dir;
+    writeReports(dir);
+    writeFile(dir.file("empty.txt"), reporttest::reportText(site("Test Field", " 40.00", "172"), {}));
+    const ProgramOutcome both = chartProgram({"--months", "-o", "both.svg", "empty.txt", "polar-jun.txt"}, dir.path());
+    ASSERT_TRUE(both.exitedWith(0)) << both.describe() << both.standardError;
+    const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("both.svg")));
+    EXPECT_EQ(chart.withClass("text", "panel-heading").size(), 2U);
+    EXPECT_EQ(barHours(chart, "hours-up", "1"), Bars{});
+    EXPECT_EQ(figures(chart, "days", "1"), std::vector<std::string>{"0"});
+    EXPECT_EQ(barHours(chart, "hours-up", "2"), (Bars{{"1996-06", "24.00"}}));
+    const ProgramOutcome none = chartProgram({"--months", "-o", "none.svg", "empty.txt"}, dir.path());
+    ASSERT_TRUE(none.exitedWith(0)) << none.describe();
+    const charttest::XmlDocument nothing = charttest::readXml(readFile(dir.file("none.svg")));
+    const auto notes = nothing.withClass("text", "note");
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back()->text, "No report holds a day with a time step: there is no month to draw.");
+    EXPECT_TRUE(nothing.withClass("text", "figure").empty());
+}
+
+// The table's --months lines (CSV) without their header, each split at its commas.
+std::vector<std::vector<std::string>> tableMonths(const std::vector<std::string>& arguments, const TempDir& dir) {
+    testsupport::ProgramRun run;
+    run.program = SOLARGEOM_TABLE_BINARY;
+    run.arguments = arguments;
+    run.workingDirectory = dir.path();
+    const ProgramOutcome outcome = runProgram(run);
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.describe() << outcome.standardError;
+    std::vector<std::vector<std::string>> lines;
+    std::size_t start = outcome.standardOutput.find('\n') + 1;  // past the header
+    while (start < outcome.standardOutput.size()) {
+        const std::size_t end = outcome.standardOutput.find('\n', start);
+        std::vector<std::string> fields;
+        for (std::size_t at = start; at <= end;) {
+            const std::size_t comma = std::min(outcome.standardOutput.find(',', at), end);
+            fields.push_back(outcome.standardOutput.substr(at, comma - at));
+            at = comma + 1;
+        }
+        lines.push_back(fields);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The bars' data-hours of panel `site` and `month` ("1996-06"), or empty.
+std::string barOf(const charttest::XmlDocument& svg, const std::string& cls, const std::string& site,
+                  const std::string& month) {
+    for (const auto& [at, hours] : barHours(svg, cls, site)) {
+        if (at == month) return hours;
+    }
+    return {};
+}
+
+// The chart's bars and days and the table's months of the same reports: one
+// computation, so that each bar is the table's hours over its days (to the
+// rounding of the two: the table's sum to 2 decimals, the bar's mean to 2).
+TEST(ChartMonths, TheBarsAreTheTablesMonths) {
+    TempDir dir;
+    std::vector<std::string> reports;
+    std::vector<std::string> farm;
+    for (const int day : {5, 21, 52, 80, 111, 141, 172, 173, 202, 233, 264, 294, 325, 355}) {
+        const std::string d = std::to_string(day);
+        e2e::solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 " + d + " 0 23 30", "farm" + d + ".txt");
+        e2e::solargeomReport(dir, "1996 0 'Tromso' 1 69.65 18.96 " + d + " 0 23 30", "tromso" + d + ".txt");
+        reports.push_back("farm" + d + ".txt");
+        reports.push_back("tromso" + d + ".txt");
+        farm.push_back("farm" + d + ".txt");
+    }
+    writeFile(dir.file("horizon.txt"), readFile(std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_horizon.txt"));
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> reports;
+        const char* why;
+    };
+    const Case cases[] = {{{"--months"}, reports, "two sites, the polar night and day among them"},
+                          {{"--months", "--horizon", "horizon.txt"}, farm, "over a profile"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), c.reports.begin(), c.reports.end());
+        const std::vector<std::vector<std::string>> table = tableMonths(arguments, dir);
+        arguments.insert(arguments.begin() + 1, {"-o", "months.svg"});
+        const ProgramOutcome drawn = chartProgram(arguments, dir.path());
+        ASSERT_TRUE(drawn.exitedWith(0)) << drawn.describe() << drawn.standardError;
+        const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("months.svg")));
+        ASSERT_EQ(table.size(), 12U * (c.reports.size() == farm.size() ? 1 : 2));
+        std::vector<std::string> sites;
+        for (const std::vector<std::string>& line : table) {
+            // site,year,month,days,missing_days,hours_up[,direct_sun_hours,direct_sun_share]
+            if (std::find(sites.begin(), sites.end(), line[0]) == sites.end()) sites.push_back(line[0]);
+            const std::string site = std::to_string(sites.size());
+            const std::string month = line[1] + "-" + (line[2].size() < 2 ? "0" : "") + line[2];
+            const double days = std::stod(line[3]);
+            const double tolerance = 0.0051 + 0.0051 / days;
+            EXPECT_NEAR(std::stod(barOf(chart, "hours-up", site, month)), std::stod(line[5]) / days, tolerance)
+                << line[0] << " " << month;
+            if (line.size() > 6) {
+                EXPECT_NEAR(std::stod(barOf(chart, "direct-sun", site, month)), std::stod(line[6]) / days, tolerance)
+                    << line[0] << " " << month;
+            }
+            const std::vector<std::string> dayFigures = figures(chart, "days", site);
+            const int slot = std::stoi(line[2]) - 1;  // every run here is January to December
+            EXPECT_EQ(dayFigures.at(static_cast<std::size_t>(slot)), line[3]) << line[0] << " " << month;
+        }
+    }
+}
+
+TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
+    const std::string usage =
+        "; usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... "
+        "[--horizon-origin north|south] REPORT...\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--months", "-o", "old.svg"}, "solargeom-chart: no report named" + usage, "no report"},
+        {{"--months", "--projection", "cartesian", "-o", "old.svg", "jun20.txt"},
+         "solargeom-chart: --projection draws the sun's path, --months the months' bars: not both" + usage,
+         "a projection has no bars"},
+        {{"--months=yes", "-o", "old.svg", "jun20.txt"},
+         "solargeom-chart: unknown option \"--months=yes\"" + usage,
+         "--months takes no value"},
+        {{"--months", "--horizon", "flat.txt", "-o", "old.svg", "jun20.txt", "polar-jun.txt"},
+         "solargeom-chart: polar-jun.txt: is of another site than jun20.txt (\"Polar Camp\", 78.00\xC2\xB0 N, "
+         "75.00\xC2\xB0 W, not \"Test Field\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W): a horizon profile is the skyline "
+         "of one site\n",
+         "one profile, two sites"},
+        {{"--months", "-o", "old.svg", "jun20.txt", "dec21.txt", "jun20.txt"},
+         "solargeom-chart: jun20.txt: gives 20 June 1996 of \"Test Field\", 40.00\xC2\xB0 N, 75.00\xC2\xB0 W again: a "
+         "month counts each day once\n",
+         "a day twice"},
+        {{"--months", "-o", "old.svg", "jun20.txt", "late.txt"},
+         "solargeom-chart: the reports span 25 months, June 1996 to June 1998: a chart of months shows at most 24\n",
+         "more months than a chart spans"},
+        {{"--months", "-o", "old.svg", "jun20.txt", "undated.txt"},
+         "solargeom-chart: undated.txt: its days have no date (the heading's year or day is asterisks): no month can "
+         "hold them\n",
+         "a day no month can hold"},
+        {{"--months", "--horizon", "flat.txt", "-o", "old.svg", "equator.txt"},
+         "solargeom-chart: equator.txt: the heading's latitude .00 (within 0.005\xC2\xB0 of the equator, either side) "
+         "cannot tell whether the azimuths count from north or from south: no direct sun can be found\n",
+         "no bearing for the skyline"},
+        {{"--months", "-o", "old.svg", "missing.txt"},
+         "solargeom-chart: missing.txt: cannot read it: No such file or directory\n",
+         "no such report"},
+        {{"--months", "-o", "jun20.txt", "jun20.txt"},
+         "solargeom-chart: jun20.txt: is the report jun20.txt; the chart would overwrite it\n",
+         "the chart over its report"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeReports(dir);
+        HeadingText late = site("Test Field", " 40.00", "172");
+        late.year = "1998";
+        writeFile(dir.file("late.txt"), reporttest::reportText(late, {row(12, 30)}));
+        HeadingText undated = site("Test Field", " 40.00", "***");
+        writeFile(dir.file("undated.txt"), reporttest::reportText(undated, {row(12, 30)}));
+        writeFile(dir.file("equator.txt"), reporttest::reportText(site("Test Field", "   .00", "172"), {row(12, 30)}));
+        const std::string report = readFile(dir.file("jun20.txt"));
+        const ProgramOutcome outcome = chartProgram(c.arguments, dir.path());
+        EXPECT_TRUE(outcome.exitedWith(kRefused)) << c.why << ": " << outcome.describe();
+        EXPECT_EQ(outcome.standardOutput, "") << c.why;
+        EXPECT_EQ(outcome.standardError, c.message) << c.why;
+        EXPECT_EQ(readFile(dir.file("old.svg")), "old chart") << c.why;
+        EXPECT_EQ(readFile(dir.file("jun20.txt")), report) << c.why;
+    }
+}
+
+}  // namespace
