@@ -15,10 +15,12 @@
 #include "companion/horizon_options.h"
 #include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
+#include "companion/plane_option.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
 #include "report/site.h"
+#include "table/plane_cell.h"
 #include "table/row_line_writer.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
@@ -30,7 +32,8 @@ constexpr std::string_view kProgramName = "solargeom-table";
 
 constexpr std::string_view kHelp =
     "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
-    "                       [--horizon-origin north|south] REPORT...\n"
+    "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
+    "                       REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
     "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
@@ -47,6 +50,11 @@ constexpr std::string_view kHelp =
     "asterisks. The profile is one site's skyline: a report of another site than\n"
     "the first is refused.\n"
     "\n"
+    "With --plane, one further column, after those: incidence, the angle between\n"
+    "the sun and the plane's normal (degrees, 2 decimals; below 90 the sun is in\n"
+    "front of the plane), from the zenith angle and the bearing; empty or null\n"
+    "where either is unknown.\n"
+    "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
     "                     point a line, \"bearing elevation\" in degrees (bearing\n"
@@ -59,6 +67,11 @@ constexpr std::string_view kHelp =
     "                     where the profiles' azimuths count from, for a file\n"
     "                     that does not say it (PVGIS's files say south; one of\n"
     "                     bearings within 0 to 360 that says nothing: north)\n"
+    "  --plane TILT,AZIMUTH\n"
+    "                     a plane (a panel, a sensor, a wall), in degrees: its\n"
+    "                     tilt from the horizontal, 0 to 180 (0 faces the sky,\n"
+    "                     90 is upright), and the way it faces, from true north,\n"
+    "                     clockwise, 0 to 360 (180: south)\n"
     "  --help             show this help and end\n"
     "  --version          show the program's version and end\n"
     "\n"
@@ -94,6 +107,7 @@ struct Command {
     Format format = Format::csv;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
+    std::optional<companion::Plane> plane;                  // --plane
     std::vector<std::string> reports;
     companion::Request request = companion::Request::run;
     std::string usageError;
@@ -131,6 +145,9 @@ Command readCommand(std::span<const std::string_view> arguments) {
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
             if (!horizon.failure.empty()) return refused(command, horizon.failure);
+        } else if (const companion::PlaneOptionTaken plane = companion::takePlaneOption(reader, command.plane);
+                   plane.taken) {
+            if (!plane.failure.empty()) return refused(command, plane.failure);
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -192,23 +209,25 @@ struct TableStyle {
     Format format = Format::csv;
     const companion::HorizonProfile* horizon = nullptr;  // null: no horizon columns
     OneSite* site = nullptr;                             // with a horizon profile: the one site
+    const companion::Plane* plane = nullptr;             // null: no plane's column
 };
 
 std::string writeRows(report::ByteSource& source, const TableStyle& style, bool& headerDue,
                       companion::BlockOutput& output) {
     report::ReportReader reader(source);
     if (!reader.readHeading()) return reader.failure();
-    if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr))) return {};
+    if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr, style.plane != nullptr))) {
+        return {};
+    }
     headerDue = false;
     RowLineWriter lines(style.format, reader.heading());
     report::ReportRow row;
+    HorizonCells horizon;
+    Cell incidence;
     while (reader.nextRow(row)) {
-        if (style.horizon) {
-            const HorizonCells horizon = horizonCells(reader.heading(), row, *style.horizon);
-            lines.append(row, output.pending(), &horizon);
-        } else {
-            lines.append(row, output.pending());
-        }
+        if (style.horizon) horizon = horizonCells(reader.heading(), row, *style.horizon);
+        if (style.plane) incidence = incidenceCell(reader.heading(), row, *style.plane);
+        lines.append(row, output.pending(), style.horizon ? &horizon : nullptr, style.plane ? &incidence : nullptr);
         if (!output.written()) return {};
     }
     return reader.failure();
@@ -256,7 +275,7 @@ companion::ExitStatus runTableProgram(std::span<const std::string_view> argument
     if (!skyline.failure.empty()) return refuse(skyline.failure);
     OneSite site;
     const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
-                           skyline.skyline ? &site : nullptr};
+                           skyline.skyline ? &site : nullptr, command.plane ? &*command.plane : nullptr};
     companion::BlockOutput output;
     bool headerDue = true;
     for (const std::string& name : command.reports) {
