@@ -11,7 +11,7 @@
 //   AZIMUTH  the bearing its face looks toward, degrees from true north,
 //            clockwise, 0 to 360 (360 is north again): 90 faces east, 180
 //            south. Below 0 is refused rather than read as counted back from
-//            north: a terrain service counts its aspects from south with east
+//            north: PVGIS counts a plane's aspect from south with east
 //            negative (0 = S, -90 = E), and "-90" would mean east there and
 //            west here. With tilt 0 the azimuth says nothing, but is still
 //            held to its range.
