@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 
 namespace {
@@ -69,7 +69,7 @@ std::vector<report::SolarReport> reports(int days, int stepMinutes) {
 }
 
 std::string chartOf(const std::vector<report::SolarReport>& all, chart::Projection projection) {
-    chart::DayCollector collector;
+    chart::DayCollector collector(nullptr, chart::kMostDays);
     for (const report::SolarReport& report : all) {
         collector.beginReport(report.heading);
         for (const report::ReportRow& row : report.rows) collector.add(row);

@@ -14,7 +14,7 @@
 // end and the labels under the diagram do.
 
 #include "chart/chart_point.h"
-#include "chart/sky_point.h"
+#include "chart/sky_model.h"
 
 namespace chart {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 #include "report/solar_report.h"

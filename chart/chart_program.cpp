@@ -8,7 +8,7 @@
 #include "chart/chart_files.h"
 #include "chart/chart_notes.h"
 #include "chart/chart_title.h"
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "companion/command_line.h"
 #include "companion/horizon_options.h"
@@ -176,7 +176,7 @@ std::string originDoubt(const report::ReportHeading& heading) {
 
 // Reads every report into `chart`; a failure text, or empty.
 std::string readReports(const std::vector<std::string>& names, ChartDays& chart) {
-    DayCollector collector(chart.horizon);
+    DayCollector collector(chart.horizon, kMostDays);
     std::vector<std::string> dayReports;  // the report each day comes from
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "report/solar_report.h"
 
 namespace chart {

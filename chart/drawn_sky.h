@@ -1,5 +1,5 @@
 #pragma once
-// The sky model (sky_days.h, hour_lines.h) placed on the chart's projection,
+// The sky model (report/sky_days.h, hour_lines.h) placed on the chart's projection,
 // once, when the chart is drawn: every path point and hour-line point as a
 // drawing point, and each piece of a path and each hour line as the
 // polylines the projection cuts it into. The placement of labels
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/hour_lines.h"
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sky_projection.h"
 
 namespace chart {

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/sky_days.h"
-#include "chart/sky_point.h"
+#include "chart/sky_model.h"
 
 namespace chart {
 

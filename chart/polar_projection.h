@@ -10,7 +10,7 @@
 //     y = centreY - r cos(bearing)
 
 #include "chart/chart_point.h"
-#include "chart/sky_point.h"
+#include "chart/sky_model.h"
 
 namespace chart {
 

@@ -22,10 +22,9 @@
 #include <vector>
 
 #include "chart/drawn_sky.h"
-#include "chart/horizon_crossing.h"
 #include "chart/hour_lines.h"
 #include "chart/sky_backdrop.h"
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sky_projection.h"
 #include "report/sky_direction.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "chart/chart_point.h"
-#include "chart/sky_point.h"
+#include "chart/sky_model.h"
 
 namespace chart {
 

@@ -3,7 +3,7 @@
 // self-contained SVG document: the title from the heading, the sky
 // (sky_backdrop.h), each day's path in its own colour with a point per step
 // above the horizon, the hour lines across the days (hour_lines.h), the
-// sunrise and sunset marks (horizon_crossing.h), the hour labels, the legend
+// sunrise and sunset marks (report/horizon_crossing.h), the hour labels, the legend
 // naming each day, and the notes (chart_notes.h). Labels are placed so that
 // none overprints another or a line (sky_labels.h, which places them; this
 // file only draws).
@@ -66,7 +66,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sky_projection.h"
 #include "companion/horizon_profile.h"
 #include "report/sky_direction.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/hour_lines.h"
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 
 namespace {
@@ -51,14 +51,14 @@ TEST(HorizonCrossing, InterpolatedInTimeAndBearingTheShortWayRound) {
         {{90.5, 90.0, 360.0}, {89.5, 270.0, 375.0}, true, 180.0, 367.5, "90 to 270: clockwise, through south"},
     };
     for (const Case& c : cases) {
-        const auto crossing = chart::horizonCrossing(c.before, c.after);
+        const auto crossing = report::horizonCrossing(c.before, c.after);
         ASSERT_TRUE(crossing) << c.why;
         EXPECT_EQ(crossing->rising, c.rising) << c.why;
         EXPECT_NEAR(crossing->bearing, c.bearing, 1e-9) << c.why;
         EXPECT_NEAR(crossing->minuteOfDay, c.minute, 1e-9) << c.why;
     }
-    EXPECT_FALSE(chart::horizonCrossing({80.0, 0.0, 0.0}, {70.0, 10.0, 15.0})) << "both above";
-    EXPECT_FALSE(chart::horizonCrossing({95.0, 0.0, 0.0}, {90.0, 10.0, 15.0})) << "both on or below";
+    EXPECT_FALSE(report::horizonCrossing({80.0, 0.0, 0.0}, {70.0, 10.0, 15.0})) << "both above";
+    EXPECT_FALSE(report::horizonCrossing({95.0, 0.0, 0.0}, {90.0, 10.0, 15.0})) << "both on or below";
     EXPECT_EQ(chart::clockText(307.5), "5:08") << "to the nearest minute";
     EXPECT_EQ(chart::clockText(1203.4), "20:03");
 }
@@ -180,7 +180,7 @@ TEST(DayCollector, TheSunStaysUpOnlyOverAWholeDayAndDownOnlyWithNothingDrawn) {
 }
 
 TEST(DayCollector, RefusesTheDayPastTheBound) {
-    chart::DayCollector collector;
+    chart::DayCollector collector(nullptr, chart::kMostDays);
     collector.beginReport(sampleFarm(1));
     for (int day = 0; day < static_cast<int>(chart::kMostDays); ++day) {
         ASSERT_TRUE(collector.add(row(12 + 24 * day, 0, 3000, 18000))) << day;

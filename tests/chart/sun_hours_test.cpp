@@ -13,10 +13,10 @@
 #include <numbers>
 #include <vector>
 
-#include "chart/sky_days.h"
-#include "chart/sun_hours.h"
+#include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "companion/horizon_profile.h"
+#include "report/sun_hours.h"
 
 namespace {
 
@@ -25,31 +25,31 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 TEST(PairSun, TheTimeUpAndInDirectSunOfOnePair) {
     const chart::SkyStep before{88.0, 300.0, 1200.0};
     const chart::SkyStep after{96.0, 310.0, 1215.0};
-    const chart::StepSun up{true, true};
-    const chart::StepSun down{false, false};
-    const auto sunset = chart::horizonCrossing(before, after);
+    const report::StepSun up{true, true};
+    const report::StepSun down{false, false};
+    const auto sunset = report::horizonCrossing(before, after);
     ASSERT_TRUE(sunset);
     // 90 is a quarter of the way from 88 to 96: set at 1203.75.
-    const chart::PairSun setting = chart::pairSun(before, up, after, down, sunset, sunset);
+    const report::PairSun setting = report::pairSun(before, up, after, down, sunset, sunset);
     EXPECT_DOUBLE_EQ(setting.above.to - setting.above.from, 3.75);
     EXPECT_DOUBLE_EQ(setting.direct.to - setting.direct.from, 3.75);
     // Behind the skyline from 1202 on, though up until 1203.75.
     chart::HorizonCrossing behind = *sunset;
     behind.minuteOfDay = 1202.0;
-    const chart::PairSun shaded = chart::pairSun(before, up, after, down, sunset, behind);
+    const report::PairSun shaded = report::pairSun(before, up, after, down, sunset, behind);
     EXPECT_DOUBLE_EQ(shaded.direct.to - shaded.direct.from, 2.0);
     // A direct-sun crossing put past the sunset by rounding is held within the time up.
     behind.minuteOfDay = 1203.75 + 1e-9;
-    const chart::PairSun late = chart::pairSun(before, up, after, {false, true}, sunset, behind);
+    const report::PairSun late = report::pairSun(before, up, after, {false, true}, sunset, behind);
     EXPECT_LE(late.direct.to, late.above.to);
     // A report that steps back in time (edited by hand): the pair spans no time.
-    const chart::PairSun back = chart::pairSun(after, down, before, up, sunset, sunset);
-    EXPECT_EQ(chart::minutesWithin(back.above, -1440.0, 2880.0), 0.0);
-    EXPECT_EQ(chart::minutesWithin(back.direct, -1440.0, 2880.0), 0.0);
+    const report::PairSun back = report::pairSun(after, down, before, up, sunset, sunset);
+    EXPECT_EQ(report::minutesWithin(back.above, -1440.0, 2880.0), 0.0);
+    EXPECT_EQ(report::minutesWithin(back.direct, -1440.0, 2880.0), 0.0);
     // Across midnight: from -15 (23:45 of the day before) to 0, split at 0.
-    const chart::PairSun night = chart::pairSun({80.0, 0.0, -15.0}, up, {80.0, 5.0, 0.0}, up, {}, {});
-    EXPECT_EQ(chart::minutesWithin(night.above, -1440.0, 0.0), 15.0);
-    EXPECT_EQ(chart::minutesWithin(night.above, 0.0, 1440.0), 0.0);
+    const report::PairSun night = report::pairSun({80.0, 0.0, -15.0}, up, {80.0, 5.0, 0.0}, up, {}, {});
+    EXPECT_EQ(report::minutesWithin(night.above, -1440.0, 0.0), 15.0);
+    EXPECT_EQ(report::minutesWithin(night.above, 0.0, 1440.0), 0.0);
 }
 
 // A sun that follows the textbook's spherical triangle: its elevation and

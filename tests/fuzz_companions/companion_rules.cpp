@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "chart/sky_days.h"
+#include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
@@ -535,7 +535,7 @@ void checkCartesianChart(chart::ChartDays days) {
 }
 
 void checkChart(const Reading& reading) {
-    chart::DayCollector collector;
+    chart::DayCollector collector(nullptr, chart::kMostDays);
     collector.beginReport(reading.heading);
     for (const report::ReportRow& row : reading.rows) {
         if (!collector.add(row)) return;  // more days than a chart holds: the program refuses, nothing drawn

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace chart {
+namespace report {
 
 struct SkyStep {
     double zenith = 0.0;       // degrees
@@ -38,4 +38,4 @@ HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, dou
 // "5:33": the clock time of a crossing, to the nearest minute.
 std::string clockText(double minuteOfDay);
 
-}  // namespace chart
+}  // namespace report

@@ -1,13 +1,13 @@
-#include "chart/sky_days.h"
+#include "report/sky_days.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chart/skyline_crossing.h"
 #include "companion/direct_sun.h"
 #include "report/calendar.h"
+#include "report/skyline_crossing.h"
 
-namespace chart {
+namespace report {
 namespace {
 
 constexpr int kMinutesPerHour = 60;
@@ -35,22 +35,22 @@ bool sunStaysUp(const SkyDay& day) { return sunStaysUpAllItsHours(day) || (day.i
 
 double minutesOfSun(const SkyDay& day, bool direct) { return direct ? day.directMinutes : day.aboveMinutes; }
 
-std::string dayName(const report::ReportHeading& heading, int later) {
+std::string dayName(const ReportHeading& heading, int later) {
     if (!heading.dayOfYear) return "day unknown";
     if (!heading.year) {
         return later == 0
                    ? "day " + std::to_string(*heading.dayOfYear) + ", year unknown"
                    : "day " + std::to_string(*heading.dayOfYear) + " + " + std::to_string(later) + ", year unknown";
     }
-    const report::CalendarDay day = report::calendarDay(*heading.year, *heading.dayOfYear, later);
-    return report::longDate(day) + ", day " + std::to_string(day.dayOfYear);
+    const CalendarDay day = calendarDay(*heading.year, *heading.dayOfYear, later);
+    return longDate(day) + ", day " + std::to_string(day.dayOfYear);
 }
 
-void DayCollector::beginReport(const report::ReportHeading& heading) {
+void DayCollector::beginReport(const ReportHeading& heading) {
     finish();
     last_.reset();
     heading_ = heading;
-    origin_ = report::azimuthConvention(heading.latitude).origin;
+    origin_ = azimuthConvention(heading.latitude).origin;
     dayLater_.reset();
     upRun_.reset();
     reportSteps_ = 0;
@@ -84,7 +84,7 @@ void DayCollector::beginDay(int later) {
     day.clock = heading_.clock;
     day.later = later;
     if (heading_.dayOfYear && heading_.year) {
-        const report::CalendarDay calendar = report::calendarDay(*heading_.year, *heading_.dayOfYear, later);
+        const CalendarDay calendar = calendarDay(*heading_.year, *heading_.dayOfYear, later);
         day.dayOfYear = calendar.dayOfYear;
         day.year = calendar.year;
     } else if (heading_.dayOfYear && later == 0) {
@@ -181,7 +181,7 @@ void DayCollector::extendRun(int hour, const SkyStep& step, double skyline) {
         const double minute = static_cast<double>(*dayLater_) * kMinutesPerDay + step.minuteOfDay;
         upRun_ = UpRun{hour, days_.size() - 1, step, skyline, minute, false, reportSteps_ == 1};
     }
-    if (static_cast<long long>(hour) - upRun_->firstHour < report::kHoursPerDay - 1) return;
+    if (static_cast<long long>(hour) - upRun_->firstHour < kHoursPerDay - 1) return;
     upRun_->wholeTurn = true;
     markWholeTurn(upRun_->firstDay);
 }
@@ -227,11 +227,11 @@ bool DayCollector::leaveOutUntimed() {
 }
 
 // The day of the report's hour begun if it is not the one being gathered;
-// false when that would be a day past kMostDays.
+// false when that would be a day past the collector's most days.
 bool DayCollector::enterDayOf(int reportHour) {
-    const int later = report::daysLater(reportHour);
+    const int later = daysLater(reportHour);
     if (dayLater_ && later == *dayLater_) return true;
-    if (days_.size() == kMostDays) return false;
+    if (days_.size() == mostDays_) return false;
     beginDay(later);
     return true;
 }
@@ -243,9 +243,9 @@ bool DayCollector::leaveOutUnplaced() {
     return true;
 }
 
-DayCollector::RowStep DayCollector::readStep(const report::ReportRow& row) const {
-    const report::Hundredths bearing = report::trueBearing(*row.azimuth, origin_);
-    const int hour = report::hourOfDay(*row.hour);
+DayCollector::RowStep DayCollector::readStep(const ReportRow& row) const {
+    const Hundredths bearing = trueBearing(*row.azimuth, origin_);
+    const int hour = hourOfDay(*row.hour);
     const int minute = hour * kMinutesPerHour + *row.minute;
     return {SkyStep{row.zenith->degrees(), bearing.degrees(), static_cast<double>(minute)}, bearing,
             horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0, hour, minute};
@@ -259,18 +259,19 @@ void DayCollector::noteStepTime(const RowStep& step) {
 }
 
 // A step above the horizon is a point of the path; one on or below it ends the piece.
-void DayCollector::addPoint(const report::ReportRow& row, const RowStep& step) {
+void DayCollector::addPoint(const ReportRow& row, const RowStep& step) {
     if (!aboveHorizon(step.sky.zenith)) {
         endPiece();
         return;
     }
     ++counts_.aboveHorizon;
     ++days_.back().aboveSteps;
+    if (points_ == PathPoints::leftOut) return;
     const bool shaded = horizon_ && !companion::inDirectSun(step.sky.zenith, step.skyline);
     piece_.push_back({*row.zenith, *row.azimuth, step.bearing, step.hour, row.minute, shaded});
 }
 
-bool DayCollector::add(const report::ReportRow& row) {
+bool DayCollector::add(const ReportRow& row) {
     ++reportSteps_;
     if (!row.hour || !row.minute) return leaveOutUntimed();
     if (!enterDayOf(*row.hour)) return false;
@@ -284,4 +285,4 @@ bool DayCollector::add(const report::ReportRow& row) {
     return true;
 }
 
-}  // namespace chart
+}  // namespace report

@@ -1,8 +1,8 @@
-#include "chart/sun_hours.h"
+#include "report/sun_hours.h"
 
 #include <algorithm>
 
-namespace chart {
+namespace report {
 namespace {
 
 // The part of the pair with the state on: all of it, none of it, or up to
@@ -34,4 +34,4 @@ double minutesWithin(const SunSpan& span, double from, double to) {
     return end > start ? end - start : 0.0;
 }
 
-}  // namespace chart
+}  // namespace report

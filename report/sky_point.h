@@ -1,8 +1,8 @@
 #pragma once
 // A place in the sky, as the report gives it: a bearing and a zenith angle.
-// Nothing here knows how the sky is drawn (sky_projection.h does).
+// Nothing here knows how the sky is drawn (the chart's projections do: chart/sky_projection.h).
 
-namespace chart {
+namespace report {
 
 inline constexpr double kHorizonZenith = 90.0;  // degrees: the zenith angle of the horizon
 
@@ -14,4 +14,4 @@ struct SkyPoint {
 // The sun is drawn only while its zenith angle is below 90 degrees.
 constexpr bool aboveHorizon(double zenith) { return zenith < kHorizonZenith; }
 
-}  // namespace chart
+}  // namespace report

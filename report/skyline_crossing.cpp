@@ -1,8 +1,8 @@
-#include "chart/skyline_crossing.h"
+#include "report/skyline_crossing.h"
 
 #include "companion/direct_sun.h"
 
-namespace chart {
+namespace report {
 
 std::optional<HorizonCrossing> skylineCrossing(const SkyStep& before, double skylineBefore, const SkyStep& after,
                                                double skylineAfter) {
@@ -20,4 +20,4 @@ std::optional<HorizonCrossing> skylineCrossing(const SkyStep& before, double sky
     return crossingBetween(before, after, fraction, sunAfter);
 }
 
-}  // namespace chart
+}  // namespace report

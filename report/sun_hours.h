@@ -28,9 +28,9 @@
 
 #include <optional>
 
-#include "chart/horizon_crossing.h"
+#include "report/horizon_crossing.h"
 
-namespace chart {
+namespace report {
 
 // A stretch of time in clock minutes; empty when `to` is not after `from`.
 struct SunSpan {
@@ -58,4 +58,4 @@ PairSun pairSun(const SkyStep& before, StepSun atBefore, const SkyStep& after, S
 // The minutes of `span` from `from` to `to`.
 double minutesWithin(const SunSpan& span, double from, double to);
 
-}  // namespace chart
+}  // namespace report

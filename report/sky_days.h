@@ -1,5 +1,7 @@
 #pragma once
-// The days a chart draws, gathered from the reports' rows one at a time.
+// The days of the reports, gathered from their rows one at a time: the one
+// day model that the chart draws (its paths, labels and legend) and the
+// table sums (day_summary.h), so that the two cannot disagree.
 //
 // Each calendar day of each report is one day of the chart, with its own
 // path, colour and line in the legend: a report whose hours run past 23 (or
@@ -39,31 +41,38 @@
 // the horizon begins after a sunrise is not closed: the rest of the turn
 // would cross that sunrise again, and the day would count more than 24 h.
 //
-// So that a report of any length is read in bounded memory, a chart holds
-// at most kMostDays days; the program refuses more.
+// So that reports of any length are read in bounded memory, a collector may
+// be given the most days it holds (the chart's bound), and told to keep no
+// path points where only the day's numbers are wanted (the table): a day
+// without its points is a few hundred bytes, and a report's hours (four
+// places) reach a few hundred days at most.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "chart/horizon_crossing.h"
-#include "chart/sky_point.h"
-#include "chart/sun_hours.h"
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
+#include "report/horizon_crossing.h"
 #include "report/sky_direction.h"
+#include "report/sky_point.h"
 #include "report/solar_report.h"
+#include "report/sun_hours.h"
 
-namespace chart {
+namespace report {
 
-inline constexpr std::size_t kMostDays = 31;
+// No bound on the days a collector holds.
+inline constexpr std::size_t kAnyNumberOfDays = static_cast<std::size_t>(-1);
+
+// Whether the collector keeps each day's path points (SkyDay::pieces).
+enum class PathPoints { kept, leftOut };
 
 struct PathPoint {
-    report::Hundredths zenith;
-    report::Hundredths reportAzimuth;  // as the report shows it
-    report::Hundredths bearing;        // from north through east
-    std::optional<int> hour;           // of its own day, 0 to 23; absent when the report shows asterisks
+    Hundredths zenith;
+    Hundredths reportAzimuth;  // as the report shows it
+    Hundredths bearing;        // from north through east
+    std::optional<int> hour;   // of its own day, 0 to 23; absent when the report shows asterisks
     std::optional<int> minute;
     bool shaded = false;  // behind the skyline (with a horizon profile only)
 
@@ -76,7 +85,7 @@ struct SkyDay {
     std::optional<int> dayOfYear;                                   // of its own year, when known
     std::optional<int> year;                                        // its own, when known (day 366 of 1995 is in 1996)
     int later = 0;                                                  // days after its report's heading's day
-    std::vector<std::vector<PathPoint>> pieces;                     // none empty
+    std::vector<std::vector<PathPoint>> pieces;                     // none empty (none kept: PathPoints)
     std::vector<HorizonCrossing> crossings;                         // in time order: the ones marked (see above)
     std::vector<HorizonCrossing> sunrises;  // in time order: sunrise and sunset on the horizontal
     std::int64_t placedSteps = 0;           // rows whose zenith angle and azimuth are known
@@ -116,12 +125,18 @@ struct StepCounts {
 class DayCollector {
 public:
     // `horizon`: the skyline, or null for none; it must outlive the collector.
-    explicit DayCollector(const companion::HorizonProfile* horizon = nullptr) : horizon_(horizon) {}
+    // `mostDays`: the most days it holds. `points`: left out, every day's
+    // pieces stay empty (its steps, crossings and hours are the same).
+    explicit DayCollector(const companion::HorizonProfile* horizon = nullptr, std::size_t mostDays = kAnyNumberOfDays,
+                          PathPoints points = PathPoints::kept)
+        : horizon_(horizon),
+          mostDays_(mostDays),
+          points_(points) {}
 
     // Starts the rows of the next report; its heading names its first day.
-    void beginReport(const report::ReportHeading& heading);
-    // false, and the row not taken, when it would begin a day past kMostDays.
-    bool add(const report::ReportRow& row);
+    void beginReport(const ReportHeading& heading);
+    // false, and the row not taken, when it would begin a day past `mostDays`.
+    bool add(const ReportRow& row);
     // Ends the last piece of the path; call once after the last row.
     void finish();
 
@@ -131,18 +146,18 @@ public:
 private:
     // A row's step, once its place and time are known.
     struct RowStep {
-        SkyStep sky;                 // on its day's clock
-        report::Hundredths bearing;  // from north through east
-        double skyline = 0.0;        // the profile's elevation at its bearing (0 without one)
-        int hour = 0;                // of its own day
-        int minute = 0;              // clock minutes after 0:00 of its day
+        SkyStep sky;           // on its day's clock
+        Hundredths bearing;    // from north through east
+        double skyline = 0.0;  // the profile's elevation at its bearing (0 without one)
+        int hour = 0;          // of its own day
+        int minute = 0;        // clock minutes after 0:00 of its day
     };
     bool leaveOutUntimed();
     bool enterDayOf(int reportHour);
     bool leaveOutUnplaced();
-    RowStep readStep(const report::ReportRow& row) const;
+    RowStep readStep(const ReportRow& row) const;
     void noteStepTime(const RowStep& step);
-    void addPoint(const report::ReportRow& row, const RowStep& step);
+    void addPoint(const ReportRow& row, const RowStep& step);
     void beginDay(int later);
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
@@ -154,9 +169,11 @@ private:
     void breakTime();
 
     const companion::HorizonProfile* horizon_ = nullptr;
+    std::size_t mostDays_ = kAnyNumberOfDays;
+    PathPoints points_ = PathPoints::kept;
     double lastSkyline_ = 0.0;  // at the previous row's bearing
-    report::ReportHeading heading_;
-    report::AzimuthOrigin origin_ = report::AzimuthOrigin::north;
+    ReportHeading heading_;
+    AzimuthOrigin origin_ = AzimuthOrigin::north;
     std::vector<SkyDay> days_;
     std::vector<PathPoint> piece_;
     std::optional<int> dayLater_;  // the day being gathered, in days after the heading's day
@@ -180,6 +197,6 @@ private:
 };
 
 // The legend's name of the day `later` days after the heading's day.
-std::string dayName(const report::ReportHeading& heading, int later);
+std::string dayName(const ReportHeading& heading, int later);
 
-}  // namespace chart
+}  // namespace report

@@ -1,12 +1,12 @@
-#include "chart/horizon_crossing.h"
+#include "report/horizon_crossing.h"
 
 #include <cmath>
 #include <string>
 
-#include "chart/sky_point.h"
 #include "companion/bearings.h"
+#include "report/sky_point.h"
 
-namespace chart {
+namespace report {
 namespace {
 
 constexpr int kMinutesPerHour = 60;
@@ -40,4 +40,4 @@ std::string clockText(double minuteOfDay) {
     return text;
 }
 
-}  // namespace chart
+}  // namespace report

@@ -20,12 +20,12 @@
 
 #include <optional>
 
-#include "chart/horizon_crossing.h"
+#include "report/horizon_crossing.h"
 
-namespace chart {
+namespace report {
 
 // `rising` of the result: the sun comes out (direct sun begins).
 std::optional<HorizonCrossing> skylineCrossing(const SkyStep& before, double skylineBefore, const SkyStep& after,
                                                double skylineAfter);
 
-}  // namespace chart
+}  // namespace report
