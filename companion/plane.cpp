@@ -72,12 +72,12 @@ double incidenceDegrees(double cosine) { return std::acos(std::clamp(cosine, -1.
 PlaneSpan frontSpan(const PlaneStep& before, const PlaneStep& after) {
     const PlaneSpan none{before.minuteOfDay, before.minuteOfDay};
     if (!(after.minuteOfDay > before.minuteOfDay)) return none;
-    const bool frontBefore = before.cosine > 0.0;
-    const bool frontAfter = after.cosine > 0.0;
+    const bool frontBefore = inFront(before.incidence);
+    const bool frontAfter = inFront(after.incidence);
     if (frontBefore && frontAfter) return {before.minuteOfDay, after.minuteOfDay};
     if (!frontBefore && !frontAfter) return none;
-    // The signs differ, so the cosines do and the fraction lies within 0 to 1.
-    const double fraction = before.cosine / (before.cosine - after.cosine);
+    // One is in front and one is not, so the two differ and the fraction lies within 0 to 1.
+    const double fraction = (before.incidence - kEdgeOn) / (before.incidence - after.incidence);
     const double edge = before.minuteOfDay + fraction * (after.minuteOfDay - before.minuteOfDay);
     const double at = std::clamp(edge, before.minuteOfDay, after.minuteOfDay);
     return frontBefore ? PlaneSpan{before.minuteOfDay, at} : PlaneSpan{at, after.minuteOfDay};

@@ -26,8 +26,8 @@
 //
 //   cos i = cos z cos t + sin z sin t cos(b - a)
 //
-// The sun is in front of the plane when cos i > 0; exactly edge-on (cos i = 0,
-// incidence 90) is not in front, as a sun exactly on the skyline is not in
+// The sun is in front of the plane when the incidence is below 90 degrees
+// (cos i > 0); exactly edge-on (incidence 90) is not in front, as a sun exactly on the skyline is not in
 // direct sun (direct_sun.h). The incidence is geometric, as the report's
 // zenith angles are: no refraction, and it says nothing of whether the sun
 // is up (a sun below the horizon has an incidence too; the summaries count
@@ -43,6 +43,7 @@ inline constexpr double kLeastTilt = 0.0;      // degrees: facing the sky
 inline constexpr double kMostTilt = 180.0;     // degrees: facing the ground
 inline constexpr double kLeastAzimuth = 0.0;   // degrees from true north: north
 inline constexpr double kMostAzimuth = 360.0;  // north again
+inline constexpr double kEdgeOn = 90.0;        // degrees of incidence: the sun in the plane itself
 
 struct Plane {
     double tilt = 0.0;     // degrees from the horizontal, [0, 180]
@@ -76,17 +77,22 @@ double cosIncidence(const Plane& plane, double zenith, double bearing);
 // -1 to 1 first, so that a rounding past 1 is 0 degrees, not a failure).
 double incidenceDegrees(double cosine);
 
-// One step of a report as the plane sees it: when it was and cos i there.
+// Whether the sun at `incidence` degrees is in front of the plane.
+constexpr bool inFront(double incidence) { return incidence < kEdgeOn; }
+
+// One step of a report as the plane sees it: when it was and the incidence there.
 struct PlaneStep {
     double minuteOfDay = 0.0;  // clock minutes after 0:00 of a day the pair shares
-    double cosine = 0.0;       // cos i at the step
+    double incidence = 0.0;    // degrees, at the step
 };
 
 // The stretch of a pair of successive steps with the sun in front of the
 // plane, in clock minutes; empty (`to` not after `from`) when it is never in
-// front. Between the two steps cos i is taken as straight in time, as the
-// zenith angle is for sunrise and sunset: where its sign changes, the sun
-// crosses the plane's edge where that straight line reaches 0. A pair that
+// front. Between the two steps the incidence is taken as straight in time,
+// as the zenith angle is for sunrise and sunset: where the sun goes from one
+// side of the plane to the other, it crosses the plane where that straight
+// line reaches 90 degrees. So for a horizontal plane, whose incidence is the
+// zenith angle, the sun comes in front of it where it rises. A pair that
 // does not go forward in time (a report edited by hand) spans nothing.
 struct PlaneSpan {
     double from = 0.0;

@@ -137,7 +137,7 @@ TEST(PlaneIncidence, ACosineRoundedPastOneIsClampedNotAFailure) {
     EXPECT_DOUBLE_EQ(companion::incidenceDegrees(0.0), 90.0);
 }
 
-TEST(PlaneFront, ThePairsMinutesInFrontOfThePlaneAreInterpolatedWhereTheSignChanges) {
+TEST(PlaneFront, ThePairsMinutesInFrontOfThePlaneAreInterpolatedWhereTheIncidencePasses90) {
     struct Case {
         companion::PlaneStep before;
         companion::PlaneStep after;
@@ -146,16 +146,16 @@ TEST(PlaneFront, ThePairsMinutesInFrontOfThePlaneAreInterpolatedWhereTheSignChan
         const char* why;
     };
     const Case cases[] = {
-        {{600.0, 0.3}, {615.0, 0.8}, 600.0, 615.0, "in front at both steps: all of the pair"},
-        {{600.0, -0.3}, {615.0, -0.1}, 600.0, 600.0, "behind at both: none"},
-        {{600.0, 0.5}, {615.0, -0.5}, 600.0, 607.5, "goes behind half way"},
-        {{600.0, -0.1}, {630.0, 0.2}, 610.0, 630.0, "comes round a third of the way"},
-        {{600.0, 0.0}, {615.0, 0.4}, 600.0, 615.0, "edge-on at the first step: in front from it on"},
-        {{600.0, 0.4}, {615.0, 0.0}, 600.0, 615.0, "edge-on at the second: in front until it"},
-        {{600.0, 0.0}, {615.0, 0.0}, 600.0, 600.0, "edge-on at both: never in front"},
-        {{615.0, 0.5}, {600.0, 0.5}, 615.0, 615.0, "a pair back in time (a report edited by hand): none"},
-        {{600.0, 0.5}, {600.0, 0.5}, 600.0, 600.0, "two steps at one time: none"},
-        {{1425.0, -0.2}, {1440.0, 0.2}, 1432.5, 1440.0, "across midnight, on the first day's clock"},
+        {{600.0, 60.0}, {615.0, 30.0}, 600.0, 615.0, "in front at both steps: all of the pair"},
+        {{600.0, 100.0}, {615.0, 170.0}, 600.0, 600.0, "behind at both: none"},
+        {{600.0, 80.0}, {615.0, 100.0}, 600.0, 607.5, "goes behind half way"},
+        {{600.0, 95.0}, {630.0, 80.0}, 610.0, 630.0, "comes round a third of the way"},
+        {{600.0, 90.0}, {615.0, 70.0}, 600.0, 615.0, "edge-on at the first step: in front from it on"},
+        {{600.0, 70.0}, {615.0, 90.0}, 600.0, 615.0, "edge-on at the second: in front until it"},
+        {{600.0, 90.0}, {615.0, 90.0}, 600.0, 600.0, "edge-on at both: never in front"},
+        {{615.0, 45.0}, {600.0, 45.0}, 615.0, 615.0, "a pair back in time (a report edited by hand): none"},
+        {{600.0, 45.0}, {600.0, 45.0}, 600.0, 600.0, "two steps at one time: none"},
+        {{1425.0, 91.0}, {1440.0, 89.0}, 1432.5, 1440.0, "across midnight, on the first day's clock"},
     };
     for (const Case& c : cases) {
         const companion::PlaneSpan span = companion::frontSpan(c.before, c.after);
