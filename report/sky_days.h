@@ -55,6 +55,7 @@
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
 #include "report/horizon_crossing.h"
+#include "report/plane_sun.h"
 #include "report/sky_direction.h"
 #include "report/sky_point.h"
 #include "report/solar_report.h"
@@ -94,6 +95,7 @@ struct SkyDay {
     std::optional<int> lastMinute;
     double aboveMinutes = 0.0;   // of the day, with the sun above the horizon (sun_hours.h)
     double directMinutes = 0.0;  // of those, in direct sun (without a horizon profile: the same)
+    PlaneDay plane;              // the sun on the collector's plane, when it is given one (plane_sun.h)
     bool inWholeTurn = false;    // has time in a run above the horizon through every hour of the clock
 };
 
@@ -143,6 +145,10 @@ public:
     const std::vector<SkyDay>& days() const { return days_; }
     const StepCounts& counts() const { return counts_; }
 
+    // Counts each day's sun on `plane` too (SkyDay::plane), from the next
+    // report on; null for none. It must outlive the collector.
+    void setPlane(const companion::Plane* plane) { plane_ = plane; }
+
 private:
     // A row's step, once its place and time are known.
     struct RowStep {
@@ -162,7 +168,7 @@ private:
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
     void addPair(const SkyStep& step, double skyline);
-    void countPair(PairSun sun, const SkyStep& step);
+    void countPair(PairSun sun, PairSun plane, const SkyStep& step);
     void markWholeTurn(std::size_t firstDay);
     void extendRun(int hour, const SkyStep& step, double skyline);
     void closeTurn();
@@ -194,6 +200,7 @@ private:
     std::optional<double> reached_;  // the latest time counted in a day's hours, as firstMinute
     bool forward_ = true;            // each pair of the report's steps went forward in time
     StepCounts counts_;
+    const companion::Plane* plane_ = nullptr;
 };
 
 // The legend's name of the day `later` days after the heading's day.
