@@ -20,6 +20,7 @@
 #include "chart/title_lines.h"
 #include "companion/bearings.h"
 #include "companion/code_points.h"
+#include "report/day_summary.h"
 #include "report/sky_direction.h"
 
 namespace chart {
@@ -342,8 +343,8 @@ void drawLegend(SvgDocument& svg, const std::vector<SkyDay>& days, bool horizon)
         if (sunStaysDown(days[i])) name += " (the sun below the horizon at every step)";
         if (sunStaysUp(days[i])) name += " (the sun stays up)";
         if (horizon) {
-            name += ": direct sun " + hoursText(minutesOfSun(days[i], true)) + " of " +
-                    hoursText(minutesOfSun(days[i], false));
+            const report::DaySummary summary = report::summarizeDay(days[i]);
+            name += ": direct sun " + hoursText(summary.directMinutes) + " of " + hoursText(summary.minutesUp);
         }
         svg.withText("text",
                      {{"class", "legend"},

@@ -29,9 +29,14 @@ HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, dou
                            before.minuteOfDay + fraction * (after.minuteOfDay - before.minuteOfDay)};
 }
 
-std::string clockText(double minuteOfDay) {
+int shownMinute(double minuteOfDay) {
     int minutes = static_cast<int>(std::lround(minuteOfDay)) % kMinutesPerDay;
     if (minutes < 0) minutes += kMinutesPerDay;
+    return minutes;
+}
+
+std::string clockText(double minuteOfDay) {
+    const int minutes = shownMinute(minuteOfDay);
     const int minute = minutes % kMinutesPerHour;
     std::string text = std::to_string(minutes / kMinutesPerHour);
     text += ':';

@@ -35,7 +35,12 @@ std::optional<HorizonCrossing> horizonCrossing(const SkyStep& before, const SkyS
 // the bearing taken the short way round: the crossing there.
 HorizonCrossing crossingBetween(const SkyStep& before, const SkyStep& after, double fraction, bool rising);
 
-// "5:33": the clock time of a crossing, to the nearest minute.
+// The clock minute a crossing is shown at: the nearest whole minute,
+// reduced to a day, so that one less than half a minute before midnight
+// shows 0:00 (0 to 1439).
+int shownMinute(double minuteOfDay);
+
+// "5:33": the clock time of a crossing, to the nearest minute (shownMinute).
 std::string clockText(double minuteOfDay);
 
 }  // namespace report

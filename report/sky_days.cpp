@@ -258,8 +258,12 @@ DayCollector::RowStep DayCollector::readStep(const ReportRow& row) const {
     const Hundredths bearing = trueBearing(*row.azimuth, origin_);
     const int hour = hourOfDay(*row.hour);
     const int minute = hour * kMinutesPerHour + *row.minute;
-    return {SkyStep{row.zenith->degrees(), bearing.degrees(), static_cast<double>(minute)}, bearing,
-            horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0, hour, minute};
+    return {SkyStep{row.zenith->degrees(), bearing.degrees(), static_cast<double>(minute)},
+            *row.zenith,
+            bearing,
+            horizon_ ? horizon_->elevationAt(bearing.degrees()) : 0.0,
+            hour,
+            minute};
 }
 
 void DayCollector::noteStepTime(const RowStep& step) {
@@ -267,6 +271,9 @@ void DayCollector::noteStepTime(const RowStep& step) {
     ++today.placedSteps;
     if (!today.firstMinute) today.firstMinute = step.minute;
     today.lastMinute = step.minute;
+    if (!today.highest || step.zenith.count < today.highest->zenith.count) {
+        today.highest = HighestStep{step.minute, step.zenith, step.bearing};
+    }
 }
 
 // A step above the horizon is a point of the path; one on or below it ends the piece.

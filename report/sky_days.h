@@ -80,6 +80,14 @@ struct PathPoint {
     SkyPoint place() const { return {bearing.degrees(), zenith.degrees()}; }
 };
 
+// The step of a day with the sun highest: the least zenith angle of the
+// day's placed steps, the first of equal ones.
+struct HighestStep {
+    int minute = 0;  // clock minutes after 0:00 of its day
+    Hundredths zenith;
+    Hundredths bearing;  // from north through east
+};
+
 struct SkyDay {
     std::string name;                                               // for the legend: "20 June 1996, day 172"
     companion::ReportClock clock = companion::ReportClock::winter;  // the clock of its hours
@@ -93,10 +101,11 @@ struct SkyDay {
     std::int64_t aboveSteps = 0;            // of those, with the sun above the horizon
     std::optional<int> firstMinute;         // clock minutes of the first and last of those steps
     std::optional<int> lastMinute;
-    double aboveMinutes = 0.0;   // of the day, with the sun above the horizon (sun_hours.h)
-    double directMinutes = 0.0;  // of those, in direct sun (without a horizon profile: the same)
-    PlaneDay plane;              // the sun on the collector's plane, when it is given one (plane_sun.h)
-    bool inWholeTurn = false;    // has time in a run above the horizon through every hour of the clock
+    std::optional<HighestStep> highest;  // the sun's highest step of the day, when a step is placed
+    double aboveMinutes = 0.0;           // of the day, with the sun above the horizon (sun_hours.h)
+    double directMinutes = 0.0;          // of those, in direct sun (without a horizon profile: the same)
+    PlaneDay plane;                      // the sun on the collector's plane, when it is given one (plane_sun.h)
+    bool inWholeTurn = false;            // has time in a run above the horizon through every hour of the clock
 };
 
 // The clock minutes of the day with the sun above the horizon (`direct`:
@@ -153,6 +162,7 @@ private:
     // A row's step, once its place and time are known.
     struct RowStep {
         SkyStep sky;           // on its day's clock
+        Hundredths zenith;     // as the report shows it
         Hundredths bearing;    // from north through east
         double skyline = 0.0;  // the profile's elevation at its bearing (0 without one)
         int hour = 0;          // of its own day
