@@ -22,6 +22,13 @@ std::optional<double> planeAccess(const PlaneDay& day) {
     return std::min(day.directCosines / day.openCosines, 1.0);
 }
 
+void addPlaneDay(PlaneDay& sum, const PlaneDay& day) {
+    sum.minutes += day.minutes;
+    sum.directMinutes += day.directMinutes;
+    sum.openCosines += day.openCosines;
+    sum.directCosines += day.directCosines;
+}
+
 PairSun planePair(const PairSun& sun, const SkyStep& before, const SkyStep& after, const companion::Plane& plane) {
     const companion::PlaneSpan front = companion::frontSpan(planeStep(before, plane), planeStep(after, plane));
     return {overlap(sun.above, front), overlap(sun.direct, front)};

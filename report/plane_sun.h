@@ -45,6 +45,9 @@ struct PlaneDay {
 // directCosines / openCosines, 0 to 1; absent where openCosines is 0.
 std::optional<double> planeAccess(const PlaneDay& day);
 
+// Adds `day` to `sum`: a month's sun on the plane is the sum of its days'.
+void addPlaneDay(PlaneDay& sum, const PlaneDay& day);
+
 // The parts of a pair of steps (`before` first, one clock) in front of the
 // plane: within `sun.above`, and within `sun.direct`.
 PairSun planePair(const PairSun& sun, const SkyStep& before, const SkyStep& after, const companion::Plane& plane);

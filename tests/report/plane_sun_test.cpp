@@ -13,6 +13,8 @@
 
 #include "companion/horizon_profile.h"
 #include "companion/plane.h"
+#include "report/day_summary.h"
+#include "report/month_summary.h"
 #include "report/plane_sun.h"
 #include "report/sky_days.h"
 
@@ -145,6 +147,33 @@ TEST(PlaneSun, APairAcrossMidnightIsSharedBetweenItsTwoDays) {
     const double up = std::sin(80.0 * kDegree);
     EXPECT_NEAR(days[0].plane.openCosines, up * std::cos(30.0 * kDegree) + up * std::cos(22.5 * kDegree), kClose)
         << "each step in the day it falls on";
+}
+
+TEST(PlaneSun, ADaysSummaryKeepsItsSunOnThePlaneAndAMonthsAccessIsThatOfItsSums) {
+    const std::vector<report::SkyDay> days = daysOf(kMorningToNoon, kSouthWall);
+    const report::DaySummary june20 = report::summarizeDay(days[0], report::siteOf(northernSite()));
+    EXPECT_NEAR(june20.plane.minutes, 180.0, kClose);
+    EXPECT_EQ(june20.plane.openCosines, days[0].plane.openCosines);
+
+    // Half of one day's cosines in direct sun, all of the other's: the month's
+    // access is 2 of 3, not the mean of a half and a whole.
+    report::DaySummary first;
+    first.year = 1996;
+    first.dayOfYear = 172;
+    first.plane = {60.0, 30.0, 2.0, 1.0};
+    report::DaySummary second = first;
+    second.dayOfYear = 173;
+    second.plane = {120.0, 120.0, 1.0, 1.0};
+    report::MonthTally tally;
+    ASSERT_EQ(tally.add(first), report::MonthDay::taken);
+    ASSERT_EQ(tally.add(second), report::MonthDay::taken);
+    ASSERT_EQ(tally.add(second), report::MonthDay::repeated) << "a day given twice is not counted twice";
+    const std::vector<report::MonthSummary> months = tally.months();
+    ASSERT_EQ(months.size(), 1u);
+    EXPECT_EQ(months[0].plane.minutes, 180.0);
+    EXPECT_EQ(months[0].plane.directMinutes, 150.0);
+    ASSERT_TRUE(report::planeAccess(months[0].plane));
+    EXPECT_DOUBLE_EQ(*report::planeAccess(months[0].plane), 2.0 / 3.0);
 }
 
 }  // namespace
