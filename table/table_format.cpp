@@ -206,3 +206,33 @@ void appendRowLine(Format format, const TableRow& row, std::string& out, const H
 }
 
 }  // namespace table
+
+namespace table {
+
+std::string headerLineOf(std::span<const std::string_view> names, Format format) {
+    if (format == Format::json) return {};
+    std::string line;
+    for (const std::string_view name : names) {
+        if (!line.empty()) line += ',';
+        line += name;
+    }
+    return line + kLineEnd;
+}
+
+void appendLineOf(Format format, std::span<const std::string_view> names, std::span<const Cell> cells,
+                  std::string& out) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (format == Format::csv) {
+            if (i > 0) out += ',';
+            appendCsvCell(cells[i], out);
+            continue;
+        }
+        out += i > 0 ? ',' : '{';
+        std::string name;
+        appendJsonString(names[i], name);
+        appendJsonMember(name + ':', cells[i], out);
+    }
+    appendLineEnd(format, out);
+}
+
+}  // namespace table

@@ -23,7 +23,9 @@
 //   {"site":"Sample Farm","year":1996,...,"azimuth":137.26,"bearing":137.26}
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "table/table_row.h"
 
@@ -50,5 +52,17 @@ void appendRowLine(Format format, const TableRow& row, std::string& out, const H
 // kHorizonColumns, then the plane's (kIncidenceColumn, plane_cell.h).
 void appendCellOfLine(Format format, std::size_t column, const Cell& cell, std::string& out);
 void appendLineEnd(Format format, std::string& out);
+
+}  // namespace table
+
+namespace table {
+
+// The tables of other columns than the rows' (a line a day, a line a
+// month: summary_table.h), in the same two forms, quoted and escaped alike:
+// the header line of `names` (empty for JSON Lines), and one line of
+// `cells`, one cell a name.
+std::string headerLineOf(std::span<const std::string_view> names, Format format);
+void appendLineOf(Format format, std::span<const std::string_view> names, std::span<const Cell> cells,
+                  std::string& out);
 
 }  // namespace table

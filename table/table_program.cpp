@@ -18,10 +18,17 @@
 #include "companion/plane_option.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
+#include "report/calendar.h"
+#include "report/day_summary.h"
+#include "report/month_summary.h"
 #include "report/reader.h"
 #include "report/site.h"
+#include "report/sky_days.h"
+#include "report/sky_direction.h"
 #include "table/plane_cell.h"
+#include "table/plane_summary.h"
 #include "table/row_line_writer.h"
+#include "table/summary_table.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
 
@@ -50,12 +57,27 @@ constexpr std::string_view kHelp =
     "asterisks. The profile is one site's skyline: a report of another site than\n"
     "the first is refused.\n"
     "\n"
+    "With --days, a line a calendar day of each report instead: site, date, clock,\n"
+    "sunrise, sunrise_bearing, sunset, sunset_bearing (the day's first sunrise and\n"
+    "last sunset, HH:MM as the chart labels them, none where the sun does not rise\n"
+    "or set that day), noon and noon_elevation (the step with the sun highest),\n"
+    "hours_up (the hours up that the day's steps span), sun (up: a polar day; down:\n"
+    "a polar night; rises: a sunrise or sunset that day; none where the steps hold\n"
+    "too little of the day to tell), with --horizon first_direct_sun,\n"
+    "last_direct_sun, direct_sun_hours and direct_sun_share (of hours_up), then\n"
+    "year and day_of_year. The numbers are the chart's legend's and labels'.\n"
+    "With --months, a line a site and month: site, year, month, days (covered by a\n"
+    "report), missing_days, hours_up and with --horizon direct_sun_hours and\n"
+    "direct_sun_share; a day of a site given twice is refused.\n"
+    "\n"
     "With --plane, one further column, after those: incidence, the angle between\n"
     "the sun and the plane's normal (degrees, 2 decimals; below 90 the sun is in\n"
     "front of the plane), from the zenith angle and the bearing; empty or null\n"
     "where either is unknown.\n"
     "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
+    "  --days             a line a day (see above)\n"
+    "  --months           a line a site and month (see above); not with --days\n"
     "  --horizon FILE     the skyline seen from the site: a horizon profile, one\n"
     "                     point a line, \"bearing elevation\" in degrees (bearing\n"
     "                     from true north, clockwise) or elevations alone at equal\n"
@@ -103,8 +125,12 @@ private:
     std::string copyFailure_;
 };
 
+// What the table's lines are: the reports' rows, their days, or the months of those days.
+enum class Lines { rows, days, months };
+
 struct Command {
     Format format = Format::csv;
+    Lines lines = Lines::rows;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
     std::optional<companion::Plane> plane;                  // --plane
@@ -120,6 +146,17 @@ std::optional<Format> formatNamed(std::string_view name) {
 }
 
 constexpr companion::ValuedOption kFormatOption{"--format", {}};
+constexpr std::string_view kDaysOption = "--days";
+constexpr std::string_view kMonthsOption = "--months";
+
+// --days or --months: the usage error, or empty.
+std::string takeLines(Lines lines, Command& command) {
+    const std::string_view name = lines == Lines::days ? kDaysOption : kMonthsOption;
+    if (command.lines == lines) return std::string(name) + " is given twice";
+    if (command.lines != Lines::rows) return "--days and --months: one table at a time";
+    command.lines = lines;
+    return {};
+}
 
 Command refused(Command& command, std::string usageError) {
     command.usageError = std::move(usageError);
@@ -141,6 +178,10 @@ Command readCommand(std::span<const std::string_view> arguments) {
                                "unknown format " + companion::quotedArgument(reader.value()) + " (csv or json)");
             }
             command.format = *named;
+        } else if (reader.kind() == companion::ArgumentKind::option &&
+                   (reader.argument() == kDaysOption || reader.argument() == kMonthsOption)) {
+            const Lines lines = reader.argument() == kDaysOption ? Lines::days : Lines::months;
+            if (std::string failure = takeLines(lines, command); !failure.empty()) return refused(command, failure);
         } else if (const companion::HorizonOptionTaken horizon =
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
@@ -263,6 +304,134 @@ std::string tableOf(const std::string& name, const TableStyle& style, bool& head
     return failure;
 }
 
+// One report's days, read through once (nothing of it is written before).
+struct ReportDays {
+    report::ReportHeading heading;
+    bool bearingsTold = false;  // the heading tells from which pole the azimuths count
+    std::vector<report::SkyDay> days;
+};
+
+// Reads the report `name` into `days`: the failure, or empty. Where the
+// bearings cannot be told the skyline cannot be looked up either: its days
+// are gathered without it, and their direct sun is not written.
+std::string readDays(const std::string& name, const TableStyle& style, ReportDays& days) {
+    report::FileSource source(name);
+    if (!source.ok()) return "cannot read it: " + source.failure();
+    report::ReportReader reader(source);
+    if (!reader.readHeading()) return reader.failure();
+    if (style.site != nullptr) {
+        if (std::string other = style.site->check(name, reader.heading()); !other.empty()) return other;
+    }
+    days.heading = reader.heading();
+    days.bearingsTold = report::originTold(report::azimuthConvention(days.heading.latitude));
+    report::DayCollector collector(days.bearingsTold ? style.horizon : nullptr, report::kAnyNumberOfDays,
+                                   report::PathPoints::leftOut);
+    if (days.bearingsTold) collector.setPlane(style.plane);
+    collector.beginReport(days.heading);
+    report::ReportRow row;
+    while (reader.nextRow(row)) collector.add(row);
+    if (!reader.failure().empty()) return reader.failure();
+    collector.finish();
+    days.days = collector.days();
+    return {};
+}
+
+// The names of a summary's columns: `columns`, then with a plane the plane's.
+std::vector<std::string_view> withPlaneColumns(std::span<const std::string_view> columns, const TableStyle& style) {
+    std::vector<std::string_view> names(columns.begin(), columns.end());
+    if (style.plane) {
+        const std::span<const std::string_view> plane = planeSummaryColumns(style.horizon != nullptr);
+        names.insert(names.end(), plane.begin(), plane.end());
+    }
+    return names;
+}
+
+// The table of days, a line a calendar day of each report in turn: the
+// failure ("NAME: reason"), or empty (the output's own failure is its own).
+std::string writeDays(const std::vector<std::string>& names, const TableStyle& style, companion::BlockOutput& output) {
+    const bool horizon = style.horizon != nullptr;
+    const std::vector<std::string_view> columns = withPlaneColumns(dayColumns(horizon), style);
+    bool headerDue = true;
+    for (const std::string& name : names) {
+        ReportDays days;
+        if (std::string failure = readDays(name, style, days); !failure.empty()) return name + ": " + failure;
+        if (headerDue && !output.write(headerLineOf(columns, style.format))) return {};
+        headerDue = false;
+        const report::Site site = report::siteOf(days.heading);
+        for (const report::SkyDay& day : days.days) {
+            const report::DaySummary summary = report::summarizeDay(day, site);
+            std::vector<Cell> cells = dayCells(summary, horizon, days.bearingsTold);
+            if (style.plane) addPlaneCells(summary.plane, horizon, days.bearingsTold, cells);
+            appendLineOf(style.format, columns, cells, output.pending());
+            if (!output.written()) return {};
+        }
+    }
+    return {};
+}
+
+// Where the heading cannot tell from which pole the azimuths count, the
+// skyline cannot be looked up at the sun's bearing.
+std::string originDoubt(const report::ReportHeading& heading, std::string_view lost = "no direct sun can be found") {
+    const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
+                                                  : "latitude shown as asterisks";
+    return "the heading's " + latitude +
+           " cannot tell whether the azimuths count from north or from south: " + std::string(lost);
+}
+
+// Why the day may not join the months, or empty.
+std::string monthFailure(report::MonthDay added, const report::DaySummary& day, const report::ReportHeading& heading) {
+    if (added == report::MonthDay::undated) {
+        return "its days have no date (the heading's year or day is asterisks): no month can hold them";
+    }
+    if (added == report::MonthDay::repeated) {
+        return "gives " + report::longDate(report::calendarDay(*day.year, *day.dayOfYear, 0)) + " of " +
+               report::siteText(heading) + " again: a month counts each day once";
+    }
+    return {};
+}
+
+// The table of months, written once every report is read: the failure, or empty.
+std::string writeMonths(const std::vector<std::string>& names, const TableStyle& style,
+                        companion::BlockOutput& output) {
+    const bool horizon = style.horizon != nullptr;
+    report::MonthTally tally;
+    for (const std::string& name : names) {
+        ReportDays days;
+        if (std::string failure = readDays(name, style, days); !failure.empty()) return name + ": " + failure;
+        if (horizon && !days.bearingsTold) return name + ": " + originDoubt(days.heading);
+        if (style.plane && !days.bearingsTold) {
+            return name + ": " + originDoubt(days.heading, "the sun on the plane cannot be found");
+        }
+        const report::Site site = report::siteOf(days.heading);
+        for (const report::SkyDay& day : days.days) {
+            const report::DaySummary summary = report::summarizeDay(day, site);
+            if (std::string failure = monthFailure(tally.add(summary), summary, days.heading); !failure.empty())
+                return name + ": " + failure;
+        }
+    }
+    const std::vector<std::string_view> columns = withPlaneColumns(monthColumns(horizon), style);
+    if (!output.write(headerLineOf(columns, style.format))) return {};
+    for (const report::MonthSummary& month : tally.months()) {
+        std::vector<Cell> cells = monthCells(month, horizon);
+        if (style.plane) addPlaneCells(month.plane, horizon, true, cells);
+        appendLineOf(style.format, columns, cells, output.pending());
+        if (!output.written()) return {};
+    }
+    return {};
+}
+
+// Every report's rows, in turn: the failure ("NAME: reason"), or empty.
+std::string writeAllRows(const std::vector<std::string>& names, const TableStyle& style,
+                         companion::BlockOutput& output) {
+    bool headerDue = true;
+    for (const std::string& name : names) {
+        const std::string failure = tableOf(name, style, headerDue, output);
+        if (!output.failure().empty()) return {};
+        if (!failure.empty()) return name + ": " + failure;
+    }
+    return {};
+}
+
 }  // namespace
 
 companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments) {
@@ -277,14 +446,18 @@ companion::ExitStatus runTableProgram(std::span<const std::string_view> argument
     const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
                            skyline.skyline ? &site : nullptr, command.plane ? &*command.plane : nullptr};
     companion::BlockOutput output;
-    bool headerDue = true;
-    for (const std::string& name : command.reports) {
-        const std::string failure = tableOf(name, style, headerDue, output);
-        if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
-        if (!failure.empty()) {
-            output.flush();
-            return refuse(name + ": " + failure);
-        }
+    std::string failure;
+    if (command.lines == Lines::days) {
+        failure = writeDays(command.reports, style, output);
+    } else if (command.lines == Lines::months) {
+        failure = writeMonths(command.reports, style, output);
+    } else {
+        failure = writeAllRows(command.reports, style, output);
+    }
+    if (!output.failure().empty()) return refuse("standard output: cannot write the table: " + output.failure());
+    if (!failure.empty()) {
+        output.flush();
+        return refuse(failure);
     }
     if (!output.flush()) return refuse("standard output: cannot write the table: " + output.failure());
     return companion::ExitStatus::done;

@@ -8,6 +8,12 @@
 // with a header line (the default) or JSON Lines (table_format.h), the
 // columns of table_row.h (and with --plane the one of plane_cell.h).
 //
+// With --days, a line a calendar day of each report, and with --months a
+// line a site and month, instead of the rows (summary_table.h): a report is
+// then read once, its days gathered (report/sky_days.h, without their path
+// points) and written when it has read well; the months are written once
+// every report has read well, from a small record a site and month.
+//
 // A report is read through once to check it before any of its rows is
 // written, so a bad report gives one line on the standard error, "solargeom-
 // table: " and the reason, the status refused (companion/exit_status.h),
