@@ -1,9 +1,9 @@
 // The built solargeom-table's tables of days and months with --plane: the
 // plane's columns after every other, held to what the geometry says
-// without our code (a plane parallel to the equator has the sun in front of
-// it exactly while the sun is on its side of the equator's plane: twelve
-// hours of a summer day), to the day's hours for a horizontal plane, and to
-// a day worked by hand with a skyline for the direct hours and the access.
+// without our code (a plane parallel to the Earth's axis has the sun in
+// front of it from 6 to 18 o'clock sun time: twelve hours of a summer day),
+// to the day's hours for a horizontal plane, and to a day worked by hand
+// with a skyline for the direct hours and the access.
 
 #include <gtest/gtest.h>
 
@@ -101,12 +101,13 @@ TEST(TablePlaneSummaries, ThePlanesColumnsComeLastAndTheDirectOnesWithAProfileOn
 }
 
 // A plane tilted at the site's latitude toward the equator lies parallel to
-// the equator's plane, so the sun is in front of it exactly while the sun is
-// on the pole's side of that plane: for all of a summer day's twelve hours
-// from 6 to 18 o'clock sun time, within the day's time up (at 40 N in June
-// it is up from before 5 to after 19), and all of a winter day's time up.
-// South of the equator, the same for a plane facing north.
-TEST(TablePlaneSummaries, APlaneParallelToTheEquatorHasTheSunInFrontTwelveHoursOfASummerDay) {
+// the Earth's axis: its normal points at the celestial equator on the
+// meridian, so cos i = cos(declination) cos(hour angle), and the sun is in
+// front of it exactly from 6 to 18 o'clock sun time, whatever the season.
+// That is twelve hours of a summer day (at 40 N in June the sun is up from
+// before 5 to after 19) and all of a winter day's time up. South of the
+// equator, the same for a plane facing north.
+TEST(TablePlaneSummaries, APlaneParallelToTheEarthsAxisHasTheSunInFrontTwelveHoursOfASummerDay) {
     TempDir dir;
     solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 172 0 23 10", "farm_jun.txt");
     solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 356 0 23 10", "farm_dec.txt");
