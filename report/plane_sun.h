@@ -3,7 +3,8 @@
 // time the sun is above the horizon and in front of the plane, the part of
 // it in direct sun, and the plane's geometric solar access.
 //
-//   minutes        above the horizon and in front of the plane (cos i > 0)
+//   minutes        above the horizon and in front of the plane (incidence
+//                  below 90 degrees, cos i > 0)
 //   directMinutes  of those, in direct sun (above the skyline; without a
 //                  horizon profile, the same as minutes)
 //   access         the sum over the day's steps of cos i where the sun is in

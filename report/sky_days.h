@@ -155,7 +155,8 @@ public:
     const StepCounts& counts() const { return counts_; }
 
     // Counts each day's sun on `plane` too (SkyDay::plane), from the next
-    // report on; null for none. It must outlive the collector.
+    // row on (give it before the first); null for none. It must outlive the
+    // collector.
     void setPlane(const companion::Plane* plane) { plane_ = plane; }
 
 private:
