@@ -97,7 +97,7 @@ bench:
 	# Every script runs even when one misses its goal; make fails at the end.
 	# OLD_TABLE=path/to/an/earlier/solargeom-table adds the side-by-side run.
 	missed=0; \
-	for script in instructions end_to_end start_up companions; do \
+	for script in instructions end_to_end start_up companions day_tables; do \
 	  bench/$$script.sh $(BENCH_SCRIPT_FLAGS) $(BUILD)/bench $$([ $$script = companions ] && echo "$(OLD_TABLE)") || missed=1; \
 	done; \
 	exit $$missed

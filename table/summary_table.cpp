@@ -11,13 +11,26 @@
 namespace table {
 namespace {
 
-constexpr std::array<std::string_view, 17> kDayColumnsWithHorizon{
-    "site",   "date",           "clock",    "sunrise", "sunrise_bearing",  "sunset",          "sunset_bearing",
-    "noon",   "noon_elevation", "hours_up", "sun",     "first_direct_sun", "last_direct_sun", "direct_sun_hours",
-    "direct_sun_share", "year", "day_of_year"};
+constexpr std::array<std::string_view, 17> kDayColumnsWithHorizon{"site",
+                                                                  "date",
+                                                                  "clock",
+                                                                  "sunrise",
+                                                                  "sunrise_bearing",
+                                                                  "sunset",
+                                                                  "sunset_bearing",
+                                                                  "noon",
+                                                                  "noon_elevation",
+                                                                  "hours_up",
+                                                                  "sun",
+                                                                  "first_direct_sun",
+                                                                  "last_direct_sun",
+                                                                  "direct_sun_hours",
+                                                                  "direct_sun_share",
+                                                                  "year",
+                                                                  "day_of_year"};
 constexpr std::array<std::string_view, 13> kDayColumns{
-    "site", "date",           "clock",    "sunrise", "sunrise_bearing", "sunset",     "sunset_bearing",
-    "noon", "noon_elevation", "hours_up", "sun",     "year",            "day_of_year"};
+    "site",           "date",     "clock", "sunrise", "sunrise_bearing", "sunset", "sunset_bearing", "noon",
+    "noon_elevation", "hours_up", "sun",   "year",    "day_of_year"};
 constexpr std::array<std::string_view, 8> kMonthColumnsWithHorizon{
     "site", "year", "month", "days", "missing_days", "hours_up", "direct_sun_hours", "direct_sun_share"};
 constexpr std::array<std::string_view, 6> kMonthColumns{"site", "year", "month", "days", "missing_days", "hours_up"};

@@ -32,7 +32,8 @@ const std::string kDayHorizonHeader =
     "site,date,clock,sunrise,sunrise_bearing,sunset,sunset_bearing,noon,noon_elevation,hours_up,sun,"
     "first_direct_sun,last_direct_sun,direct_sun_hours,direct_sun_share,year,day_of_year\n";
 const std::string kMonthHeader = "site,year,month,days,missing_days,hours_up\n";
-const std::string kMonthHorizonHeader = "site,year,month,days,missing_days,hours_up,direct_sun_hours,direct_sun_share\n";
+const std::string kMonthHorizonHeader =
+    "site,year,month,days,missing_days,hours_up,direct_sun_hours,direct_sun_share\n";
 const std::string kUsageLine =
     "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
     "[--plane TILT,AZIMUTH] REPORT...\n";
@@ -280,10 +281,11 @@ TEST(TableSummaries, UsageErrorsAndDaysNoMonthCanCount) {
     const ProgramOutcome days = tableProgram({"--days", "day.txt", "again.txt"}, dir.path());
     EXPECT_TRUE(days.exitedWith(0)) << days.standardError;
     EXPECT_EQ(days.standardOutput,
-              kDayHeader + "Sample Farm,1996-06-20,SUMMER TIME,06:30,97.50,17:30,262.50,12:00,60.00,11.00,rises,1996,"
-                           "172\n"
-                           "Sample Farm,1996-06-20,SUMMER TIME,06:30,97.50,17:30,262.50,12:00,60.00,11.00,rises,1996,"
-                           "172\n");
+              kDayHeader +
+                  "Sample Farm,1996-06-20,SUMMER TIME,06:30,97.50,17:30,262.50,12:00,60.00,11.00,rises,1996,"
+                  "172\n"
+                  "Sample Farm,1996-06-20,SUMMER TIME,06:30,97.50,17:30,262.50,12:00,60.00,11.00,rises,1996,"
+                  "172\n");
 }
 
 }  // namespace
