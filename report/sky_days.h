@@ -47,7 +47,9 @@
 // without its points is a few hundred bytes, and a report's hours (four
 // places) reach a few hundred days at most.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +66,7 @@
 namespace report {
 
 // No bound on the days a collector holds.
-inline constexpr std::size_t kAnyNumberOfDays = static_cast<std::size_t>(-1);
+inline constexpr std::size_t kAnyNumberOfDays = std::numeric_limits<std::size_t>::max();
 
 // Whether the collector keeps each day's path points (SkyDay::pieces).
 enum class PathPoints { kept, leftOut };
