@@ -27,11 +27,12 @@
 //   cos i = cos z cos t + sin z sin t cos(b - a)
 //
 // The sun is in front of the plane when the incidence is below 90 degrees
-// (cos i > 0); exactly edge-on (incidence 90) is not in front, as a sun exactly on the skyline is not in
-// direct sun (direct_sun.h). The incidence is geometric, as the report's
-// zenith angles are: no refraction, and it says nothing of whether the sun
-// is up (a sun below the horizon has an incidence too; the summaries count
-// only the sun above it).
+// (cos i > 0); exactly edge-on (incidence 90) is not in front, as a sun
+// exactly on the skyline is not in direct sun (direct_sun.h). The
+// incidence is geometric, as the report's zenith angles are: no
+// refraction, and it says nothing of whether the sun is up (a sun below
+// the horizon has an incidence too; the summaries count only the sun above
+// it).
 
 #include <optional>
 #include <string>
