@@ -55,6 +55,7 @@ DaySummary summarizeDay(const SkyDay& day, Site site) {
     if (!day.crossings.empty() && day.crossings.front().rising) summary.firstDirectSun = day.crossings.front();
     if (!day.crossings.empty() && !day.crossings.back().rising) summary.lastDirectSun = day.crossings.back();
     summary.directMinutes = minutesOfSun(day, true);
+    summary.plane = day.plane;
     return summary;
 }
 

@@ -39,12 +39,17 @@
 // Without a profile direct sun is the sun above the horizon: the first and
 // last direct sun are the sunrise and sunset, when they are the day's first
 // and last crossings.
+//
+// With a plane (DayCollector::setPlane), the day's sun on it, as gathered
+// (plane_sun.h): its minutes up and in front, in direct sun, and the sums
+// of its geometric access.
 
 #include <optional>
 #include <string>
 
 #include "companion/report_clock.h"
 #include "report/horizon_crossing.h"
+#include "report/plane_sun.h"
 #include "report/sky_days.h"
 #include "report/solar_report.h"
 
@@ -76,6 +81,7 @@ struct DaySummary {
     std::optional<HorizonCrossing> firstDirectSun;
     std::optional<HorizonCrossing> lastDirectSun;
     double directMinutes = 0.0;
+    PlaneDay plane;  // with a plane: the sun on it (plane_sun.h)
 };
 
 // The day's numbers; `site`, the report's (siteOf), is kept in the record.

@@ -48,6 +48,7 @@ MonthDay MonthTally::add(const DaySummary& day) {
     ++month->summary.days;
     month->summary.minutesUp += day.minutesUp;
     month->summary.directMinutes += day.directMinutes;
+    addPlaneDay(month->summary.plane, day.plane);
     return MonthDay::taken;
 }
 

@@ -7,6 +7,8 @@
 //   missingDays   the month's other days: counted, never filled in
 //   minutesUp     the sum of the covered days' minutesUp
 //   directMinutes the sum of their directMinutes
+//   plane         the sums of their sun on a plane (plane_sun.h), so that the
+//                 month's access is that of its sums, not a mean of the days'
 //
 // A day is counted once: the same day of the same site given again (by a
 // second report, or on the other clock) is refused by `add`, which says so,
@@ -32,6 +34,7 @@ struct MonthSummary {
     int missingDays = 0;
     double minutesUp = 0.0;
     double directMinutes = 0.0;
+    PlaneDay plane;
 };
 
 enum class MonthDay { taken, repeated, undated };

@@ -133,7 +133,8 @@ void DayCollector::addPair(const SkyStep& step, double skyline) {
         const StepSun before{aboveHorizon(last_->zenith), companion::inDirectSun(last_->zenith, lastSkyline_)};
         const StepSun after{aboveHorizon(step.zenith), companion::inDirectSun(step.zenith, skyline)};
         if (step.minuteOfDay <= last_->minuteOfDay) forward_ = false;
-        countPair(pairSun(*last_, before, step, after, sunrise, change), step);
+        const PairSun sun = pairSun(*last_, before, step, after, sunrise, change);
+        countPair(sun, plane_ ? planePair(sun, *last_, step, *plane_) : PairSun{}, step);
     }
     last_ = step;
     lastSkyline_ = skyline;
@@ -143,21 +144,26 @@ void DayCollector::addPair(const SkyStep& step, double skyline) {
 // part is the day before's. Only time after the latest already counted is
 // counted: a report edited by hand may step back in time (hour 12, 11, 12),
 // and a day's hours must not count the same stretch twice.
-void DayCollector::countPair(PairSun sun, const SkyStep& step) {
+void DayCollector::countPair(PairSun sun, PairSun plane, const SkyStep& step) {
     const double offset = static_cast<double>(*dayLater_) * kMinutesPerDay;
     if (reached_) {
-        sun.above.from = std::max(sun.above.from, *reached_ - offset);
-        sun.direct.from = std::max(sun.direct.from, *reached_ - offset);
+        for (SunSpan* span : {&sun.above, &sun.direct, &plane.above, &plane.direct}) {
+            span->from = std::max(span->from, *reached_ - offset);
+        }
     }
     const double end = offset + step.minuteOfDay;
     reached_ = reached_ ? std::max(*reached_, end) : end;
     SkyDay& today = days_.back();
     today.aboveMinutes += minutesWithin(sun.above, 0.0, kMinutesPerDay);
     today.directMinutes += minutesWithin(sun.direct, 0.0, kMinutesPerDay);
+    today.plane.minutes += minutesWithin(plane.above, 0.0, kMinutesPerDay);
+    today.plane.directMinutes += minutesWithin(plane.direct, 0.0, kMinutesPerDay);
     if (days_.size() < 2) return;
     SkyDay& before = days_[days_.size() - 2];
     before.aboveMinutes += minutesWithin(sun.above, -kMinutesPerDay, 0.0);
     before.directMinutes += minutesWithin(sun.direct, -kMinutesPerDay, 0.0);
+    before.plane.minutes += minutesWithin(plane.above, -kMinutesPerDay, 0.0);
+    before.plane.directMinutes += minutesWithin(plane.direct, -kMinutesPerDay, 0.0);
 }
 
 // The days of a run through every hour of the clock are marked, each once
@@ -210,6 +216,11 @@ void DayCollector::closeTurn() {
     SkyDay& day = days_.back();
     day.aboveMinutes += minutesWithin(sun.above, sun.above.from, sun.above.to);
     day.directMinutes += minutesWithin(sun.direct, sun.direct.from, sun.direct.to);
+    if (plane_) {
+        const PairSun plane = planePair(sun, *last_, next, *plane_);
+        day.plane.minutes += minutesWithin(plane.above, plane.above.from, plane.above.to);
+        day.plane.directMinutes += minutesWithin(plane.direct, plane.direct.from, plane.direct.to);
+    }
     markWholeTurn(run.firstDay);
     if (!change) return;
     HorizonCrossing crossing = *change;
@@ -286,6 +297,10 @@ bool DayCollector::add(const ReportRow& row) {
     if (!row.zenith || !row.azimuth) return leaveOutUnplaced();
     const RowStep step = readStep(row);
     noteStepTime(step);
+    if (plane_) {
+        const StepSun sun{aboveHorizon(step.sky.zenith), companion::inDirectSun(step.sky.zenith, step.skyline)};
+        addPlaneStep(days_.back().plane, step.sky, sun, *plane_);
+    }
     addPair(step.sky, step.skyline);
     extendRun(*row.hour, step.sky, step.skyline);
     addPoint(row, step);

@@ -57,6 +57,7 @@
 #include "companion/horizon_profile.h"
 #include "companion/report_clock.h"
 #include "report/horizon_crossing.h"
+#include "report/plane_sun.h"
 #include "report/sky_direction.h"
 #include "report/sky_point.h"
 #include "report/solar_report.h"
@@ -105,6 +106,7 @@ struct SkyDay {
     std::optional<HighestStep> highest;  // the sun's highest step of the day, when a step is placed
     double aboveMinutes = 0.0;           // of the day, with the sun above the horizon (sun_hours.h)
     double directMinutes = 0.0;          // of those, in direct sun (without a horizon profile: the same)
+    PlaneDay plane;                      // the sun on the collector's plane, when it is given one (plane_sun.h)
     bool inWholeTurn = false;            // has time in a run above the horizon through every hour of the clock
 };
 
@@ -154,6 +156,11 @@ public:
     const std::vector<SkyDay>& days() const { return days_; }
     const StepCounts& counts() const { return counts_; }
 
+    // Counts each day's sun on `plane` too (SkyDay::plane), from the next
+    // row on (give it before the first); null for none. It must outlive the
+    // collector.
+    void setPlane(const companion::Plane* plane) { plane_ = plane; }
+
 private:
     // A row's step, once its place and time are known.
     struct RowStep {
@@ -174,7 +181,7 @@ private:
     void endPiece();
     void addCrossing(HorizonCrossing crossing, std::vector<HorizonCrossing> SkyDay::*list);
     void addPair(const SkyStep& step, double skyline);
-    void countPair(PairSun sun, const SkyStep& step);
+    void countPair(PairSun sun, PairSun plane, const SkyStep& step);
     void markWholeTurn(std::size_t firstDay);
     void extendRun(int hour, const SkyStep& step, double skyline);
     void closeTurn();
@@ -206,6 +213,7 @@ private:
     std::optional<double> reached_;  // the latest time counted in a day's hours, as firstMinute
     bool forward_ = true;            // each pair of the report's steps went forward in time
     StepCounts counts_;
+    const companion::Plane* plane_ = nullptr;
 };
 
 // The legend's name of the day `later` days after the heading's day.

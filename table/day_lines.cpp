@@ -11,6 +11,7 @@
 #include "report/site.h"
 #include "report/sky_days.h"
 #include "report/sky_direction.h"
+#include "table/plane_summary.h"
 #include "table/summary_table.h"
 
 namespace table {
@@ -38,6 +39,7 @@ std::string readDays(const std::string& name, const TableStyle& style, ReportDay
     days.bearingsTold = report::originTold(report::azimuthConvention(days.heading.latitude));
     report::DayCollector collector(days.bearingsTold ? style.horizon : nullptr, report::kAnyNumberOfDays,
                                    report::PathPoints::leftOut);
+    if (days.bearingsTold) collector.setPlane(style.plane);
     collector.beginReport(days.heading);
     report::ReportRow row;
     while (reader.nextRow(row)) collector.add(row);
@@ -47,12 +49,22 @@ std::string readDays(const std::string& name, const TableStyle& style, ReportDay
     return {};
 }
 
+// The names of a summary's columns: `columns`, then with a plane the plane's.
+std::vector<std::string_view> withPlaneColumns(std::span<const std::string_view> columns, const TableStyle& style) {
+    std::vector<std::string_view> names(columns.begin(), columns.end());
+    if (style.plane) {
+        const std::span<const std::string_view> plane = planeSummaryColumns(style.horizon != nullptr);
+        names.insert(names.end(), plane.begin(), plane.end());
+    }
+    return names;
+}
+
 }  // namespace
 
 // A line a calendar day of each report in turn.
 std::string writeDays(const std::vector<std::string>& names, const TableStyle& style, companion::BlockOutput& output) {
     const bool horizon = style.horizon != nullptr;
-    const std::span<const std::string_view> columns = dayColumns(horizon);
+    const std::vector<std::string_view> columns = withPlaneColumns(dayColumns(horizon), style);
     bool headerDue = true;
     for (const std::string& name : names) {
         ReportDays days;
@@ -61,8 +73,10 @@ std::string writeDays(const std::vector<std::string>& names, const TableStyle& s
         headerDue = false;
         const report::Site site = report::siteOf(days.heading);
         for (const report::SkyDay& day : days.days) {
-            appendLineOf(style.format, columns, dayCells(report::summarizeDay(day, site), horizon, days.bearingsTold),
-                         output.pending());
+            const report::DaySummary summary = report::summarizeDay(day, site);
+            std::vector<Cell> cells = dayCells(summary, horizon, days.bearingsTold);
+            if (style.plane) addPlaneCells(summary.plane, horizon, days.bearingsTold, cells);
+            appendLineOf(style.format, columns, cells, output.pending());
             if (!output.written()) return {};
         }
     }
@@ -73,11 +87,11 @@ namespace {
 
 // Where the heading cannot tell from which pole the azimuths count, the
 // skyline cannot be looked up at the sun's bearing.
-std::string originDoubt(const report::ReportHeading& heading) {
+std::string originDoubt(const report::ReportHeading& heading, std::string_view lost = "no direct sun can be found") {
     const std::string latitude = heading.latitude ? "latitude .00 (within 0.005\xC2\xB0 of the equator, either side)"
                                                   : "latitude shown as asterisks";
     return "the heading's " + latitude +
-           " cannot tell whether the azimuths count from north or from south: no direct sun can be found";
+           " cannot tell whether the azimuths count from north or from south: " + std::string(lost);
 }
 
 // Why the day may not join the months, or empty.
@@ -102,6 +116,9 @@ std::string writeMonths(const std::vector<std::string>& names, const TableStyle&
         ReportDays days;
         if (std::string failure = readDays(name, style, days); !failure.empty()) return name + ": " + failure;
         if (horizon && !days.bearingsTold) return name + ": " + originDoubt(days.heading);
+        if (style.plane && !days.bearingsTold) {
+            return name + ": " + originDoubt(days.heading, "the sun on the plane cannot be found");
+        }
         const report::Site site = report::siteOf(days.heading);
         for (const report::SkyDay& day : days.days) {
             const report::DaySummary summary = report::summarizeDay(day, site);
@@ -109,10 +126,12 @@ std::string writeMonths(const std::vector<std::string>& names, const TableStyle&
                 return name + ": " + failure;
         }
     }
-    const std::span<const std::string_view> columns = monthColumns(horizon);
+    const std::vector<std::string_view> columns = withPlaneColumns(monthColumns(horizon), style);
     if (!output.write(headerLineOf(columns, style.format))) return {};
     for (const report::MonthSummary& month : tally.months()) {
-        appendLineOf(style.format, columns, monthCells(month, horizon), output.pending());
+        std::vector<Cell> cells = monthCells(month, horizon);
+        if (style.plane) addPlaneCells(month.plane, horizon, true, cells);
+        appendLineOf(style.format, columns, cells, output.pending());
         if (!output.written()) return {};
     }
     return {};

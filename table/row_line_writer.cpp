@@ -7,6 +7,7 @@
 
 #include "report/calendar.h"
 #include "report/sky_direction.h"
+#include "table/plane_cell.h"
 
 namespace table {
 namespace {
@@ -152,8 +153,9 @@ void RowLineWriter::appendRowCells(const report::ReportRow& row, std::string& ou
     out.append(room.data(), static_cast<std::size_t>(at - room.data()));
 }
 
-void RowLineWriter::append(const report::ReportRow& row, std::string& out, const HorizonCells* horizon) {
-    if (generalRoad_) return appendRowLine(format_, tableRow(heading_, row), out, horizon);
+void RowLineWriter::append(const report::ReportRow& row, std::string& out, const HorizonCells* horizon,
+                           const Cell* incidence) {
+    if (generalRoad_) return appendRowLine(format_, tableRow(heading_, row), out, horizon, incidence);
     const std::optional<int> later = row.hour ? std::optional<int>(report::daysLater(*row.hour)) : std::nullopt;
     if (!dayMade_ || later != dayLater_) {
         if (format_ == Format::csv) {
@@ -176,6 +178,7 @@ void RowLineWriter::append(const report::ReportRow& row, std::string& out, const
             appendCellOfLine(format_, kColumns.size() + i, (*horizon)[i], out);
         }
     }
+    if (incidence) appendCellOfLine(format_, kIncidenceColumn, *incidence, out);
     appendLineEnd(format_, out);
 }
 

@@ -13,6 +13,7 @@
 //   hour, minute, zenith,          at every row, straight into the line: numbers,
 //   elevation, azimuth, bearing    which need neither escaping nor quoting
 //   direct_sun, skyline            at every row, by the general road
+//   incidence                      at every row, by the general road
 //
 // tests/table/row_line_writer_test.cpp compares the two roads' lines over
 // every value each column can hold.
@@ -32,8 +33,10 @@ public:
     RowLineWriter(Format format, const report::ReportHeading& heading);
 
     // Appends the row's line, with its line end, to `out`; `horizon`, when
-    // not null, gives the horizon's columns after the bearing.
-    void append(const report::ReportRow& row, std::string& out, const HorizonCells* horizon = nullptr);
+    // not null, gives the horizon's columns after the bearing, and
+    // `incidence`, when not null, the plane's column after those.
+    void append(const report::ReportRow& row, std::string& out, const HorizonCells* horizon = nullptr,
+                const Cell* incidence = nullptr);
 
 private:
     template <Format Form>

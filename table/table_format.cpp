@@ -3,6 +3,7 @@
 #include <array>
 
 #include "report/utf8.h"
+#include "table/plane_cell.h"
 
 namespace table {
 namespace {
@@ -113,13 +114,20 @@ void appendJsonString(std::string_view text, std::string& out) {
 
 // Each column's member name as JSON text with its colon, "\"site\":",
 // escaped once for the run rather than again on every row.
-using MemberNames = std::array<std::string, kColumns.size() + kHorizonColumns.size()>;
+using MemberNames = std::array<std::string, kColumns.size() + kHorizonColumns.size() + kPlaneColumns.size()>;
+
+// The name of column `column` as appendCellOfLine counts them.
+std::string_view columnName(std::size_t column) {
+    if (column < kColumns.size()) return kColumns[column];
+    if (column < kIncidenceColumn) return kHorizonColumns[column - kColumns.size()];
+    return kPlaneColumns[column - kIncidenceColumn];
+}
 
 const MemberNames& memberNames() {
     static const MemberNames names = [] {
         MemberNames built;
         for (std::size_t i = 0; i < built.size(); ++i) {
-            appendJsonString(i < kColumns.size() ? kColumns[i] : kHorizonColumns[i - kColumns.size()], built[i]);
+            appendJsonString(columnName(i), built[i]);
             built[i] += ':';
         }
         return built;
@@ -150,7 +158,7 @@ void appendJsonMember(const std::string& name, const Cell& cell, std::string& ou
 
 }  // namespace
 
-std::string headerLine(Format format, bool horizon) {
+std::string headerLine(Format format, bool horizon, bool plane) {
     if (format == Format::json) return {};
     std::string line;
     for (const std::string_view name : kColumns) {
@@ -159,6 +167,12 @@ std::string headerLine(Format format, bool horizon) {
     }
     if (horizon) {
         for (const std::string_view name : kHorizonColumns) {
+            line += ',';
+            line += name;
+        }
+    }
+    if (plane) {
+        for (const std::string_view name : kPlaneColumns) {
             line += ',';
             line += name;
         }
@@ -181,11 +195,13 @@ void appendLineEnd(Format format, std::string& out) {
     out += kLineEnd;
 }
 
-void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon) {
+void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon,
+                   const Cell* incidence) {
     for (std::size_t i = 0; i < row.size(); ++i) appendCellOfLine(format, i, row[i], out);
     if (horizon) {
         for (std::size_t i = 0; i < horizon->size(); ++i) appendCellOfLine(format, row.size() + i, (*horizon)[i], out);
     }
+    if (incidence) appendCellOfLine(format, kIncidenceColumn, *incidence, out);
     appendLineEnd(format, out);
 }
 

@@ -34,19 +34,22 @@ namespace table {
 enum class Format { csv, json };
 
 // The line before the rows, with its line end; empty for JSON Lines.
-// `horizon`: with the horizon's columns after the bearing.
-std::string headerLine(Format format, bool horizon = false);
+// `horizon`: with the horizon's columns after the bearing; `plane`: with the
+// plane's column after those (plane_cell.h).
+std::string headerLine(Format format, bool horizon = false, bool plane = false);
 
 // Appends the row's line, with its line end, to `out`; `horizon`, when not
-// null, gives the horizon's columns after the bearing.
-void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon = nullptr);
+// null, gives the horizon's columns after the bearing, and `incidence`, when
+// not null, the plane's column after those.
+void appendRowLine(Format format, const TableRow& row, std::string& out, const HorizonCells* horizon = nullptr,
+                   const Cell* incidence = nullptr);
 
 // The parts a line is made of, in their order: every cell with what stands
 // before it (in CSV the comma before every field but the first; in JSON the
 // brace before the first member or the comma before any other, then the
 // member's name and colon), then the line's end (in JSON the closing brace,
 // then LF). `column` counts the columns of kColumns, then those of
-// kHorizonColumns.
+// kHorizonColumns, then the plane's (kIncidenceColumn, plane_cell.h).
 void appendCellOfLine(Format format, std::size_t column, const Cell& cell, std::string& out);
 void appendLineEnd(Format format, std::string& out);
 

@@ -15,11 +15,13 @@
 #include "companion/horizon_options.h"
 #include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
+#include "companion/plane_option.h"
 #include "companion/standard_output.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
 #include "report/site.h"
 #include "table/day_lines.h"
+#include "table/plane_cell.h"
 #include "table/row_line_writer.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
@@ -32,7 +34,8 @@ constexpr std::string_view kProgramName = "solargeom-table";
 
 constexpr std::string_view kHelp =
     "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
-    "                       [--horizon-origin north|south] REPORT...\n"
+    "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
+    "                       REPORT...\n"
     "\n"
     "Writes every row of the solargeom reports named to the standard output as a\n"
     "table: CSV with a header line (RFC 4180 quoting, LF line ends), or JSON Lines\n"
@@ -62,6 +65,16 @@ constexpr std::string_view kHelp =
     "report), missing_days, hours_up and with --horizon direct_sun_hours and\n"
     "direct_sun_share; a day of a site given twice is refused.\n"
     "\n"
+    "With --plane, one further column of the rows, last: incidence, the angle\n"
+    "between the sun and the plane's normal (degrees, 2 decimals; below 90 the sun\n"
+    "is in front of the plane), from the zenith angle and the bearing; empty or\n"
+    "null where either is unknown. With --days or --months, the plane's columns\n"
+    "come last: plane_hours (the sun above the horizon and in front of the plane),\n"
+    "and with --horizon plane_direct_hours (and in direct sun) and plane_access, a\n"
+    "geometric solar access, beam geometry only, no atmosphere: the sum of cos i\n"
+    "over the steps in direct sun and in front, against the same sum without the\n"
+    "skyline (0 to 1, 3 decimals; none where the sun is never in front).\n"
+    "\n"
     "  --format csv|json  the form of the table (default: csv)\n"
     "  --days             a line a day (see above)\n"
     "  --months           a line a site and month (see above); not with --days\n"
@@ -76,6 +89,11 @@ constexpr std::string_view kHelp =
     "                     where the profiles' azimuths count from, for a file\n"
     "                     that does not say it (PVGIS's files say south; one of\n"
     "                     bearings within 0 to 360 that says nothing: north)\n"
+    "  --plane TILT,AZIMUTH\n"
+    "                     a plane (a panel, a sensor, a wall), in degrees: its\n"
+    "                     tilt from the horizontal, 0 to 180 (0 faces the sky,\n"
+    "                     90 is upright), and the way it faces, from true north,\n"
+    "                     clockwise, 0 to 360 (180: south)\n"
     "  --help             show this help and end\n"
     "  --version          show the program's version and end\n"
     "\n"
@@ -115,6 +133,7 @@ struct Command {
     Lines lines = Lines::rows;
     std::vector<std::string> horizons;                      // the horizon profile files, in their order
     std::optional<companion::HorizonOrigin> horizonOrigin;  // --horizon-origin
+    std::optional<companion::Plane> plane;                  // --plane
     std::vector<std::string> reports;
     companion::Request request = companion::Request::run;
     std::string usageError;
@@ -167,6 +186,9 @@ Command readCommand(std::span<const std::string_view> arguments) {
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
             if (!horizon.failure.empty()) return refused(command, horizon.failure);
+        } else if (const companion::PlaneOptionTaken plane = companion::takePlaneOption(reader, command.plane);
+                   plane.taken) {
+            if (!plane.failure.empty()) return refused(command, plane.failure);
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
             return command;
         } else {
@@ -209,17 +231,18 @@ std::string writeRows(report::ByteSource& source, const TableStyle& style, bool&
                       companion::BlockOutput& output) {
     report::ReportReader reader(source);
     if (!reader.readHeading()) return reader.failure();
-    if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr))) return {};
+    if (headerDue && !output.write(headerLine(style.format, style.horizon != nullptr, style.plane != nullptr))) {
+        return {};
+    }
     headerDue = false;
     RowLineWriter lines(style.format, reader.heading());
     report::ReportRow row;
+    HorizonCells horizon;
+    Cell incidence;
     while (reader.nextRow(row)) {
-        if (style.horizon) {
-            const HorizonCells horizon = horizonCells(reader.heading(), row, *style.horizon);
-            lines.append(row, output.pending(), &horizon);
-        } else {
-            lines.append(row, output.pending());
-        }
+        if (style.horizon) horizon = horizonCells(reader.heading(), row, *style.horizon);
+        if (style.plane) incidence = incidenceCell(reader.heading(), row, *style.plane);
+        lines.append(row, output.pending(), style.horizon ? &horizon : nullptr, style.plane ? &incidence : nullptr);
         if (!output.written()) return {};
     }
     return reader.failure();
@@ -279,7 +302,7 @@ companion::ExitStatus runTableProgram(std::span<const std::string_view> argument
     if (!skyline.failure.empty()) return refuse(skyline.failure);
     OneSite site;
     const TableStyle style{command.format, skyline.skyline ? &*skyline.skyline : nullptr,
-                           skyline.skyline ? &site : nullptr};
+                           skyline.skyline ? &site : nullptr, command.plane ? &*command.plane : nullptr};
     companion::BlockOutput output;
     std::string failure;
     if (command.lines == Lines::days) {

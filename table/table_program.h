@@ -1,11 +1,12 @@
 #pragma once
 // The solargeom-table program: the rows of solargeom reports as a table.
 //
-//   solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...
+//   solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south]
+//                   [--plane TILT,AZIMUTH] REPORT...
 //
 // Writes every row of every REPORT, in order, to the standard output: CSV
 // with a header line (the default) or JSON Lines (table_format.h), the
-// columns of table_row.h.
+// columns of table_row.h (and with --plane the one of plane_cell.h).
 //
 // With --days, a line a calendar day of each report, and with --months a
 // line a site and month, instead of the rows (summary_table.h): a report is
@@ -30,7 +31,8 @@
 namespace table {
 
 inline constexpr std::string_view kUsage =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
+    "[--plane TILT,AZIMUTH] REPORT...";
 
 companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "companion/horizon_profile.h"
+#include "companion/plane.h"
 #include "report/site.h"
 #include "report/solar_report.h"
 #include "table/table_format.h"
@@ -36,6 +37,7 @@ struct TableStyle {
     Format format = Format::csv;
     const companion::HorizonProfile* horizon = nullptr;  // null: no horizon columns
     OneSite* site = nullptr;                             // with a horizon profile: the one site
+    const companion::Plane* plane = nullptr;             // null: no plane's columns
 };
 
 }  // namespace table

@@ -28,7 +28,8 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
 const std::string kUsageLine =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
+    "[--plane TILT,AZIMUTH] REPORT...\n";
 const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
 
 ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
@@ -335,7 +336,8 @@ TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
     // The usage line's options, wrapped to a terminal's width.
     const std::string usage =
         "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
-        "                       [--horizon-origin north|south] REPORT...\n\n";
+        "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
+        "                       REPORT...\n\n";
     EXPECT_EQ(help.standardOutput.substr(0, usage.size()), usage);
     const ProgramOutcome version = tableProgram({"--version"});
     EXPECT_TRUE(version.exitedWith(0));

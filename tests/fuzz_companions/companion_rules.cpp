@@ -12,8 +12,10 @@
 
 #include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
+#include "companion/plane.h"
 #include "report/byte_source.h"
 #include "report/reader.h"
+#include "table/plane_cell.h"
 #include "table/table_format.h"
 #include "table/table_row.h"
 #include "tests/support/chart_reading.h"
@@ -506,6 +508,37 @@ void checkTable(const Reading& reading) {
     }
 }
 
+// The plane's incidence column: a value exactly where the zenith angle and
+// the bearing have one, a number of 2 decimals from 0 to 180, and for a
+// horizontal plane the zenith angle itself, wherever that is a direction (0
+// to 180 degrees).
+void checkPlane(const Reading& reading) {
+    constexpr companion::Plane kHorizontal{0.0, 0.0};
+    constexpr companion::Plane kTilted{35.0, 200.0};
+    constexpr int kMostIncidence = 180 * report::kHundredthsPerDegree;
+    for (const report::ReportRow& row : reading.rows) {
+        const table::TableRow cells = table::tableRow(reading.heading, row);
+        const bool placed = cells[table::kZenith].value && cells[table::kBearing].value;
+        for (const companion::Plane& plane : {kHorizontal, kTilted}) {
+            const table::Cell incidence = table::incidenceCell(reading.heading, row, plane);
+            require(incidence.value.has_value() == placed, "an incidence where the zenith angle or bearing has none");
+            if (!incidence.value) continue;
+            const std::string& text = *incidence.value;
+            const std::size_t point = text.find('.');
+            require(point != std::string::npos && point + 3 == text.size() && text.front() != '-',
+                    "an incidence that is no angle of 2 decimals: " + text);
+            const auto whole = wholeOf(text.substr(0, point));
+            const auto hundredths = wholeOf(text.substr(point + 1));
+            require(whole && hundredths && *whole * report::kHundredthsPerDegree + *hundredths <= kMostIncidence,
+                    "an incidence past 180 degrees: " + text);
+        }
+        if (placed && row.zenith->count >= 0 && row.zenith->count <= kMostIncidence) {
+            require(table::incidenceCell(reading.heading, row, kHorizontal).value == cells[table::kZenith].value,
+                    "a horizontal plane's incidence that is not the zenith angle");
+        }
+    }
+}
+
 // The same days in the cartesian diagram: every point inside its frame, and
 // no path drawn across the picture: a step, taken the short way round,
 // spans at most half its width.
@@ -577,6 +610,7 @@ Verdict checkCompanions(std::string_view bytes) {
         verdict.outcome = checkReader(bytes, reading);
         if (verdict.outcome == "read") {
             checkTable(reading);
+            checkPlane(reading);
             checkChart(reading);
         }
     } catch (const Broken& broken) {

@@ -22,6 +22,9 @@
 //     elevation is 90 less the zenith angle to the hundredth; an hour is 0
 //     to 23; a date is a real calendar day whose year and day of the year are
 //     the row's;
+//   - the plane's incidence has a value exactly where the zenith angle and
+//     the bearing have, an angle of 2 decimals from 0 to 180, and for a
+//     horizontal plane it is the zenith angle (where that is 0 to 180);
 //   - the chart of a report that reads (and holds no more days than a chart
 //     can) is well-formed XML in UTF-8 with one horizon, one sun point for
 //     every step above the horizon, each inside the horizon.
