@@ -28,6 +28,9 @@
 
 namespace chart {
 
+// The line a usage error ends in. It stays as scripts have read it since the
+// first release, so that a usage error without the later options (--paths, --months)
+// gives the same bytes as before: --help and the manual page list them all.
 inline constexpr std::string_view kUsage =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 

@@ -30,9 +30,11 @@
 
 namespace table {
 
+// The line a usage error ends in. It stays as scripts have read it since the
+// first release, so that a usage error without the later options (--days, --months, --plane)
+// gives the same bytes as before: --help and the manual page list them all.
 inline constexpr std::string_view kUsage =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
-    "[--plane TILT,AZIMUTH] REPORT...";
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...";
 
 companion::ExitStatus runTableProgram(std::span<const std::string_view> arguments);
 

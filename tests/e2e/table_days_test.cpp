@@ -35,8 +35,7 @@ const std::string kMonthHeader = "site,year,month,days,missing_days,hours_up\n";
 const std::string kMonthHorizonHeader =
     "site,year,month,days,missing_days,hours_up,direct_sun_hours,direct_sun_share\n";
 const std::string kUsageLine =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
-    "[--plane TILT,AZIMUTH] REPORT...\n";
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
 // A skyline 10 degrees high all round.
 const std::string kWall = "0 10\n180 10\n";
 

@@ -166,7 +166,7 @@ TEST(TablePlane, UprightWallsIncidenceWorkedByHandInBothFormsWithTheHorizonsColu
 TEST(TablePlane, EveryBadValueIsAUsageErrorQuotingItWithNothingWritten) {
     const std::string usage =
         "; usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
-        "[--plane TILT,AZIMUTH] REPORT...\n";
+        "REPORT...\n";
     const std::string shape = "two numbers apart by one comma, the tilt and the azimuth in degrees";
     const std::string tilt =
         "the tilt is not within 0 to 180 degrees (from the horizontal: 0 faces the sky, 90 is "

@@ -28,8 +28,7 @@ using testsupport::writeFile;
 constexpr int kRefused = 2;
 const std::string kHeader = "site,year,day_of_year,date,hour,minute,clock,zenith,elevation,azimuth,bearing\n";
 const std::string kUsageLine =
-    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] "
-    "[--plane TILT,AZIMUTH] REPORT...\n";
+    "usage: solargeom-table [--format csv|json] [--horizon FILE]... [--horizon-origin north|south] REPORT...\n";
 const std::string kSample = std::string(SOLARGEOM_EXAMPLES) + "/sample_farm.txt";
 
 ProgramOutcome tableProgram(std::vector<std::string> arguments, const std::string& workingDirectory = {},
