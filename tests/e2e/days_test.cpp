@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ using testsupport::ProgramRun;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
+
+constexpr mode_t kEveryoneMayRun = 0755;
 
 constexpr char kUsage[] =
     "usage: solargeom-days [--first DAY] [--last DAY] [--day-of-month D] [--every N] [--replace] DATAFILE FOLDER";
@@ -35,6 +38,10 @@ std::string padded(int day) {
     return std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
 }
 
+// As the user nobody, solargeom-days is started from copies of it and of
+// solargeom side by side in a folder open to everyone: a build inside a
+// folder only root may enter is out of that user's reach, and the runner's
+// own copy of the program alone would have no solargeom beside it to run.
 ProgramOutcome daysProgram(const TempDir& dir, std::vector<std::string> arguments, bool asNobody = false) {
     ProgramRun run;
     run.program = SOLARGEOM_DAYS_BINARY;
@@ -42,6 +49,17 @@ ProgramOutcome daysProgram(const TempDir& dir, std::vector<std::string> argument
     run.workingDirectory = dir.path();
     run.asOrdinaryUser = asNobody;
     run.timeout = std::chrono::seconds(120);
+    std::optional<TempDir> programs;
+    if (asNobody) {
+        programs.emplace();
+        programs->openToEveryone();
+        for (const std::filesystem::path binary : {SOLARGEOM_DAYS_BINARY, SOLARGEOM_BINARY}) {
+            const std::string copy = programs->file(binary.filename().string());
+            std::filesystem::copy_file(binary, copy);
+            EXPECT_EQ(::chmod(copy.c_str(), kEveryoneMayRun), 0) << copy;
+        }
+        run.program = programs->file(std::filesystem::path(SOLARGEOM_DAYS_BINARY).filename().string());
+    }
     return runProgram(run);
 }
 
