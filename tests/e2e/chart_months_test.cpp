@@ -326,7 +326,8 @@ TEST(ChartMonths, WholeDayReportsOfHours0To24MadeByTheDaysProgramCountEachDayOnc
     EXPECT_EQ(drawn.standardError, "");
     const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("months.svg")));
     EXPECT_EQ(figures(chart, "days", "1"), (std::vector<std::string>{"31", "9"}));
-    EXPECT_NEAR(std::stod(barOf(chart, "hours-up", "1", "1996-01")), std::stod(months[0][5]) / 31, 0.0051 + 0.0051 / 31);
+    EXPECT_NEAR(std::stod(barOf(chart, "hours-up", "1", "1996-01")), std::stod(months[0][5]) / 31,
+                0.0051 + 0.0051 / 31);
 }
 
 TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {

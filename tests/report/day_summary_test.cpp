@@ -272,8 +272,14 @@ TEST(MonthTally, TheLoneStepAt0000AfterAReportsLastHourCoversNoDay) {
          {{10, 23, night}},
          {MonthDay::taken, MonthDay::taken},
          {{1, 2, 29, 0}}},
-        {"a report of one step: its day, which its step reaches alone", {{10, 12, {3000}}}, {MonthDay::taken}, {{1, 1, 30, 0}}},
-        {"a report of one step at 0:00: its day, no pair ends there", {{10, 0, {10000}}}, {MonthDay::taken}, {{1, 1, 30, 0}}},
+        {"a report of one step: its day, which its step reaches alone",
+         {{10, 12, {3000}}},
+         {MonthDay::taken},
+         {{1, 1, 30, 0}}},
+        {"a report of one step at 0:00: its day, no pair ends there",
+         {{10, 0, {10000}}},
+         {MonthDay::taken},
+         {{1, 1, 30, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
