@@ -7,11 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "companion/horizon_profile.h"
 #include "report/month_summary.h"
 #include "report/sky_days.h"
+
+namespace report {
+
+// So that a failure names the tally's answers.
+void PrintTo(MonthDay added, std::ostream* out) {
+    constexpr const char* kNames[] = {"taken", "repeated", "undated", "uncovered"};
+    *out << kNames[static_cast<int>(added)];
+}
+
+}  // namespace report
 
 namespace {
 
