@@ -55,7 +55,8 @@ std::string tallyDays(const std::string& name, const report::ReportHeading& head
     const report::Site site = report::siteOf(heading);
     for (const report::SkyDay& day : days) {
         switch (tally.add(report::summarizeDay(day, site))) {
-            case report::MonthDay::taken: break;
+            case report::MonthDay::taken:
+            case report::MonthDay::uncovered: break;
             case report::MonthDay::repeated:
                 return aboutFile(name, "gives " + report::longDate(report::calendarDay(*day.year, *day.dayOfYear, 0)) +
                                            " of " + report::siteText(heading) + " again: a month counts each day once");

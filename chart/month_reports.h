@@ -9,10 +9,11 @@
 // With a horizon profile every report must be of one site, the first's:
 // the profile is the skyline seen from that site; and its heading must tell
 // which way its azimuths count, since the skyline is found at the sun's
-// bearing. The same calendar day of a site, given twice (on either clock),
-// is refused: it would count twice in its month; so is a day whose date is
-// unknown, which no month can hold; and a run of months longer than
-// kMostMonths.
+// bearing. The same calendar day of a site, covered twice (on either
+// clock), is refused: it would count twice in its month (the lone step at
+// 0:00 that ends a report of hours 0 to 24 covers nothing of its day and
+// collides with no other); so is a day whose date is unknown, which no
+// month can hold; and a run of months longer than kMostMonths.
 //
 // A plane's access is not read here yet: where the month's summary gives
 // it, monthBar (month_reports.cpp) sets MonthBar::access from it and the

@@ -51,6 +51,7 @@ DaySummary summarizeDay(const SkyDay& day, Site site) {
     summary.sunset = lastOfKind(day.sunrises, false);
     summary.noon = day.highest;
     summary.minutesUp = minutesOfSun(day, false);
+    summary.onlyMidnight = onlyEndsTheDayBefore(day);
     summary.sun = sunOf(day);
     if (!day.crossings.empty() && day.crossings.front().rising) summary.firstDirectSun = day.crossings.front();
     if (!day.crossings.empty() && !day.crossings.back().rising) summary.lastDirectSun = day.crossings.back();

@@ -15,6 +15,11 @@
 //                    not interpolated; below the horizon in a polar night
 //   minutesUp        the minutes with the sun above the horizon that the
 //                    day's steps span (sun_hours.h): the legend's "of 9 h 9 min"
+//   onlyMidnight     the report reaches the day only at 0:00, a lone step
+//                    ending the day before's last pair, and spans none of
+//                    its time (onlyEndsTheDayBefore, sky_days.h): the day
+//                    after a report of hours 0 to 24, which a month does not
+//                    count as covered (month_summary.h)
 //   sun              up: the chart's sun that stays up (sunStaysUp), a polar
 //                    day; rises: a sunrise or a sunset that day; down: the
 //                    sun below the horizon at every step from the day's first
@@ -77,6 +82,7 @@ struct DaySummary {
     std::optional<HorizonCrossing> sunset;
     std::optional<HighestStep> noon;
     double minutesUp = 0.0;
+    bool onlyMidnight = false;
     DaySun sun = DaySun::unknown;
     std::optional<HorizonCrossing> firstDirectSun;
     std::optional<HorizonCrossing> lastDirectSun;

@@ -27,6 +27,7 @@ int daysInMonth(int year, int month) {
 
 MonthDay MonthTally::add(const DaySummary& day) {
     if (!day.year || !day.dayOfYear) return MonthDay::undated;
+    if (day.onlyMidnight) return MonthDay::uncovered;
     const CalendarDay date = calendarDay(*day.year, *day.dayOfYear, 0);
     auto site = std::find(sites_.begin(), sites_.end(), day.site);
     if (site == sites_.end()) site = sites_.insert(sites_.end(), day.site);

@@ -31,6 +31,11 @@ bool sunStaysUpAllItsHours(const SkyDay& day) {
     return wholeDay && upAtEveryStep(day);
 }
 
+bool onlyEndsTheDayBefore(const SkyDay& day) {
+    const bool atMidnightOnly = day.firstMinute == 0 && day.lastMinute == 0;
+    return day.pairedFromDayBefore && atMidnightOnly && day.spannedMinutes <= 0.0;
+}
+
 bool sunStaysUp(const SkyDay& day) { return sunStaysUpAllItsHours(day) || (day.inWholeTurn && upAtEveryStep(day)); }
 
 double minutesOfSun(const SkyDay& day, bool direct) { return direct ? day.directMinutes : day.aboveMinutes; }
@@ -143,23 +148,29 @@ void DayCollector::addPair(const SkyStep& step, double skyline) {
 // On this day's clock a pair from the day before begins before 0:00: that
 // part is the day before's. Only time after the latest already counted is
 // counted: a report edited by hand may step back in time (hour 12, 11, 12),
-// and a day's hours must not count the same stretch twice.
+// and a day's hours must not count the same stretch twice. The pair's whole
+// stretch, the sun up or not, is counted the same way in the days' spanned
+// minutes.
 void DayCollector::countPair(PairSun sun, PairSun plane, const SkyStep& step) {
     const double offset = static_cast<double>(*dayLater_) * kMinutesPerDay;
+    SunSpan spanned{last_->minuteOfDay, step.minuteOfDay};
     if (reached_) {
-        for (SunSpan* span : {&sun.above, &sun.direct, &plane.above, &plane.direct}) {
+        for (SunSpan* span : {&spanned, &sun.above, &sun.direct, &plane.above, &plane.direct}) {
             span->from = std::max(span->from, *reached_ - offset);
         }
     }
     const double end = offset + step.minuteOfDay;
     reached_ = reached_ ? std::max(*reached_, end) : end;
     SkyDay& today = days_.back();
+    if (last_->minuteOfDay < 0.0) today.pairedFromDayBefore = true;
+    today.spannedMinutes += minutesWithin(spanned, 0.0, kMinutesPerDay);
     today.aboveMinutes += minutesWithin(sun.above, 0.0, kMinutesPerDay);
     today.directMinutes += minutesWithin(sun.direct, 0.0, kMinutesPerDay);
     today.plane.minutes += minutesWithin(plane.above, 0.0, kMinutesPerDay);
     today.plane.directMinutes += minutesWithin(plane.direct, 0.0, kMinutesPerDay);
     if (days_.size() < 2) return;
     SkyDay& before = days_[days_.size() - 2];
+    before.spannedMinutes += minutesWithin(spanned, -kMinutesPerDay, 0.0);
     before.aboveMinutes += minutesWithin(sun.above, -kMinutesPerDay, 0.0);
     before.directMinutes += minutesWithin(sun.direct, -kMinutesPerDay, 0.0);
     before.plane.minutes += minutesWithin(plane.above, -kMinutesPerDay, 0.0);
@@ -214,6 +225,7 @@ void DayCollector::closeTurn() {
     const PairSun sun = pairSun(*last_, {true, companion::inDirectSun(last_->zenith, lastSkyline_)}, next,
                                 {true, companion::inDirectSun(next.zenith, nextSkyline)}, std::nullopt, change);
     SkyDay& day = days_.back();
+    day.spannedMinutes += rest;
     day.aboveMinutes += minutesWithin(sun.above, sun.above.from, sun.above.to);
     day.directMinutes += minutesWithin(sun.direct, sun.direct.from, sun.direct.to);
     if (plane_) {

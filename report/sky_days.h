@@ -41,6 +41,15 @@
 // the horizon begins after a sunrise is not closed: the rest of the turn
 // would cross that sunrise again, and the day would count more than 24 h.
 //
+// The same pairs, the sun up or not, give each day its spanned minutes: the
+// time of the day that its steps span at all (the closing pair above
+// included), which holds its hours above the horizon. A report of hours 0
+// to 24 ends with a lone step at 0:00 of the next day that only ends the
+// pair from 23:00: that day spans none of its time, and all the report
+// holds of it is its first instant (onlyEndsTheDayBefore). Such a day is
+// drawn and has its line of days like any other, but a month does not count
+// it as a day covered (month_summary.h).
+//
 // So that reports of any length are read in bounded memory, a collector may
 // be given the most days it holds (the chart's bound), and told to keep no
 // path points where only the day's numbers are wanted (the table): a day
@@ -104,7 +113,9 @@ struct SkyDay {
     std::optional<int> firstMinute;         // clock minutes of the first and last of those steps
     std::optional<int> lastMinute;
     std::optional<HighestStep> highest;  // the sun's highest step of the day, when a step is placed
-    double aboveMinutes = 0.0;           // of the day, with the sun above the horizon (sun_hours.h)
+    double spannedMinutes = 0.0;         // of the day, spanned by its pairs of steps, the sun up or not
+    bool pairedFromDayBefore = false;    // its first placed step ends a pair from the day before's last
+    double aboveMinutes = 0.0;           // of those, with the sun above the horizon (sun_hours.h)
     double directMinutes = 0.0;          // of those, in direct sun (without a horizon profile: the same)
     PlaneDay plane;                      // the sun on the collector's plane, when it is given one (plane_sun.h)
     bool inWholeTurn = false;            // has time in a run above the horizon through every hour of the clock
@@ -126,6 +137,13 @@ bool sunStaysDown(const SkyDay& day);
 bool sunStaysUp(const SkyDay& day);
 // The first of those: the day's own steps reach every hour of its clock.
 bool sunStaysUpAllItsHours(const SkyDay& day);
+
+// The report reaches the day only at 0:00, the end of the pair from the day
+// before's last step: every placed step of the day is at 0:00, the first
+// pairs with the day before, and no pair gives the day any time (a report
+// of hours 0 to 24, on the day after). A day of one step that pairs with
+// nothing (a report of one row) is not one: its step is of that day alone.
+bool onlyEndsTheDayBefore(const SkyDay& day);
 
 // What the chart's notes count, over every day.
 struct StepCounts {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,63 @@ TEST(ChartMonths, TheBarsAreTheTablesMonths) {
             EXPECT_EQ(dayFigures.at(static_cast<std::size_t>(slot)), line[3]) << line[0] << " " << month;
         }
     }
+}
+
+// A data file of whole days, hours 0 to 24: each report's last step, 24:00,
+// is 0:00 of the next day, a lone step that spans none of its time. Forty
+// such reports, as solargeom-days makes them, are the 31 days of January
+// 1996 and 9 of February (29 days, 1996 being a leap year), each day once:
+// no report's lone step collides with the next report's day.
+TEST(ChartMonths, WholeDayReportsOfHours0To24MadeByTheDaysProgramCountEachDayOnce) {
+    TempDir dir;
+    writeFile(dir.file("full.dat"), "1996 0 'Test Site' -5 40 -75 1 0 24 60\n");
+    std::filesystem::create_directory(dir.file("fy"));
+    testsupport::ProgramRun days;
+    days.program = SOLARGEOM_DAYS_BINARY;
+    days.arguments = {"--last", "40", "full.dat", "fy"};
+    days.workingDirectory = dir.path();
+    days.timeout = std::chrono::seconds(120);
+    const ProgramOutcome made = runProgram(days);
+    ASSERT_TRUE(made.exitedWith(0)) << made.describe() << made.standardError;
+    std::vector<std::string> reports;
+    for (int day = 1; day <= 40; ++day) {
+        reports.push_back("fy/full-" + std::string(day < 10 ? "00" : "0") + std::to_string(day) + ".txt");
+    }
+
+    std::vector<std::string> arguments{"--months"};
+    arguments.insert(arguments.end(), reports.begin(), reports.end());
+    const std::vector<std::vector<std::string>> months = tableMonths(arguments, dir);
+    // site,year,month,days,missing_days,hours_up
+    ASSERT_EQ(months.size(), 2U) << "no line for 10 February, which only the last report's lone step touches";
+    EXPECT_EQ(std::vector<std::string>(months[0].begin(), months[0].begin() + 5),
+              (std::vector<std::string>{"Test Site", "1996", "1", "31", "0"}));
+    EXPECT_EQ(std::vector<std::string>(months[1].begin(), months[1].begin() + 5),
+              (std::vector<std::string>{"Test Site", "1996", "2", "9", "20"}));
+
+    // --days keeps a line for each calendar day of each report, the lone
+    // step's day too, with no time up: January's hours are the sum of its days'.
+    arguments.front() = "--days";
+    const std::vector<std::vector<std::string>> lines = tableMonths(arguments, dir);
+    ASSERT_EQ(lines.size(), 2 * reports.size());
+    double january = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // site,date,clock,sunrise,sunrise_bearing,sunset,sunset_bearing,noon,noon_elevation,hours_up,...
+        if (i % 2 == 1) {
+            EXPECT_EQ(lines[i][9], "0.00") << lines[i][1] << ": the lone step at 0:00";
+        }
+        if (lines[i][1].starts_with("1996-01-")) january += std::stod(lines[i][9]);
+    }
+    EXPECT_NEAR(std::stod(months[0][5]), january, 31 * 0.005 + 0.005) << "the days' hours rounded to 0.01 each";
+
+    arguments.front() = "--months";
+    arguments.insert(arguments.begin() + 1, {"-o", "months.svg"});
+    const ProgramOutcome drawn = chartProgram(arguments, dir.path());
+    ASSERT_TRUE(drawn.exitedWith(0)) << drawn.describe() << drawn.standardError;
+    EXPECT_EQ(drawn.standardError, "");
+    const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("months.svg")));
+    EXPECT_EQ(figures(chart, "days", "1"), (std::vector<std::string>{"31", "9"}));
+    EXPECT_NEAR(std::stod(barOf(chart, "hours-up", "1", "1996-01")), std::stod(months[0][5]) / 31,
+                0.0051 + 0.0051 / 31);
 }
 
 TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {

@@ -7,11 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "companion/horizon_profile.h"
 #include "report/month_summary.h"
 #include "report/sky_days.h"
+
+namespace report {
+
+// So that a failure names the tally's answers.
+void PrintTo(MonthDay added, std::ostream* out) {
+    constexpr const char* kNames[] = {"taken", "repeated", "undated", "uncovered"};
+    *out << kNames[static_cast<int>(added)];
+}
+
+}  // namespace report
 
 namespace {
 
@@ -215,6 +226,91 @@ TEST(MonthTally, DaysCoveredAndMissingAndTheirHours) {
         EXPECT_EQ(months[i].missingDays, wants[i].missing) << i << ": February 1996 has 29 days";
         EXPECT_EQ(months[i].minutesUp, wants[i].up) << i;
         EXPECT_EQ(months[i].directMinutes, wants[i].direct) << i;
+    }
+}
+
+// A report of hours 0 to 24 ends with a lone step at 0:00 of the next day
+// that only ends the pair from 23:00 and spans none of that day's time: the
+// day is not covered, so it is not counted and collides with no report of
+// it. Any other day with a step on it is, the sun up or not. The reports are
+// hourly, the ordinary day up from 6:30 to 17:30 (660 min) with hour 24
+// below the horizon.
+TEST(MonthTally, TheLoneStepAt0000AfterAReportsLastHourCoversNoDay) {
+    std::vector<int> wholeDay = ordinaryFrom(0);
+    wholeDay.push_back(10000);  // hour 24: 0:00 of the next day
+    const std::vector<int> night(3, 10000);
+    struct Report {
+        int day, first;
+        std::vector<int> zeniths;
+    };
+    struct Month {
+        int month, days, missing;
+        double up;
+    };
+    using report::MonthDay;
+    struct Case {
+        const char* why;
+        std::vector<Report> reports;
+        std::vector<MonthDay> added;  // each report's days in turn
+        std::vector<Month> months;
+    };
+    const Case cases[] = {
+        {"hours 0 to 24 alone: one day, not two",
+         {{1, 0, wholeDay}},
+         {MonthDay::taken, MonthDay::uncovered},
+         {{1, 1, 30, 660}}},
+        {"the lone 0:00 step of 2 January, then the whole 2 January",
+         {{1, 0, wholeDay}, {2, 0, wholeDay}},
+         {MonthDay::taken, MonthDay::uncovered, MonthDay::taken, MonthDay::uncovered},
+         {{1, 2, 29, 1320}}},
+        {"the whole 2 January, then 1 January's report and its lone step of 2 January",
+         {{2, 0, wholeDay}, {1, 0, wholeDay}},
+         {MonthDay::taken, MonthDay::uncovered, MonthDay::taken, MonthDay::uncovered},
+         {{1, 2, 29, 1320}}},
+        {"two reports both spanning 1 January: still refused",
+         {{1, 0, wholeDay}, {1, 0, wholeDay}},
+         {MonthDay::taken, MonthDay::uncovered, MonthDay::repeated, MonthDay::uncovered},
+         {{1, 1, 30, 660}}},
+        {"31 January to 0:00 of 1 February: February has no day, so no line",
+         {{31, 0, wholeDay}},
+         {MonthDay::taken, MonthDay::uncovered},
+         {{1, 1, 30, 660}}},
+        {"two steps of a day below the horizon: a day covered, with no hours up",
+         {{10, 12, {10000, 10000}}},
+         {MonthDay::taken},
+         {{1, 1, 30, 0}}},
+        {"23:00 to 1:00 in the night: 10 January's last hour and 11 January's first, both covered",
+         {{10, 23, night}},
+         {MonthDay::taken, MonthDay::taken},
+         {{1, 2, 29, 0}}},
+        {"a report of one step: its day, which its step reaches alone",
+         {{10, 12, {3000}}},
+         {MonthDay::taken},
+         {{1, 1, 30, 0}}},
+        {"a report of one step at 0:00: its day, no pair ends there",
+         {{10, 0, {10000}}},
+         {MonthDay::taken},
+         {{1, 1, 30, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        report::MonthTally tally;
+        std::vector<MonthDay> added;
+        for (const Report& r : c.reports) {
+            const report::ReportHeading heading = farm(r.day);
+            for (const report::SkyDay& day : daysOf(heading, r.first, r.zeniths)) {
+                added.push_back(tally.add(report::summarizeDay(day, report::siteOf(heading))));
+            }
+        }
+        EXPECT_EQ(added, c.added);
+        const std::vector<report::MonthSummary> months = tally.months();
+        ASSERT_EQ(months.size(), c.months.size());
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            EXPECT_EQ(months[i].month, c.months[i].month) << i;
+            EXPECT_EQ(months[i].days, c.months[i].days) << i;
+            EXPECT_EQ(months[i].missingDays, c.months[i].missing) << i;
+            EXPECT_NEAR(months[i].minutesUp, c.months[i].up, 1e-9) << i;
+        }
     }
 }
 
