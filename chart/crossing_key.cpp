@@ -50,7 +50,15 @@ const HorizonCrossing& ownCrossing(const KeyedCrossing& entry, const SkyDay& day
 
 }  // namespace
 
-std::string keyNumber(std::size_t index) { return "[" + std::to_string(index + 1) + "]"; }
+// Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, a false alarm)
+// on a literal joined in front of a temporary, which stops a build whose
+// warnings are errors.
+std::string keyNumber(std::size_t index) {
+    std::string text = "[";
+    text += std::to_string(index + 1);
+    text += ']';
+    return text;
+}
 
 void placeKeyMarkers(LabelPlacer& placer, const SkyProjection& sky, std::vector<KeyedCrossing>& keyed) {
     for (std::size_t i = 0; i < keyed.size(); ++i) {

@@ -90,7 +90,9 @@ months months-two-sites farm-*.txt tromso-*.txt
 months months-horizon --horizon "$examples/sample_farm_horizon.txt" farm-*.txt
 months months-long-name long.txt farm-172.txt
 months months-24 farm-*.txt farm97-*.txt tromso-*.txt
-month_charts="months-two-sites months-horizon months-long-name months-24"
+# Every day of a year, as shading.md's year study draws it: whole months.
+months months-whole-year --horizon "$examples/sample_farm_horizon.txt" farm/day-*.txt
+month_charts="months-two-sites months-horizon months-long-name months-24 months-whole-year"
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">

@@ -332,9 +332,13 @@ TEST(TableProgram, EveryBadInputIsOneLineStatusTwoAndNothingOfThatReport) {
 TEST(TableProgram, HelpAndVersionAnswerOnStandardOutput) {
     const ProgramOutcome help = tableProgram({"--help"});
     EXPECT_TRUE(help.exitedWith(0));
-    // The usage line's options, wrapped to a terminal's width.
+    // The usage lines' options, wrapped to a terminal's width: the rows' form and
+    // the summaries' (--days or --months, one of the two), as the manual page has them.
     const std::string usage =
         "usage: solargeom-table [--format csv|json] [--horizon FILE]...\n"
+        "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
+        "                       REPORT...\n"
+        "       solargeom-table --days|--months [--format csv|json] [--horizon FILE]...\n"
         "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
         "                       REPORT...\n\n";
     EXPECT_EQ(help.standardOutput.substr(0, usage.size()), usage);
