@@ -368,7 +368,15 @@ std::vector<std::string> monthsNotes(const MonthsChart& chart) {
 
 std::string hoursFigure(double hours) { return fixed(hours, kFigureDecimals); }
 
-std::string accessFigure(double access) { return std::to_string(std::lround(access * kPercent)) + "%"; }
+std::string accessFigure(double access) {
+    constexpr long kWhole = 100;
+    long percent = std::lround(access * kPercent);
+    // A skyline that takes any of the beam never reads as a full access,
+    // nor one that leaves some of it as none.
+    if (percent == kWhole && access < 1.0) percent = kWhole - 1;
+    if (percent == 0 && access > 0.0) percent = 1;
+    return std::to_string(percent) + "%";
+}
 
 std::string monthsTitle(const MonthsChart& chart) {
     if (chart.sites.empty()) return "Sun hours by month";

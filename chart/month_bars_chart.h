@@ -39,8 +39,10 @@ std::string monthsTitle(const MonthsChart& chart);
 // "June 1996", "January to December 1996", "July 1996 to June 1997".
 std::string monthsSpanText(const std::vector<MonthKey>& months);
 
-// The figures of the rows: "14.6" (hours to one decimal), "87%", and an
-// en dash where a month has no value.
+// The figures of the rows: "14.6" (hours to one decimal), "87%" (the
+// access to a whole percent, but 100% only for a full access and 0% only
+// for none: 0.998 is 99%, 0.003 1%), and an en dash where a month has no
+// value.
 std::string hoursFigure(double hours);
 std::string accessFigure(double access);
 

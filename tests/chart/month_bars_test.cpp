@@ -191,6 +191,12 @@ TEST(MonthBarsText, TitlesSpansAndFigures) {
     EXPECT_EQ(chart::hoursFigure(24.0), "24.0");
     EXPECT_EQ(chart::accessFigure(0.874), "87%");
     EXPECT_EQ(chart::accessFigure(1.0), "100%");
+    EXPECT_EQ(chart::accessFigure(0.998), "99%");  // some of the beam lost: never shown as all of it
+    EXPECT_EQ(chart::accessFigure(0.995), "99%");
+    EXPECT_EQ(chart::accessFigure(0.994), "99%");
+    EXPECT_EQ(chart::accessFigure(0.003), "1%");  // some of it left: never shown as none
+    EXPECT_EQ(chart::accessFigure(0.0), "0%");
+    EXPECT_EQ(chart::accessFigure(0.006), "1%");
     EXPECT_EQ(chart::monthsSpanned({1996, 11}, {1997, 2}), 4U);
     EXPECT_EQ(chart::monthsSpanned({1997, 2}, {1996, 11}), 0U);
 }

@@ -402,7 +402,13 @@ TEST(ChartMonths, ThePlanesFiguresAreTheTablesPlaneColumns) {
             }
             ++accessSeen;
             ASSERT_TRUE(access->text.ends_with('%')) << access->text;
-            EXPECT_NEAR(std::stod(access->text) / 100.0, std::stod(line[plane + 2]), 0.0051) << access->text;
+            // The whole percent of the table's access; but 100% only where it is whole, 0% only where none.
+            const int percent = std::stoi(access->text);
+            const double share = std::stod(line[plane + 2]);
+            EXPECT_TRUE(percent != 100 || line[plane + 2] == "1.000") << line[plane + 2];
+            EXPECT_TRUE(percent != 0 || line[plane + 2] == "0.000") << line[plane + 2];
+            if ((percent == 99 && share >= 0.995) || (percent == 1 && share <= 0.005)) continue;
+            EXPECT_NEAR(percent / 100.0, share, 0.0051) << access->text;
         }
         if (horizon && c.options[4] == "30,180") {
             EXPECT_EQ(accessSeen, 12U) << "the panel has sun every month";
