@@ -19,6 +19,7 @@
 #include "companion/horizon_options.h"
 #include "companion/horizon_skyline.h"
 #include "companion/own_input.h"
+#include "companion/plane_option.h"
 #include "report/byte_source.h"
 #include "report/lines.h"
 #include "report/reader.h"
@@ -36,7 +37,8 @@ constexpr std::string_view kHelp =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
     "                       [--horizon FILE]... [--horizon-origin north|south] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
-    "       solargeom-chart --months [-o CHART.svg] [--horizon FILE]... REPORT...\n"
+    "       solargeom-chart --months [-o CHART.svg] [--horizon FILE]...\n"
+    "                       [--plane TILT,AZIMUTH] REPORT...\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
     "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
@@ -70,6 +72,15 @@ constexpr std::string_view kHelp =
     "                          direct sun inside them: a panel per site, the numbers\n"
     "                          of solargeom-table --months under the bars; reports\n"
     "                          of several sites may be given (not with --horizon)\n"
+    "  --plane TILT,AZIMUTH    with --months, a plane (a panel, a sensor, a wall) in\n"
+    "                          degrees: its tilt from the horizontal, 0 to 180 (90 is\n"
+    "                          upright), and the way it faces, from true north,\n"
+    "                          clockwise, 0 to 360 (180: south); under the bars its\n"
+    "                          hours a day with the sun in front of it, and with\n"
+    "                          --horizon those in direct sun and its access (a\n"
+    "                          geometric solar access, beam geometry only, no\n"
+    "                          atmosphere), as solargeom-table --months --plane\n"
+    "                          gives them\n"
     "  --help                  show this help and end\n"
     "  --version               show the program's version and end\n"
     "\n"
@@ -94,6 +105,7 @@ struct Command {
     std::optional<PathDays> paths;                          // --paths: the days whose paths are drawn
     std::string pathsList;                                  // as given
     bool months = false;                                    // --months: the monthly bars
+    std::optional<companion::Plane> plane;                  // --plane: with --months, the plane's figures
     companion::Request request = companion::Request::run;
     std::string usageError;  // not empty: the arguments do not make a command
 };
@@ -152,6 +164,9 @@ Command readCommand(std::span<const std::string_view> arguments) {
                        companion::takeHorizonOption(reader, command.horizons, command.horizonOrigin);
                    horizon.taken) {
             if (!horizon.failure.empty()) return refused(command, horizon.failure);
+        } else if (const companion::PlaneOptionTaken plane = companion::takePlaneOption(reader, command.plane);
+                   plane.taken) {
+            if (!plane.failure.empty()) return refused(command, plane.failure);
         } else if (reader.kind() == companion::ArgumentKind::option && reader.argument() == kMonthsOption) {
             command.months = true;
         } else if (companion::endsTheCommand(reader.kind(), reader.argument(), command.request, command.usageError)) {
@@ -174,6 +189,12 @@ Command readCommand(std::span<const std::string_view> arguments) {
     }
     if (command.months && projectionGiven) {
         command.usageError = "--projection draws the sun's path, --months the months' bars: not both";
+    }
+    // The sun-path chart draws the sky, where a plane would be one more
+    // surface to draw over every path: the plane's numbers are the bars'
+    // figures and the table's columns.
+    if (command.plane && !command.months) {
+        command.usageError = "--plane gives the months' bars a plane's figures: it takes --months";
     }
     if (std::string failure = companion::horizonOptionsFailure(command.horizons, command.horizonOrigin);
         !failure.empty()) {
@@ -291,7 +312,7 @@ companion::ExitStatus writeOut(const Command& command, const std::string& svg) {
 // --months: the reports' months as bars (month_reports.h, month_bars_chart.h).
 companion::ExitStatus drawMonths(const Command& command, const companion::SkylineReading& skyline) {
     const companion::HorizonProfile* horizon = skyline.skyline ? &*skyline.skyline : nullptr;
-    MonthsReading reading = readMonthReports(command.reports, horizon);
+    MonthsReading reading = readMonthReports(command.reports, horizon, command.plane ? &*command.plane : nullptr);
     if (!reading.failure.empty()) return refuse(reading.failure);
     reading.chart.notes = companion::horizonNotes(skyline.sources);
     return writeOut(command, drawMonthBars(reading.chart));

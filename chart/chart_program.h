@@ -3,7 +3,7 @@
 //
 //   solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...
 //   solargeom-chart REPORT CHART.svg        (the first form of the program, kept)
-//   solargeom-chart --months [-o CHART.svg] [--horizon FILE]... [--horizon-origin north|south] REPORT...
+//   solargeom-chart --months [-o CHART.svg] [--horizon FILE]... [--horizon-origin north|south] [--plane TILT,AZIMUTH] REPORT...
 //
 // Reads each REPORT a row at a time (any length, in bounded memory), draws
 // the days of all of them on one chart and writes it to CHART.svg, or to the
@@ -11,7 +11,8 @@
 // second ends in ".svg" are a report and its chart, as the program has
 // always read them. With --months the reports' months are drawn as bars
 // instead (month_reports.h, month_bars_chart.h), the reports of any number
-// of sites, written as the sun-path chart is.
+// of sites, written as the sun-path chart is; --plane adds the plane's
+// figures to them, and is a usage error without --months.
 //
 // Every failure (wrong arguments, a report that cannot be read, is not a
 // report or is cut short, a row that does not read, reports of different
@@ -29,7 +30,7 @@
 namespace chart {
 
 // The line a usage error ends in. It stays as scripts have read it since the
-// first release, so that a usage error without the later options (--paths, --months)
+// first release, so that a usage error without the later options (--paths, --months, --plane)
 // gives the same bytes as before: --help and the manual page list them all.
 inline constexpr std::string_view kUsage =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian] [--horizon FILE]... [--horizon-origin north|south] REPORT...";

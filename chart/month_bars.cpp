@@ -29,10 +29,13 @@ double highestBar(const MonthsChart& chart) {
 
 // The rows under the bars: the month names, the years (for a run of months
 // across a year's end), hours up, direct sun (with a horizon profile), the
-// plane's access (with a plane), the days covered.
+// plane's hours (with a plane) and its direct sun and access (with both),
+// the days covered.
 std::size_t rowCount(const MonthsChart& chart, const std::vector<MonthKey>& months) {
     constexpr std::size_t alwaysShown = 3;
-    return alwaysShown + (spansYears(months) ? 1 : 0) + (chart.direct ? 1 : 0) + (chart.plane ? 1 : 0);
+    constexpr std::size_t planeRowsWithHorizon = 3;  // plane hours, plane direct, plane access
+    const std::size_t planeRows = chart.plane ? (chart.direct ? planeRowsWithHorizon : 1) : 0;
+    return alwaysShown + (spansYears(months) ? 1 : 0) + (chart.direct ? 1 : 0) + planeRows;
 }
 
 PanelLayout layOutPanel(const MonthsChart& chart, const MonthsLayout& layout, std::size_t site, double top) {

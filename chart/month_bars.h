@@ -15,13 +15,18 @@
 // its foot. A month no report covers keeps its place, empty.
 //
 // Under each panel's bars a row of figures per value (hours up, direct sun,
-// the plane's access, the days covered), each figure centred under its bar
-// at a size that fits the bar's width.
+// with a plane its hours a day in front, and with a horizon profile too
+// those in direct sun and its access, the days covered), each figure centred
+// under its bar at a size that fits the bar's width. The plane's figures
+// are the table's plane_hours, plane_direct_hours (each over the days
+// covered, as the bars are) and plane_access.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "companion/plane.h"
 
 namespace chart {
 
@@ -37,7 +42,9 @@ struct MonthBar {
     int missingDays = 0;                // days of the month no report covers
     double hoursUp = 0.0;               // over those days, with the sun above the horizon
     std::optional<double> directHours;  // of those, in direct sun: with a horizon profile only
-    std::optional<double> access;       // the plane's access, 0 to 1: with a plane, where the sun reached it
+    std::optional<double> planeHours;   // of the hours up, in front of the plane: with a plane only
+    std::optional<double> planeDirect;  // of those, in direct sun: with a plane and a horizon profile
+    std::optional<double> access;       // the plane's access, 0 to 1: with both, where the sun was in front
 };
 
 struct SiteMonths {
@@ -47,10 +54,10 @@ struct SiteMonths {
 };
 
 struct MonthsChart {
-    std::vector<SiteMonths> sites;   // in the order drawn, top to bottom
-    bool direct = false;             // drawn over a horizon profile: the direct-sun parts and figures
-    bool plane = false;              // with a plane: the row of each month's access
-    std::vector<std::string> notes;  // further notes under the chart (how the horizon files were read)
+    std::vector<SiteMonths> sites;          // in the order drawn, top to bottom
+    bool direct = false;                    // drawn over a horizon profile: the direct-sun parts and figures
+    std::optional<companion::Plane> plane;  // --plane: the rows of the plane's hours (and direct sun and access)
+    std::vector<std::string> notes;         // further notes under the chart (how the horizon files were read)
 };
 
 struct MonthKey {

@@ -1,6 +1,7 @@
 #include "chart/month_bars_chart.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,8 @@ constexpr std::string_view kNoValue = "\xE2\x80\x93";  // an en dash: no value t
 constexpr double kPercent = 100.0;
 constexpr int kDataDecimals = 2;  // the hours in data-hours
 constexpr int kFigureDecimals = 1;
+constexpr int kAccessDecimals = 3;  // the access in data-value, as the table's plane_access
+constexpr std::size_t kLongestNumberText = 32;
 
 std::string number(double value) { return svgNumber(value); }
 
@@ -35,6 +38,18 @@ std::string monthData(MonthKey key) {
     std::string month = std::to_string(key.month);
     if (month.size() < 2) month.insert(0, 1, '0');
     return std::to_string(key.year) + "-" + month;
+}
+
+// The exact binary value to `decimals` places, half to even (to_chars), as
+// the table writes its numbers; or, with no `decimals`, the shortest text
+// that reads back as `value` ("30", "247.5").
+std::string exactText(double value, std::optional<int> decimals) {
+    std::array<char, kLongestNumberText> digits{};
+    char* const first = digits.data();
+    char* const last = first + digits.size();
+    const char* end = decimals ? std::to_chars(first, last, value, std::chars_format::fixed, *decimals).ptr
+                               : std::to_chars(first, last, value).ptr;
+    return {first, static_cast<std::size_t>(end - first)};
 }
 
 // `value` rounded to `decimals` places, half away from zero.
@@ -179,7 +194,7 @@ void drawBars(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& la
                        {"stroke-width", number(M::kAxisWidth)}});
 }
 
-enum class RowKind { month, year, hoursUp, directSun, access, days };
+enum class RowKind { month, year, hoursUp, directSun, planeHours, planeDirect, access, days };
 
 // One row of figures: its name at the left, a figure under each month.
 struct Row {
@@ -202,9 +217,30 @@ std::string figureOf(const Row& row, const MonthBar* bar, MonthKey key, bool fir
         case RowKind::days: return std::to_string(bar ? bar->days : 0);
         case RowKind::hoursUp: return covered ? hoursOrNone(bar->hoursUp, bar->days) : std::string(kNoValue);
         case RowKind::directSun: return covered ? hoursOrNone(bar->directHours, bar->days) : std::string(kNoValue);
+        case RowKind::planeHours: return covered ? hoursOrNone(bar->planeHours, bar->days) : std::string(kNoValue);
+        case RowKind::planeDirect: return covered ? hoursOrNone(bar->planeDirect, bar->days) : std::string(kNoValue);
         case RowKind::access: return covered && bar->access ? accessFigure(*bar->access) : std::string(kNoValue);
     }
     return {};
+}
+
+// The plane's figures carry their value more finely than they show it, for
+// a reader of the document: hours a day to 2 decimals, the access as the
+// table writes it (0 to 1, 3 decimals); none for the other rows.
+std::optional<std::string> dataValueOf(const Row& row, const MonthBar* bar) {
+    if (!bar || bar->days <= 0) return std::nullopt;
+    const auto hoursValue = [bar](const std::optional<double>& hours) -> std::optional<std::string> {
+        if (!hours) return std::nullopt;
+        return fixed(hoursADay(*hours, bar->days), kDataDecimals);
+    };
+    switch (row.kind) {
+        case RowKind::planeHours: return hoursValue(bar->planeHours);
+        case RowKind::planeDirect: return hoursValue(bar->planeDirect);
+        case RowKind::access:
+            if (!bar->access) return std::nullopt;
+            return exactText(*bar->access, kAccessDecimals);
+        default: return std::nullopt;
+    }
 }
 
 std::vector<Row> rowsOf(const MonthsChart& chart, const std::vector<MonthKey>& months) {
@@ -212,7 +248,11 @@ std::vector<Row> rowsOf(const MonthsChart& chart, const std::vector<MonthKey>& m
     if (spansYears(months)) rows.push_back({RowKind::year, "year", ""});
     rows.push_back({RowKind::hoursUp, "hours-up", "hours up"});
     if (chart.direct) rows.push_back({RowKind::directSun, "direct-sun", "direct sun"});
-    if (chart.plane) rows.push_back({RowKind::access, "access", "plane access"});
+    if (chart.plane) rows.push_back({RowKind::planeHours, "plane-hours", "plane hours"});
+    if (chart.plane && chart.direct) {
+        rows.push_back({RowKind::planeDirect, "plane-direct", "plane direct"});
+        rows.push_back({RowKind::access, "access", "plane access"});
+    }
     rows.push_back({RowKind::days, "days", "days"});
     return rows;
 }
@@ -242,12 +282,26 @@ void drawRows(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& la
             const MonthKey key = layout.months[slot];
             const std::string figure = figureOf(rows[r], monthOf(months, key), key, slot == 0);
             if (figure.empty()) continue;
+            const std::string x = number(slotCentre(layout, slot));
+            if (std::optional<std::string> value = dataValueOf(rows[r], monthOf(months, key))) {
+                svg.withText("text",
+                             {{"class", "figure"},
+                              {"data-row", std::string(rows[r].data)},
+                              {"data-site", site},
+                              {"data-month", monthData(key)},
+                              {"data-value", std::move(*value)},
+                              {"x", x},
+                              {"y", number(y)},
+                              {"text-anchor", "middle"}},
+                             figure);
+                continue;
+            }
             svg.withText("text",
                          {{"class", "figure"},
                           {"data-row", std::string(rows[r].data)},
                           {"data-site", site},
                           {"data-month", monthData(key)},
-                          {"x", number(slotCentre(layout, slot))},
+                          {"x", x},
                           {"y", number(y)},
                           {"text-anchor", "middle"}},
                          figure);
@@ -274,6 +328,22 @@ void drawPanel(SvgDocument& svg, const MonthsChart& chart, const MonthsLayout& l
     svg.close("g");
 }
 
+// What the plane's rows are; the access as the table's plane_access is
+// defined (report/plane_sun.h): in front of the plane only, the steps
+// without the skyline the measure, the beam's geometry and nothing else.
+std::string planeNote(const companion::Plane& plane, bool direct) {
+    std::string note = "The plane is tilted " + exactText(plane.tilt, std::nullopt) +
+                       "\xC2\xB0 from the horizontal and faces " + exactText(plane.azimuth, std::nullopt) +
+                       "\xC2\xB0 from true north, clockwise. Plane hours: the hours a day with the sun above the "
+                       "horizon and in front of the plane (less than 90\xC2\xB0 from its normal).";
+    if (!direct) return note;
+    return note +
+           " Plane direct: of those, the hours in direct sun. Plane access: the sum of the cosine of the sun's angle "
+           "to the plane's normal over the month's steps in direct sun and in front of the plane, against the same "
+           "sum over its steps above the horizon and in front, skyline or not; a geometric solar access, beam "
+           "geometry only, no atmosphere (no air mass, clouds or diffuse light).";
+}
+
 std::vector<std::string> monthsNotes(const MonthsChart& chart) {
     std::vector<std::string> notes{
         "Each bar is a month's hours a day with the sun above the horizon: the hours of the days the reports cover, "
@@ -289,12 +359,7 @@ std::vector<std::string> monthsNotes(const MonthsChart& chart) {
     if (chartMonths(chart).empty()) {
         notes.emplace_back("No report holds a day with a time step: there is no month to draw.");
     }
-    if (chart.plane) {
-        notes.emplace_back(
-            "Plane access: over the month's steps in direct sun, the sum of the cosine of the sun's angle to the "
-            "plane's normal, against the same sum without the skyline; a geometric solar access, beam geometry "
-            "only, no atmosphere.");
-    }
+    if (chart.plane) notes.push_back(planeNote(*chart.plane, chart.direct));
     notes.insert(notes.end(), chart.notes.begin(), chart.notes.end());
     return notes;
 }
@@ -303,7 +368,15 @@ std::vector<std::string> monthsNotes(const MonthsChart& chart) {
 
 std::string hoursFigure(double hours) { return fixed(hours, kFigureDecimals); }
 
-std::string accessFigure(double access) { return std::to_string(std::lround(access * kPercent)) + "%"; }
+std::string accessFigure(double access) {
+    constexpr long kWhole = 100;
+    long percent = std::lround(access * kPercent);
+    // A skyline that takes any of the beam never reads as a full access,
+    // nor one that leaves some of it as none.
+    if (percent == kWhole && access < 1.0) percent = kWhole - 1;
+    if (percent == 0 && access > 0.0) percent = 1;
+    return std::to_string(percent) + "%";
+}
 
 std::string monthsTitle(const MonthsChart& chart) {
     if (chart.sites.empty()) return "Sun hours by month";

@@ -30,16 +30,29 @@ struct FirstReport {
     std::vector<report::Site> sites;
 };
 
+// What the reports are read with: the skyline and the plane, each or null.
+struct Reading {
+    const companion::HorizonProfile* horizon = nullptr;
+    const companion::Plane* plane = nullptr;
+};
+
+// Without the bearings the plane's side of the sun is unknown, as the table says.
+std::string planeFailure(const std::string& name, const report::ReportHeading& heading, const companion::Plane* plane) {
+    if (plane == nullptr) return {};
+    const std::string doubt = originDoubt(heading, "the sun on the plane cannot be found");
+    return doubt.empty() ? std::string() : aboutFile(name, doubt);
+}
+
 // Why the report `name` of `heading` may not join the chart, or empty.
 std::string headingFailure(const std::string& name, const report::ReportHeading& heading, FirstReport& first,
-                           bool horizon) {
+                           Reading with) {
     if (!first.heading) {
         first.name = name;
         first.heading = heading;
     }
     const report::Site site = report::siteOf(heading);
     if (std::find(first.sites.begin(), first.sites.end(), site) == first.sites.end()) first.sites.push_back(site);
-    if (!horizon) return {};
+    if (!with.horizon) return planeFailure(name, heading, with.plane);
     if (!report::sameSite(heading, *first.heading)) {
         return aboutFile(name, "is of another site than " + first.name + " (" + report::siteText(heading) + ", not " +
                                    report::siteText(*first.heading) +
@@ -69,16 +82,14 @@ std::string tallyDays(const std::string& name, const report::ReportHeading& head
 }
 
 // Reads the report `name` and tallies its days; the failure, or empty.
-std::string readReport(const std::string& name, const companion::HorizonProfile* horizon, FirstReport& first,
-                       report::MonthTally& tally) {
+std::string readReport(const std::string& name, Reading with, FirstReport& first, report::MonthTally& tally) {
     report::FileSource source(name);
     if (!source.ok()) return aboutFile(name, "cannot read it: " + source.failure());
     report::ReportReader reader(source);
     if (!reader.readHeading()) return aboutFile(name, reader.failure());
-    if (std::string failure = headingFailure(name, reader.heading(), first, horizon != nullptr); !failure.empty()) {
-        return failure;
-    }
-    report::DayCollector collector(horizon, report::kAnyNumberOfDays, report::PathPoints::leftOut);
+    if (std::string failure = headingFailure(name, reader.heading(), first, with); !failure.empty()) return failure;
+    report::DayCollector collector(with.horizon, report::kAnyNumberOfDays, report::PathPoints::leftOut);
+    collector.setPlane(with.plane);
     collector.beginReport(reader.heading());
     report::ReportRow row;
     while (reader.nextRow(row)) collector.add(row);
@@ -94,26 +105,37 @@ std::string locationOf(const report::Site& site) {
     return siteLocation(heading);
 }
 
-MonthBar monthBar(const report::MonthSummary& month, bool direct) {
+// What the bars show: direct sun (a horizon profile), a plane.
+struct Shown {
+    bool direct = false;
+    bool plane = false;
+};
+
+MonthBar monthBar(const report::MonthSummary& month, Shown shown) {
     MonthBar bar;
     bar.year = month.year;
     bar.month = month.month;
     bar.days = month.days;
     bar.missingDays = month.missingDays;
     bar.hoursUp = month.minutesUp / kMinutesPerHour;
-    if (direct) bar.directHours = month.directMinutes / kMinutesPerHour;
+    if (shown.direct) bar.directHours = month.directMinutes / kMinutesPerHour;
+    if (shown.plane) bar.planeHours = month.plane.minutes / kMinutesPerHour;
+    if (shown.plane && shown.direct) {
+        bar.planeDirect = month.plane.directMinutes / kMinutesPerHour;
+        bar.access = report::planeAccess(month.plane);
+    }
     return bar;
 }
 
 // Each site read with the tally's months of it: none for a site whose
 // reports hold no day.
 std::vector<SiteMonths> sitesOf(const std::vector<report::Site>& read, const std::vector<report::MonthSummary>& months,
-                                bool direct) {
+                                Shown shown) {
     std::vector<SiteMonths> sites;
     for (const report::Site& site : read) {
         sites.push_back({site.name, locationOf(site), {}});
         for (const report::MonthSummary& month : months) {
-            if (month.site == site) sites.back().months.push_back(monthBar(month, direct));
+            if (month.site == site) sites.back().months.push_back(monthBar(month, shown));
         }
     }
     return sites;
@@ -129,18 +151,21 @@ std::string spanFailure(const MonthsChart& chart) {
 
 }  // namespace
 
-MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon) {
+MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon,
+                               const companion::Plane* plane) {
     MonthsReading reading;
+    const Reading with{horizon, plane};
     FirstReport first;
     report::MonthTally tally;
     for (const std::string& name : names) {
-        if (std::string failure = readReport(name, horizon, first, tally); !failure.empty()) {
+        if (std::string failure = readReport(name, with, first, tally); !failure.empty()) {
             reading.failure = std::move(failure);
             return reading;
         }
     }
     reading.chart.direct = horizon != nullptr;
-    reading.chart.sites = sitesOf(first.sites, tally.months(), reading.chart.direct);
+    if (plane != nullptr) reading.chart.plane = *plane;
+    reading.chart.sites = sitesOf(first.sites, tally.months(), {reading.chart.direct, plane != nullptr});
     reading.failure = spanFailure(reading.chart);
     return reading;
 }

@@ -15,15 +15,19 @@
 // collides with no other); so is a day whose date is unknown, which no
 // month can hold; and a run of months longer than kMostMonths.
 //
-// A plane's access is not read here yet: where the month's summary gives
-// it, monthBar (month_reports.cpp) sets MonthBar::access from it and the
-// chart's `plane`, and the drawing shows the row "plane access".
+// With a plane (--plane), each day's sun on it is gathered as the table's
+// --months --plane gathers it (report/plane_sun.h) and summed into its
+// month: a bar's plane hours are the month's plane_hours, and with a horizon
+// profile its direct hours and access the month's plane_direct_hours and
+// plane_access. Every report must then tell which way its azimuths count,
+// since the plane's side of the sun rests on the bearing.
 
 #include <string>
 #include <vector>
 
 #include "chart/month_bars.h"
 #include "companion/horizon_profile.h"
+#include "companion/plane.h"
 
 namespace chart {
 
@@ -32,7 +36,8 @@ struct MonthsReading {
     std::string failure;  // empty when every report was read; else "NAME: why"
 };
 
-// `horizon`: the skyline, or null for none.
-MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon);
+// `horizon`: the skyline, or null for none; `plane` likewise.
+MonthsReading readMonthReports(const std::vector<std::string>& names, const companion::HorizonProfile* horizon,
+                               const companion::Plane* plane = nullptr);
 
 }  // namespace chart

@@ -4,7 +4,7 @@
 # polar days whose paths cross the cartesian diagram's edge bearing; the
 # year diagrams of a year of reports with --paths, and 12 and 31 days whose
 # crossings do not all find room and go to the key), and the charts of
-# --months: each
+# --months (one with --plane): each
 # chart is put inline in an
 # HTML page with text_boxes.js, opened in headless Chromium, and the verdict
 # the script wrote into the page is read back from the dumped DOM. No label
@@ -75,7 +75,8 @@ chart twelve-days farm/day-021.txt farm/day-052.txt farm/day-081.txt farm/day-11
   farm/day-356.txt
 # The months in a picture: the 21st of each month at two sites (Tromso's
 # polar night and polar day among them), over a profile, a site's long name,
-# and 24 months, where the figures are at their smallest.
+# and 24 months, where the figures are at their smallest; and a panel's
+# plane over a profile through 24 months, the most rows at their smallest.
 days="21 52 80 111 141 172 202 233 264 294 325 355"
 for d in $days; do
   report "farm-$d" "1996 0 'Sample Farm' -5 40 -75 $d 0 23 30"
@@ -92,7 +93,8 @@ months months-long-name long.txt farm-172.txt
 months months-24 farm-*.txt farm97-*.txt tromso-*.txt
 # Every day of a year, as shading.md's year study draws it: whole months.
 months months-whole-year --horizon "$examples/sample_farm_horizon.txt" farm/day-*.txt
-month_charts="months-two-sites months-horizon months-long-name months-24 months-whole-year"
+months months-plane-24 --horizon "$examples/sample_farm_horizon.txt" --plane 40,180 farm-*.txt farm97-*.txt
+month_charts="months-two-sites months-horizon months-long-name months-24 months-whole-year months-plane-24"
 cat > overlapping-control.svg <<'SVG'
 <?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">

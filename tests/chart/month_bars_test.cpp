@@ -145,7 +145,7 @@ TEST(MonthBarsLayout, SitesArePanelsStackedOnOneRunOfMonths) {
     chart.sites.push_back({"North", "", {month(1996, 6, 30, 30 * 15.0)}});
     chart.sites.push_back({"South", "", {month(1996, 8, 31, 31 * 10.0)}});
     chart.direct = true;
-    chart.plane = true;
+    chart.plane = companion::Plane{30.0, 180.0};
     const chart::MonthsLayout layout = chart::layOutMonths(chart);
     ASSERT_EQ(layout.months, (std::vector<MonthKey>{{1996, 6}, {1996, 7}, {1996, 8}}));
     ASSERT_EQ(layout.panels.size(), 2U);
@@ -153,8 +153,9 @@ TEST(MonthBarsLayout, SitesArePanelsStackedOnOneRunOfMonths) {
     const chart::PanelLayout& south = layout.panels[1];
     EXPECT_TRUE(north.bars[0] && !north.bars[1] && !north.bars[2]);
     EXPECT_TRUE(!south.bars[0] && !south.bars[1] && south.bars[2]);
-    // Month names, hours up, direct sun, access, days: the second panel below the first's last row.
-    ASSERT_EQ(north.rowBaselines.size(), 5U);
+    // Month names, hours up, direct sun, plane hours, plane direct, access, days: the second panel
+    // below the first's last row.
+    ASSERT_EQ(north.rowBaselines.size(), 7U);
     EXPECT_GT(south.headingBaseline - north.rowBaselines.back(), M::kRowHeight);
     EXPECT_GT(layout.notesTop, south.rowBaselines.back());
 }
@@ -190,6 +191,12 @@ TEST(MonthBarsText, TitlesSpansAndFigures) {
     EXPECT_EQ(chart::hoursFigure(24.0), "24.0");
     EXPECT_EQ(chart::accessFigure(0.874), "87%");
     EXPECT_EQ(chart::accessFigure(1.0), "100%");
+    EXPECT_EQ(chart::accessFigure(0.998), "99%");  // some of the beam lost: never shown as all of it
+    EXPECT_EQ(chart::accessFigure(0.995), "99%");
+    EXPECT_EQ(chart::accessFigure(0.994), "99%");
+    EXPECT_EQ(chart::accessFigure(0.003), "1%");  // some of it left: never shown as none
+    EXPECT_EQ(chart::accessFigure(0.0), "0%");
+    EXPECT_EQ(chart::accessFigure(0.006), "1%");
     EXPECT_EQ(chart::monthsSpanned({1996, 11}, {1997, 2}), 4U);
     EXPECT_EQ(chart::monthsSpanned({1997, 2}, {1996, 11}), 0U);
 }
@@ -209,8 +216,12 @@ std::vector<std::string> rowFigures(const charttest::XmlDocument& svg, const std
 TEST(MonthBarsChart, TheDocumentShowsEachMonthsBarAndFigures) {
     MonthsChart chart = oneSite({month(1996, 6, 30, 30 * 15.0, 30 * 9.0), month(1996, 8, 31, 31 * 24.0, 0.0)});
     chart.direct = true;
-    chart.plane = true;
+    chart.plane = companion::Plane{30.0, 180.0};
+    chart.sites[0].months[0].planeHours = 30 * 12.0;
+    chart.sites[0].months[0].planeDirect = 30 * 8.25;
     chart.sites[0].months[0].access = 0.874;
+    chart.sites[0].months[1].planeHours = 31 * 12.0;
+    chart.sites[0].months[1].planeDirect = 0.0;
     const charttest::XmlDocument svg = charttest::readXml(chart::drawMonthBars(chart));
     const auto up = svg.withClass("rect", "hours-up");
     ASSERT_EQ(up.size(), 2U);
@@ -229,7 +240,17 @@ TEST(MonthBarsChart, TheDocumentShowsEachMonthsBarAndFigures) {
     EXPECT_EQ(rowFigures(svg, "month"), (std::vector<std::string>{"Jun", "Jul", "Aug"}));
     EXPECT_EQ(rowFigures(svg, "hours-up"), (std::vector<std::string>{"15.0", none, "24.0"}));
     EXPECT_EQ(rowFigures(svg, "direct-sun"), (std::vector<std::string>{"9.0", none, "0.0"}));
+    EXPECT_EQ(rowFigures(svg, "plane-hours"), (std::vector<std::string>{"12.0", none, "12.0"}));
+    EXPECT_EQ(rowFigures(svg, "plane-direct"), (std::vector<std::string>{"8.3", none, "0.0"}));
     EXPECT_EQ(rowFigures(svg, "access"), (std::vector<std::string>{"87%", none, none}));
+    // The plane's figures carry their values: hours a day, the access as the table writes it.
+    std::vector<std::string> values;
+    for (const charttest::XmlElement* text : svg.withClass("text", "figure")) {
+        const auto value = text->attributes.find("data-value");
+        if (value != text->attributes.end()) values.push_back(text->attributes.at("data-row") + " " + value->second);
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"plane-hours 12.00", "plane-hours 12.00", "plane-direct 8.25",
+                                                "plane-direct 0.00", "access 0.874"}));
     EXPECT_EQ(rowFigures(svg, "days"), (std::vector<std::string>{"30", "0", "31"}));
     EXPECT_TRUE(rowFigures(svg, "year").empty());  // one year: the subtitle's
     const auto grid = svg.withClass("line", "grid");
@@ -255,7 +276,28 @@ TEST(MonthBarsChart, WithoutAHorizonOnlyTheHoursUp) {
     EXPECT_TRUE(svg.withClass("rect", "direct-sun").empty());
     EXPECT_TRUE(rowFigures(svg, "direct-sun").empty());
     EXPECT_TRUE(rowFigures(svg, "access").empty());
+    EXPECT_TRUE(rowFigures(svg, "plane-hours").empty());
     EXPECT_EQ(svg.withClass("text", "key").size(), 1U);
+}
+
+// A plane without a horizon profile: its hours in front only (the table's
+// plane_hours), since its direct hours would be those hours and its access
+// 1; the note says which plane, and what its access would be is not said.
+TEST(MonthBarsChart, APlaneWithoutAHorizonShowsItsHoursInFrontOnly) {
+    MonthsChart chart = oneSite({month(1996, 6, 30, 30 * 15.0)});
+    chart.plane = companion::Plane{90.0, 247.5};
+    chart.sites[0].months[0].planeHours = 30 * 7.5;
+    const charttest::XmlDocument svg = charttest::readXml(chart::drawMonthBars(chart));
+    EXPECT_EQ(rowFigures(svg, "plane-hours"), std::vector<std::string>{"7.5"});
+    EXPECT_TRUE(rowFigures(svg, "plane-direct").empty());
+    EXPECT_TRUE(rowFigures(svg, "access").empty());
+    EXPECT_EQ(chart::layOutMonths(chart).panels[0].rowBaselines.size(), 4U);  // months, hours up, plane hours, days
+    std::string notes;
+    for (const charttest::XmlElement* note : svg.withClass("text", "note")) notes += note->text + " ";
+    EXPECT_NE(notes.find("tilted 90\xC2\xB0 from the horizontal and faces 247.5\xC2\xB0 from true north"),
+              std::string::npos)
+        << notes;
+    EXPECT_EQ(notes.find("access"), std::string::npos) << notes;
 }
 
 }  // namespace

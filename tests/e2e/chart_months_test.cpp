@@ -2,9 +2,11 @@
 // whose hours follow from the rules by hand (the sun straight in time
 // between two steps: a sunrise halfway between zenith angles of 95 and 85,
 // direct sun where the height above a flat skyline of 10 degrees passes 0),
-// drawn as bars whose figures and heights are those hours; the whole chart
-// compared byte for byte with the one kept beside this file; and every
-// refusal with its message, status 2 and nothing written.
+// drawn as bars whose figures and heights are those hours, with a plane its
+// figures worked out by hand too; the whole chart compared byte for byte
+// with the one kept beside this file; the bars and the plane's figures
+// against solargeom-table --months over the same reports; and every refusal
+// with its message, status 2 and nothing written.
 
 #include <gtest/gtest.h>
 
@@ -328,6 +330,151 @@ TEST(ChartMonths, WholeDayReportsOfHours0To24MadeByTheDaysProgramCountEachDayOnc
     EXPECT_EQ(figures(chart, "days", "1"), (std::vector<std::string>{"31", "9"}));
     EXPECT_NEAR(std::stod(barOf(chart, "hours-up", "1", "1996-01")), std::stod(months[0][5]) / 31,
                 0.0051 + 0.0051 / 31);
+// The figure of row `rowName` of panel `site` under `month`, or null.
+const charttest::XmlElement* figureAt(const charttest::XmlDocument& svg, const std::string& rowName,
+                                      const std::string& site, const std::string& month) {
+    for (const charttest::XmlElement* text : svg.withClass("text", "figure")) {
+        const auto& at = text->attributes;
+        if (at.at("data-row") == rowName && at.at("data-site") == site && at.at("data-month") == month) return text;
+    }
+    return nullptr;
+}
+
+// The figure's data-value, or empty where it has none.
+std::string valueAt(const charttest::XmlDocument& svg, const std::string& rowName, const std::string& site,
+                    const std::string& month) {
+    const charttest::XmlElement* figure = figureAt(svg, rowName, site, month);
+    if (!figure) return "no figure";
+    const auto value = figure->attributes.find("data-value");
+    return value == figure->attributes.end() ? std::string() : value->second;
+}
+
+// The plane's figures by hand. A horizontal plane (--plane 0,0) has the sun
+// in front of it exactly while it is up, so its hours are the hours up and
+// its direct hours the direct sun; its access is the sum of cos z at the
+// steps in direct sun over that at the steps up: in June cos 30 / (cos 85 +
+// cos 30 + cos 85) = 0.8324, in December cos 60 / (cos 88 + cos 60 + cos 88)
+// = 0.8775. A wall facing north (90,0) never has this sun, always due south,
+// in front: 0 hours, and no access at all.
+TEST(ChartMonths, ThePlanesFiguresFollowFromItsGeometry) {
+    TempDir dir;
+    writeReports(dir);
+    const std::vector<std::string> reports{"jun20.txt", "jun21.txt", "dec21.txt"};
+    std::vector<std::string> flat{"--months", "--horizon", "flat.txt", "--plane", "0,0", "-o", "flat.svg"};
+    flat.insert(flat.end(), reports.begin(), reports.end());
+    const ProgramOutcome drawn = chartProgram(flat, dir.path());
+    ASSERT_TRUE(drawn.exitedWith(0)) << drawn.describe() << drawn.standardError;
+    EXPECT_EQ(drawn.standardOutput + drawn.standardError, "");
+    const std::string svg = readFile(dir.file("flat.svg"));
+    const charttest::XmlDocument chart = charttest::readXml(svg);
+    EXPECT_EQ(figures(chart, "plane-hours", "1"),
+              (std::vector<std::string>{"13.0", kNone, kNone, kNone, kNone, kNone, "9.0"}));
+    EXPECT_EQ(figures(chart, "plane-direct", "1"),
+              (std::vector<std::string>{"10.9", kNone, kNone, kNone, kNone, kNone, "5.7"}));
+    EXPECT_EQ(figures(chart, "access", "1"),
+              (std::vector<std::string>{"83%", kNone, kNone, kNone, kNone, kNone, "88%"}));
+    EXPECT_EQ(valueAt(chart, "plane-hours", "1", "1996-06"), "13.00");
+    EXPECT_EQ(valueAt(chart, "plane-direct", "1", "1996-06"), "10.91");
+    EXPECT_EQ(valueAt(chart, "access", "1", "1996-06"), "0.832");
+    EXPECT_EQ(valueAt(chart, "plane-direct", "1", "1996-12"), "5.71");
+    EXPECT_EQ(valueAt(chart, "access", "1", "1996-12"), "0.878");
+    EXPECT_TRUE(svg == readFile(kKept + "plane.svg")) << "the chart differs from tests/e2e/months/plane.svg";
+
+    std::vector<std::string> wall{"--months", "--horizon", "flat.txt", "--plane", "90,0", "-o", "wall.svg"};
+    wall.insert(wall.end(), reports.begin(), reports.end());
+    ASSERT_TRUE(chartProgram(wall, dir.path()).exitedWith(0));
+    const charttest::XmlDocument behind = charttest::readXml(readFile(dir.file("wall.svg")));
+    EXPECT_EQ(figures(behind, "plane-hours", "1"),
+              (std::vector<std::string>{"0.0", kNone, kNone, kNone, kNone, kNone, "0.0"}));
+    EXPECT_EQ(valueAt(behind, "plane-hours", "1", "1996-06"), "0.00");
+    EXPECT_EQ(figures(behind, "access", "1"), std::vector<std::string>(7, kNone));
+    EXPECT_EQ(valueAt(behind, "access", "1", "1996-06"), "") << "no access where the sun is never in front";
+}
+
+// The chart's plane figures and the table's plane columns of the same
+// reports (--months --plane): the same sums, so each hours figure's value
+// is the table's hours over the month's days (to the rounding of the two),
+// and the access is the table's to the last digit.
+TEST(ChartMonths, ThePlanesFiguresAreTheTablesPlaneColumns) {
+    TempDir dir;
+    std::vector<std::string> reports;
+    std::vector<std::string> farm;
+    for (const int day : {5, 21, 52, 80, 111, 141, 172, 173, 202, 233, 264, 294, 325, 355}) {
+        const std::string d = std::to_string(day);
+        e2e::solargeomReport(dir, "1996 0 'Sample Farm' -5 40 -75 " + d + " 0 23 30", "farm" + d + ".txt");
+        e2e::solargeomReport(dir, "1996 0 'Tromso' 1 69.65 18.96 " + d + " 0 23 30", "tromso" + d + ".txt");
+        reports.push_back("farm" + d + ".txt");
+        reports.push_back("tromso" + d + ".txt");
+        farm.push_back("farm" + d + ".txt");
+    }
+    writeFile(dir.file("horizon.txt"), readFile(std::string(SOLARGEOM_EXAMPLES) + "/sample_farm_horizon.txt"));
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> reports;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--months", "--horizon", "horizon.txt", "--plane", "30,180"}, farm, "a panel over a profile"},
+        {{"--months", "--horizon", "horizon.txt", "--plane", "90,0"}, farm, "a wall facing north: months behind it"},
+        {{"--months", "--plane", "90,90"}, reports, "a wall facing east at two sites, no profile: its hours only"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), c.reports.begin(), c.reports.end());
+        const std::vector<std::vector<std::string>> table = tableMonths(arguments, dir);
+        arguments.insert(arguments.begin() + 1, {"-o", "months.svg"});
+        const ProgramOutcome drawn = chartProgram(arguments, dir.path());
+        ASSERT_TRUE(drawn.exitedWith(0)) << drawn.describe() << drawn.standardError;
+        const charttest::XmlDocument chart = charttest::readXml(readFile(dir.file("months.svg")));
+        const bool horizon = c.options[1] == "--horizon";
+        ASSERT_EQ(table.size(), 12U * (horizon ? 1 : 2));
+        std::vector<std::string> sites;
+        std::size_t accessSeen = 0;
+        for (const std::vector<std::string>& line : table) {
+            // site,year,month,days,missing_days,hours_up[,direct_sun_hours,direct_sun_share],plane_hours
+            // [,plane_direct_hours,plane_access]
+            if (std::find(sites.begin(), sites.end(), line[0]) == sites.end()) sites.push_back(line[0]);
+            const std::string site = std::to_string(sites.size());
+            const std::string month = line[1] + "-" + (line[2].size() < 2 ? "0" : "") + line[2];
+            SCOPED_TRACE(line[0] + " " + month);
+            const double days = std::stod(line[3]);
+            const double tolerance = 0.0051 + 0.0051 / days;
+            const std::size_t plane = horizon ? 8 : 6;
+            ASSERT_EQ(line.size(), plane + (horizon ? 3 : 1));
+            EXPECT_NEAR(std::stod(valueAt(chart, "plane-hours", site, month)), std::stod(line[plane]) / days,
+                        tolerance);
+            if (!horizon) {
+                EXPECT_EQ(figureAt(chart, "plane-direct", site, month), nullptr);
+                EXPECT_EQ(figureAt(chart, "access", site, month), nullptr);
+                continue;
+            }
+            EXPECT_NEAR(std::stod(valueAt(chart, "plane-direct", site, month)), std::stod(line[plane + 1]) / days,
+                        tolerance);
+            EXPECT_EQ(valueAt(chart, "access", site, month), line[plane + 2]);
+            const charttest::XmlElement* access = figureAt(chart, "access", site, month);
+            ASSERT_NE(access, nullptr);
+            if (line[plane + 2].empty()) {
+                EXPECT_EQ(access->text, kNone);
+                continue;
+            }
+            ++accessSeen;
+            ASSERT_TRUE(access->text.ends_with('%')) << access->text;
+            // The whole percent of the table's access; but 100% only where it is whole, 0% only where none.
+            const int percent = std::stoi(access->text);
+            const double share = std::stod(line[plane + 2]);
+            EXPECT_TRUE(percent != 100 || line[plane + 2] == "1.000") << line[plane + 2];
+            EXPECT_TRUE(percent != 0 || line[plane + 2] == "0.000") << line[plane + 2];
+            if ((percent == 99 && share >= 0.995) || (percent == 1 && share <= 0.005)) continue;
+            EXPECT_NEAR(percent / 100.0, share, 0.0051) << access->text;
+        }
+        if (horizon && c.options[4] == "30,180") {
+            EXPECT_EQ(accessSeen, 12U) << "the panel has sun every month";
+        } else if (horizon) {
+            // The summer sun rises and sets north of east and west; the winter sun never reaches the wall.
+            EXPECT_GT(accessSeen, 0U);
+            EXPECT_LT(accessSeen, 12U);
+        }
+    }
 }
 
 TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
@@ -367,6 +514,26 @@ TEST(ChartMonths, EveryRefusalHasItsMessageAndLeavesTheOldChart) {
          "solargeom-chart: equator.txt: the heading's latitude .00 (within 0.005\xC2\xB0 of the equator, either side) "
          "cannot tell whether the azimuths count from north or from south: no direct sun can be found\n",
          "no bearing for the skyline"},
+        {{"--plane", "30,180", "-o", "old.svg", "jun20.txt"},
+         "solargeom-chart: --plane gives the months' bars a plane's figures: it takes --months" + usage,
+         "a plane on the sun-path chart"},
+        {{"--months", "--plane", "30,180", "--plane", "30,180", "-o", "old.svg", "jun20.txt"},
+         "solargeom-chart: --plane is given twice (it takes one value)" + usage,
+         "two planes"},
+        {{"--months", "--plane", "30,-90", "-o", "old.svg", "jun20.txt"},
+         "solargeom-chart: --plane takes TILT,AZIMUTH, not \"30,-90\": the azimuth is not within 0 to 360 degrees "
+         "(the way the plane faces, from true north, clockwise: 90 east, 180 south)" +
+             usage,
+         "an azimuth counted from south"},
+        {{"--months", "-o", "old.svg", "jun20.txt", "--plane"},
+         "solargeom-chart: --plane needs TILT,AZIMUTH: the plane's tilt from the horizontal and the way it faces, "
+         "from true north, clockwise, in degrees" +
+             usage,
+         "a plane without its numbers"},
+        {{"--months", "--plane", "30,180", "-o", "old.svg", "jun20.txt", "equator.txt"},
+         "solargeom-chart: equator.txt: the heading's latitude .00 (within 0.005\xC2\xB0 of the equator, either side) "
+         "cannot tell whether the azimuths count from north or from south: the sun on the plane cannot be found\n",
+         "no bearing for the plane"},
         {{"--months", "-o", "old.svg", "missing.txt"},
          "solargeom-chart: missing.txt: cannot read it: No such file or directory\n",
          "no such report"},
