@@ -330,6 +330,8 @@ TEST(ChartMonths, WholeDayReportsOfHours0To24MadeByTheDaysProgramCountEachDayOnc
     EXPECT_EQ(figures(chart, "days", "1"), (std::vector<std::string>{"31", "9"}));
     EXPECT_NEAR(std::stod(barOf(chart, "hours-up", "1", "1996-01")), std::stod(months[0][5]) / 31,
                 0.0051 + 0.0051 / 31);
+}
+
 // The figure of row `rowName` of panel `site` under `month`, or null.
 const charttest::XmlElement* figureAt(const charttest::XmlDocument& svg, const std::string& rowName,
                                       const std::string& site, const std::string& month) {
