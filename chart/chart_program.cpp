@@ -35,10 +35,12 @@ constexpr std::size_t kReportAndChart = 2;  // the first form: REPORT CHART.svg
 
 constexpr std::string_view kHelp =
     "usage: solargeom-chart [-o CHART.svg] [--projection polar|cartesian]\n"
-    "                       [--horizon FILE]... [--horizon-origin north|south] REPORT...\n"
+    "                       [--horizon FILE]... [--horizon-origin north|south]\n"
+    "                       [--paths LIST] REPORT...\n"
     "       solargeom-chart REPORT CHART.svg\n"
     "       solargeom-chart --months [-o CHART.svg] [--horizon FILE]...\n"
-    "                       [--plane TILT,AZIMUTH] REPORT...\n"
+    "                       [--horizon-origin north|south] [--plane TILT,AZIMUTH]\n"
+    "                       REPORT...\n"
     "\n"
     "Draws the sun's path from one or more solargeom reports of one site as an SVG\n"
     "sun-path diagram: one path per day in its own colour, a legend naming each day,\n"
