@@ -184,16 +184,21 @@ void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const Sk
 
 void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::size_t index) {
     const DayStyle style = dayStyle(index);
+    // The same for every point of the day: made once, not once a point.
+    const std::string dayText = dayNumber(index);
+    const std::string colour(style.colour);
+    const std::string pointRadius = number(L::kPointRadius);
+    const std::string hourRadius = number(L::kHourPointRadius);
     for (std::size_t p = 0; p < day.pieces.size(); ++p) {
         const std::vector<PathPoint>& piece = day.pieces[p];
         const DrawnPiece& shown = drawn.pieces[p];
         // One polyline, or more where the projection cuts the piece at its edge.
         for (const std::vector<ChartPoint>& polyline : shown.polylines) {
             svg.empty("polyline", {{"class", "sun-path"},
-                                   {"data-day", dayNumber(index)},
+                                   {"data-day", dayText},
                                    {"points", pointsText(polyline)},
                                    {"fill", "none"},
-                                   {"stroke", std::string(style.colour)},
+                                   {"stroke", colour},
                                    {"stroke-width", number(L::kPathWidth)},
                                    {"stroke-dasharray", dashArray(style)},
                                    {"stroke-linejoin", "round"}});
@@ -201,10 +206,10 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const PathPoint& point = piece[i];
             const ChartPoint at = shown.points[i];
-            const std::string radius = number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius);
+            const std::string& radius = onTheHour(point) ? hourRadius : pointRadius;
             if (point.shaded) {
                 svg.open("circle", {{"class", "sun"},
-                                    {"data-day", dayNumber(index)},
+                                    {"data-day", dayText},
                                     {"data-shaded", "true"},
                                     {"cx", number(at.x)},
                                     {"cy", number(at.y)},
@@ -217,11 +222,11 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
                 continue;
             }
             svg.open("circle", {{"class", "sun"},
-                                {"data-day", dayNumber(index)},
+                                {"data-day", dayText},
                                 {"cx", number(at.x)},
                                 {"cy", number(at.y)},
                                 {"r", radius},
-                                {"fill", std::string(style.colour)}});
+                                {"fill", colour}});
             svg.withText("title", {}, pointTitle(point));
             svg.close("circle");
         }
