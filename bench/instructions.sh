@@ -23,15 +23,21 @@
 # Goals (the programs as this tree builds them, static where the platform
 # allows; see cmake/StaticRuntime.cmake), each a little above what the tree
 # measures, so that a change making one 10% slower misses it:
-#   start-up at most 250,000 instructions (239,999 measured)
+#   start-up at most 250,000 instructions (240,077 measured)
 #   a row at most 2,480 instructions (2,464): the 1,900 of the row's own
 #   work with the C library's math (1,884 measured) and the 580 more that the
 #   correctly rounded math functions take (solar/rounded_*.h)
-#   a table row at most 2,820 (CSV, 2,688) and 2,850 (JSON Lines, 2,716)
-#   the chart of 31 days of minutes at most 284,000,000 (cartesian,
-#   270,082,871) and 286,000,000 (polar, 271,790,046) instructions: 0.33 and
-#   0.45 of the chart before its label placement was made linear
-#   (848,178,732 and 629,278,286)
+#   a table row at most 2,820 (CSV, 2,697) and 2,850 (JSON Lines, 2,725)
+#   the chart of 31 days of minutes at most 259,000,000 (cartesian,
+#   246,944,306) and 262,000,000 (polar, 249,890,234) instructions: 0.31 and
+#   0.42 of the chart before its label placement was made linear
+#   (848,178,732 and 629,278,286). The day styles, the crossing key (some
+#   50 of the month's sunrises and sunsets find no room for a label and are
+#   keyed: about 3,900,000 to place their markers) and each day's spanned
+#   minutes and highest step are in these; a point's title appended into one
+#   string, and a day's number, colour and radii made once a day rather than
+#   once a point, took some 36,000,000 out (the chart measured 283,470,214
+#   and 286,416,017 before).
 # The math functions take the processor's fused multiply-add where it has
 # one (solar/product_dispatch.h); where it has none they take Dekker's
 # products, and the start-up and the row are judged against 345,000 (328,382
@@ -62,8 +68,8 @@ else
 fi
 readonly csv_row_goal=2820
 readonly json_row_goal=2850
-readonly cartesian_chart_goal=284000000
-readonly polar_chart_goal=286000000
+readonly cartesian_chart_goal=259000000
+readonly polar_chart_goal=262000000
 readonly month_first_day=152  # 1 June 1997
 readonly month_days=31
 readonly long_first_hour=0

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,7 +32,10 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kTimeDigits = 2;  // minutes in "12:05"
+constexpr std::size_t kTimeDigits = 2;  // minutes in "12:05"
+// Room for a point's title (at most some 70 bytes: three angles of up to
+// seven characters) and the note of one behind the skyline after it.
+constexpr std::size_t kPointTitleBytes = 96;
 constexpr double kNorth = 0.0;  // bearings, degrees
 constexpr double kSouth = 180.0;
 constexpr double kFullTurn = 360.0;
@@ -50,16 +55,29 @@ std::string bearingText(double bearing) {
 
 std::string dayNumber(std::size_t index) { return std::to_string(index + 1); }
 
-std::string clockTime(const PathPoint& point) {
-    const std::string hour = point.hour ? std::to_string(*point.hour) : "**";
-    std::string minute = point.minute ? std::to_string(*point.minute) : "**";
-    if (minute.size() < kTimeDigits) minute.insert(0, kTimeDigits - minute.size(), '0');
-    return hour + ":" + minute;
+// "12:05"; "**" for an hour or minute the report shows as asterisks.
+void appendClockTime(std::string& text, const PathPoint& point) {
+    text += point.hour ? std::to_string(*point.hour) : "**";
+    text += ':';
+    const std::string minute = point.minute ? std::to_string(*point.minute) : "**";
+    if (minute.size() < kTimeDigits) text.append(kTimeDigits - minute.size(), '0');
+    text += minute;
 }
 
+// Every point of every path has a title, tens of thousands in a month of
+// minutes: it is appended piece by piece into one string reserved once.
 std::string pointTitle(const PathPoint& point) {
-    return clockTime(point) + "  zenith angle " + degrees(point.zenith) + "\xC2\xB0  bearing " +
-           degrees(point.bearing) + "\xC2\xB0 (report az " + degrees(point.reportAzimuth) + ")";
+    std::string title;
+    title.reserve(kPointTitleBytes);
+    appendClockTime(title, point);
+    title += std::string_view("  zenith angle ");
+    title += degrees(point.zenith);
+    title += std::string_view("\xC2\xB0  bearing ");
+    title += degrees(point.bearing);
+    title += std::string_view("\xC2\xB0 (report az ");
+    title += degrees(point.reportAzimuth);
+    title += ')';
+    return title;
 }
 
 std::string crossingTitle(const HorizonCrossing& crossing, const SkyDay& day, bool horizon) {
@@ -166,16 +184,21 @@ void drawSkyline(SvgDocument& svg, const std::vector<SkyPoint>& places, const Sk
 
 void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::size_t index) {
     const DayStyle style = dayStyle(index);
+    // The same for every point of the day: made once, not once a point.
+    const std::string dayText = dayNumber(index);
+    const std::string colour(style.colour);
+    const std::string pointRadius = number(L::kPointRadius);
+    const std::string hourRadius = number(L::kHourPointRadius);
     for (std::size_t p = 0; p < day.pieces.size(); ++p) {
         const std::vector<PathPoint>& piece = day.pieces[p];
         const DrawnPiece& shown = drawn.pieces[p];
         // One polyline, or more where the projection cuts the piece at its edge.
         for (const std::vector<ChartPoint>& polyline : shown.polylines) {
             svg.empty("polyline", {{"class", "sun-path"},
-                                   {"data-day", dayNumber(index)},
+                                   {"data-day", dayText},
                                    {"points", pointsText(polyline)},
                                    {"fill", "none"},
-                                   {"stroke", std::string(style.colour)},
+                                   {"stroke", colour},
                                    {"stroke-width", number(L::kPathWidth)},
                                    {"stroke-dasharray", dashArray(style)},
                                    {"stroke-linejoin", "round"}});
@@ -183,10 +206,10 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const PathPoint& point = piece[i];
             const ChartPoint at = shown.points[i];
-            const std::string radius = number(onTheHour(point) ? L::kHourPointRadius : L::kPointRadius);
+            const std::string& radius = onTheHour(point) ? hourRadius : pointRadius;
             if (point.shaded) {
                 svg.open("circle", {{"class", "sun"},
-                                    {"data-day", dayNumber(index)},
+                                    {"data-day", dayText},
                                     {"data-shaded", "true"},
                                     {"cx", number(at.x)},
                                     {"cy", number(at.y)},
@@ -199,11 +222,11 @@ void drawDay(SvgDocument& svg, const SkyDay& day, const DrawnDay& drawn, std::si
                 continue;
             }
             svg.open("circle", {{"class", "sun"},
-                                {"data-day", dayNumber(index)},
+                                {"data-day", dayText},
                                 {"cx", number(at.x)},
                                 {"cy", number(at.y)},
                                 {"r", radius},
-                                {"fill", std::string(style.colour)}});
+                                {"fill", colour}});
             svg.withText("title", {}, pointTitle(point));
             svg.close("circle");
         }

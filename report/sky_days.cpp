@@ -13,6 +13,18 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
+// The part of a pair's spans between `from` and `to` on the day's clock,
+// added to the day's minutes; `plane` null: the day's plane is not counted.
+void addPairWithin(SkyDay& day, const SunSpan& spanned, const PairSun& sun, const PairSun* plane, double from,
+                   double to) {
+    day.spannedMinutes += minutesWithin(spanned, from, to);
+    day.aboveMinutes += minutesWithin(sun.above, from, to);
+    day.directMinutes += minutesWithin(sun.direct, from, to);
+    if (!plane) return;
+    day.plane.minutes += minutesWithin(plane->above, from, to);
+    day.plane.directMinutes += minutesWithin(plane->direct, from, to);
+}
+
 }  // namespace
 
 bool sunStaysDown(const SkyDay& day) { return day.placedSteps > 0 && day.aboveSteps == 0 && day.sunrises.empty(); }
@@ -154,27 +166,23 @@ void DayCollector::addPair(const SkyStep& step, double skyline) {
 void DayCollector::countPair(PairSun sun, PairSun plane, const SkyStep& step) {
     const double offset = static_cast<double>(*dayLater_) * kMinutesPerDay;
     SunSpan spanned{last_->minuteOfDay, step.minuteOfDay};
+    // Without a plane its spans stay empty: left out, they add nothing, and
+    // every pair of every day of a chart is spared their sums.
+    const PairSun* counted = plane_ ? &plane : nullptr;
     if (reached_) {
-        for (SunSpan* span : {&spanned, &sun.above, &sun.direct, &plane.above, &plane.direct}) {
-            span->from = std::max(span->from, *reached_ - offset);
+        const double from = *reached_ - offset;
+        for (SunSpan* span : {&spanned, &sun.above, &sun.direct}) span->from = std::max(span->from, from);
+        if (counted) {
+            for (SunSpan* span : {&plane.above, &plane.direct}) span->from = std::max(span->from, from);
         }
     }
     const double end = offset + step.minuteOfDay;
     reached_ = reached_ ? std::max(*reached_, end) : end;
     SkyDay& today = days_.back();
     if (last_->minuteOfDay < 0.0) today.pairedFromDayBefore = true;
-    today.spannedMinutes += minutesWithin(spanned, 0.0, kMinutesPerDay);
-    today.aboveMinutes += minutesWithin(sun.above, 0.0, kMinutesPerDay);
-    today.directMinutes += minutesWithin(sun.direct, 0.0, kMinutesPerDay);
-    today.plane.minutes += minutesWithin(plane.above, 0.0, kMinutesPerDay);
-    today.plane.directMinutes += minutesWithin(plane.direct, 0.0, kMinutesPerDay);
+    addPairWithin(today, spanned, sun, counted, 0.0, kMinutesPerDay);
     if (days_.size() < 2) return;
-    SkyDay& before = days_[days_.size() - 2];
-    before.spannedMinutes += minutesWithin(spanned, -kMinutesPerDay, 0.0);
-    before.aboveMinutes += minutesWithin(sun.above, -kMinutesPerDay, 0.0);
-    before.directMinutes += minutesWithin(sun.direct, -kMinutesPerDay, 0.0);
-    before.plane.minutes += minutesWithin(plane.above, -kMinutesPerDay, 0.0);
-    before.plane.directMinutes += minutesWithin(plane.direct, -kMinutesPerDay, 0.0);
+    addPairWithin(days_[days_.size() - 2], spanned, sun, counted, -kMinutesPerDay, 0.0);
 }
 
 // The days of a run through every hour of the clock are marked, each once

@@ -28,10 +28,4 @@ PairSun pairSun(const SkyStep& before, StepSun atBefore, const SkyStep& after, S
     return {above, {std::max(above.from, direct.from), std::min(above.to, direct.to)}};
 }
 
-double minutesWithin(const SunSpan& span, double from, double to) {
-    const double start = std::max(span.from, from);
-    const double end = std::min(span.to, to);
-    return end > start ? end - start : 0.0;
-}
-
 }  // namespace report

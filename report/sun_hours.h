@@ -26,6 +26,7 @@
 // are those its steps span, but for the one pair that closes a turn of the
 // clock where the sun stays up (sky_days.h).
 
+#include <algorithm>
 #include <optional>
 
 #include "report/horizon_crossing.h"
@@ -55,7 +56,12 @@ struct StepSun {
 PairSun pairSun(const SkyStep& before, StepSun atBefore, const SkyStep& after, StepSun atAfter,
                 const std::optional<HorizonCrossing>& sunrise, const std::optional<HorizonCrossing>& change);
 
-// The minutes of `span` from `from` to `to`.
-double minutesWithin(const SunSpan& span, double from, double to);
+// The minutes of `span` from `from` to `to`. Inline: a chart of a month of
+// minutes takes it some quarter of a million times.
+inline double minutesWithin(const SunSpan& span, double from, double to) {
+    const double start = std::max(span.from, from);
+    const double end = std::min(span.to, to);
+    return end > start ? end - start : 0.0;
+}
 
 }  // namespace report
