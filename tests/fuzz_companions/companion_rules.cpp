@@ -602,10 +602,10 @@ std::pair<int, int> monthOf(int year, int dayOfYear) {
 
 void addToSums(std::vector<MonthSums>& sums, const report::DaySummary& day) {
     if (!day.year || !day.dayOfYear || day.onlyMidnight || *day.dayOfYear < 1) return;
-    const auto [year, month] = monthOf(*day.year, *day.dayOfYear);
+    const std::pair<int, int> month = monthOf(*day.year, *day.dayOfYear);
     auto at =
-        std::find_if(sums.begin(), sums.end(), [&](const MonthSums& m) { return m.year == year && m.month == month; });
-    if (at == sums.end()) at = sums.insert(sums.end(), MonthSums{year, month, {}, 0.0, 0.0, {}});
+        std::find_if(sums.begin(), sums.end(), [&](const MonthSums& m) { return std::pair(m.year, m.month) == month; });
+    if (at == sums.end()) at = sums.insert(sums.end(), MonthSums{month.first, month.second, {}, 0.0, 0.0, {}});
     if (std::find(at->daysOfYear.begin(), at->daysOfYear.end(), *day.dayOfYear) != at->daysOfYear.end()) return;
     at->daysOfYear.push_back(*day.dayOfYear);
     at->minutesUp += day.minutesUp;
