@@ -649,11 +649,17 @@ void checkMonths(const std::vector<report::DaySummary>& days) {
     }
 }
 
+// A skyline of hills and a dip below the horizontal, for direct sun apart from the time up.
+const companion::HorizonProfile& skyline() {
+    static const companion::HorizonProfile profile(
+        {{0.0, 4.0}, {80.0, 25.0}, {150.0, -2.0}, {200.0, 12.0}, {270.0, 35.0}, {350.0, 8.0}});
+    return profile;
+}
+
 // The report's days summed as the table and the chart sum them: under an
 // open sky and behind a skyline, with a tilted plane.
 void checkSummaries(const Reading& reading) {
-    static const companion::HorizonProfile kSkyline(
-        {{0.0, 4.0}, {80.0, 25.0}, {150.0, -2.0}, {200.0, 12.0}, {270.0, 35.0}, {350.0, 8.0}});
+    const companion::HorizonProfile& kSkyline = skyline();
     constexpr companion::Plane kTilted{35.0, 200.0};
     for (const bool profiled : {false, true}) {
         report::DayCollector collector(profiled ? &kSkyline : nullptr, report::kAnyNumberOfDays,
@@ -731,6 +737,64 @@ void checkCartesianChart(chart::ChartDays days) {
     }
 }
 
+// The minutes of "H h M min" at `at` in `text`, M below 60; absent otherwise.
+std::optional<long> minutesWritten(std::string_view text, std::size_t& at) {
+    const auto number = [&]() -> std::optional<long> {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+        if (at == from || at - from > 9) return std::nullopt;
+        return std::stol(std::string(text.substr(from, at - from)));
+    };
+    const auto word = [&](std::string_view expected) {
+        if (text.substr(at, expected.size()) != expected) return false;
+        at += expected.size();
+        return true;
+    };
+    const auto hours = number();
+    if (!hours || !word(" h ")) return std::nullopt;
+    const auto minutes = number();
+    if (!minutes || *minutes >= kMinutesPerHour || !word(" min")) return std::nullopt;
+    return *hours * kMinutesPerHour + *minutes;
+}
+
+// The chart over a skyline: each day's legend ends with its direct sun and
+// time up, the day's summary's minutes rounded to the minute.
+void checkLegendHours(const Reading& reading) {
+    chart::DayCollector collector(&skyline(), chart::kMostDays);
+    collector.beginReport(reading.heading);
+    for (const report::ReportRow& row : reading.rows) {
+        if (!collector.add(row)) return;  // more days than a chart holds
+    }
+    collector.finish();
+    chart::ChartDays days;
+    days.heading = reading.heading;
+    days.horizon = &skyline();
+    days.days = collector.days();
+    days.counts = collector.counts();
+    charttest::ChartReading drawn;
+    try {
+        drawn = charttest::readChart(chart::drawSunPathChart(days));
+    } catch (const std::exception& error) {
+        require(false, std::string("a chart over a skyline that does not read back: ") + error.what());
+    }
+    require(drawn.legend.size() == days.days.size(), "another number of legend lines than days");
+    constexpr std::string_view kDirect = ": direct sun ";
+    for (std::size_t i = 0; i < days.days.size(); ++i) {
+        const report::DaySummary summary = report::summarizeDay(days.days[i]);
+        const std::string_view line = drawn.legend[i];
+        const std::size_t found = line.rfind(kDirect);
+        require(found != std::string_view::npos, "a legend line over a skyline without its direct sun");
+        std::size_t at = found + kDirect.size();
+        const auto direct = minutesWritten(line, at);
+        const bool of = line.substr(at, 4) == " of ";
+        at += 4;
+        const auto up = of ? minutesWritten(line, at) : std::nullopt;
+        require(direct && up && at == line.size(), "a legend's hours not written H h M min of H h M min");
+        require(*direct == std::lround(summary.directMinutes) && *up == std::lround(summary.minutesUp),
+                "a legend's hours other than the day's summary");
+    }
+}
+
 void checkChart(const Reading& reading) {
     chart::DayCollector collector(nullptr, chart::kMostDays);
     collector.beginReport(reading.heading);
@@ -777,6 +841,7 @@ Verdict checkCompanions(std::string_view bytes) {
             checkPlane(reading);
             checkChart(reading);
             checkSummaries(reading);
+            checkLegendHours(reading);
         }
     } catch (const Broken& broken) {
         verdict.problem = broken.what;
