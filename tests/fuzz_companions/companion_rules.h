@@ -40,7 +40,9 @@
 //     first and last direct sun are the sunrise and sunset;
 //   - the month tally of those days: a month for every month a covered day
 //     is in, its days those covered days, with its missing days the
-//     month's length, and its sums exactly the sums of its days'.
+//     month's length, and its sums exactly the sums of its days';
+//   - the chart over that skyline ends each day's legend with its direct sun
+//     and time up, "H h M min", the day's summary's minutes to the minute.
 
 #include <string>
 #include <string_view>
