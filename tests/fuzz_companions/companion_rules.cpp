@@ -7,13 +7,18 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "chart/sky_model.h"
 #include "chart/sun_path_chart.h"
+#include "companion/horizon_profile.h"
 #include "companion/plane.h"
 #include "report/byte_source.h"
+#include "report/day_summary.h"
+#include "report/month_summary.h"
 #include "report/reader.h"
 #include "table/plane_cell.h"
 #include "table/table_format.h"
@@ -508,6 +513,171 @@ void checkTable(const Reading& reading) {
     }
 }
 
+// ---- the day and month summaries ----
+
+constexpr double kWholeTurnDegrees = 360.0;
+
+// A crossing at a clock minute of its day and a bearing of one turn.
+void requireCrossingPlaced(const std::optional<report::HorizonCrossing>& crossing, const std::string& what) {
+    if (!crossing) return;
+    require(crossing->minuteOfDay >= 0.0 && crossing->minuteOfDay < kMinutesPerDay,
+            what + " outside the day's clock minutes");
+    require(crossing->bearing >= 0.0 && crossing->bearing < kWholeTurnDegrees, what + " at a bearing past one turn");
+}
+
+bool sameCrossing(const std::optional<report::HorizonCrossing>& a, const std::optional<report::HorizonCrossing>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->rising == b->rising && a->bearing == b->bearing && a->minuteOfDay == b->minuteOfDay));
+}
+
+// A share of 0 to 1, present exactly where `defined`.
+void requireShare(const std::optional<double>& share, bool defined, const std::string& what) {
+    require(share.has_value() == defined, what + " present where it is not defined, or missing where it is");
+    require(!share || (*share >= 0.0 && *share <= 1.0), what + " outside 0 to 1");
+}
+
+// One day's numbers: the direct sun within the time up within 24 h, the
+// plane's minutes within those, the shares 0 to 1, a polar day or night
+// without sunrise and sunset, every crossing placed in the day. Under an
+// open sky direct sun is the time up, and its first and last crossings the
+// sunrise and sunset.
+void checkDaySummary(const report::DaySummary& day, bool profiled) {
+    require(day.directMinutes >= 0.0, "a day's direct sun below 0");
+    require(day.directMinutes <= day.minutesUp, "a day's direct sun longer than its time up");
+    require(day.minutesUp <= kMinutesPerDay, "a day's time up longer than 24 h");
+    requireShare(report::shareOf(day.directMinutes, day.minutesUp), day.minutesUp > 0.0, "a day's share of direct sun");
+
+    const report::PlaneDay& plane = day.plane;
+    require(plane.directMinutes >= 0.0, "a day's direct sun on the plane below 0");
+    require(plane.directMinutes <= plane.minutes, "a day's direct sun on the plane longer than its sun on it");
+    require(plane.minutes <= day.minutesUp, "a day's sun on the plane longer than its time up");
+    require(plane.directMinutes <= day.directMinutes, "a day's direct sun on the plane longer than its direct sun");
+    require(plane.directCosines >= 0.0 && plane.directCosines <= plane.openCosines,
+            "a plane's direct sum of cos i outside 0 to its open sum");
+    requireShare(report::planeAccess(plane), plane.openCosines > 0.0, "a plane's access");
+
+    if (day.sun == report::DaySun::up || day.sun == report::DaySun::down) {
+        require(!day.sunrise && !day.sunset, "a sunrise or sunset on a day the sun stays up or down");
+    }
+    if (day.sun == report::DaySun::down) require(day.minutesUp == 0.0, "time up on a day the sun stays down");
+    requireCrossingPlaced(day.sunrise, "a sunrise");
+    requireCrossingPlaced(day.sunset, "a sunset");
+    requireCrossingPlaced(day.firstDirectSun, "a first direct sun");
+    requireCrossingPlaced(day.lastDirectSun, "a last direct sun");
+    require(!day.noon || (day.noon->minute >= 0 && day.noon->minute < kMinutesPerDay), "a noon outside the day");
+
+    if (profiled) return;
+    require(day.directMinutes == day.minutesUp, "direct sun under an open sky other than the day's time up");
+    require(plane.directMinutes == plane.minutes, "direct sun on the plane under an open sky other than its sun");
+    require(!report::planeAccess(plane) || *report::planeAccess(plane) == 1.0,
+            "a plane's access under an open sky below 1");
+    require(!day.firstDirectSun || sameCrossing(day.firstDirectSun, day.sunrise),
+            "a first direct sun under an open sky that is not the sunrise");
+    require(!day.lastDirectSun || sameCrossing(day.lastDirectSun, day.sunset),
+            "a last direct sun under an open sky that is not the sunset");
+}
+
+// What a month must sum to, worked out here from the days.
+struct MonthSums {
+    int year = 0;
+    int month = 0;
+    std::vector<int> daysOfYear;  // the covered ones, each once
+    double minutesUp = 0.0;
+    double directMinutes = 0.0;
+    report::PlaneDay plane;
+};
+
+// The month of a report's day of the year (a day past the year's end runs on into the next).
+std::pair<int, int> monthOf(int year, int dayOfYear) {
+    for (;;) {
+        const int length = leapYear(year) ? 366 : 365;
+        if (dayOfYear <= length) break;
+        dayOfYear -= length;
+        ++year;
+    }
+    int month = 1;
+    while (month < kMonths && dayOfYear > daysInMonth(year, month)) dayOfYear -= daysInMonth(year, month++);
+    return {year, month};
+}
+
+void addToSums(std::vector<MonthSums>& sums, const report::DaySummary& day) {
+    if (!day.year || !day.dayOfYear || day.onlyMidnight || *day.dayOfYear < 1) return;
+    const std::pair<int, int> month = monthOf(*day.year, *day.dayOfYear);
+    auto at =
+        std::find_if(sums.begin(), sums.end(), [&](const MonthSums& m) { return std::pair(m.year, m.month) == month; });
+    if (at == sums.end()) at = sums.insert(sums.end(), MonthSums{month.first, month.second, {}, 0.0, 0.0, {}});
+    if (std::find(at->daysOfYear.begin(), at->daysOfYear.end(), *day.dayOfYear) != at->daysOfYear.end()) return;
+    at->daysOfYear.push_back(*day.dayOfYear);
+    at->minutesUp += day.minutesUp;
+    at->directMinutes += day.directMinutes;
+    at->plane.minutes += day.plane.minutes;
+    at->plane.directMinutes += day.plane.directMinutes;
+    at->plane.openCosines += day.plane.openCosines;
+    at->plane.directCosines += day.plane.directCosines;
+}
+
+// The month tally of one report's days: every month with a covered day, its
+// days and missing days the month's length, its sums exactly its covered
+// days' summed in their order (as the tally sums them).
+void checkMonths(const std::vector<report::DaySummary>& days) {
+    report::MonthTally tally;
+    std::vector<MonthSums> sums;
+    for (const report::DaySummary& day : days) {
+        tally.add(day);
+        addToSums(sums, day);
+    }
+    std::sort(sums.begin(), sums.end(), [](const MonthSums& a, const MonthSums& b) {
+        return std::tie(a.year, a.month) < std::tie(b.year, b.month);
+    });
+    const std::vector<report::MonthSummary> months = tally.months();
+    require(months.size() == sums.size(), "another number of months than the days cover");
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        const report::MonthSummary& month = months[m];
+        const MonthSums& expected = sums[m];
+        require(month.year == expected.year && month.month == expected.month, "a month that no covered day is in");
+        require(month.days == static_cast<int>(expected.daysOfYear.size()),
+                "a month's days other than its covered days");
+        require(month.days + month.missingDays == daysInMonth(month.year, month.month),
+                "a month's days and missing days other than its length");
+        require(month.minutesUp == expected.minutesUp, "a month's time up other than its days' sum");
+        require(month.directMinutes == expected.directMinutes, "a month's direct sun other than its days' sum");
+        require(month.plane.minutes == expected.plane.minutes &&
+                    month.plane.directMinutes == expected.plane.directMinutes &&
+                    month.plane.openCosines == expected.plane.openCosines &&
+                    month.plane.directCosines == expected.plane.directCosines,
+                "a month's sun on the plane other than its days' sums");
+    }
+}
+
+// A skyline of hills and a dip below the horizontal, for direct sun apart from the time up.
+const companion::HorizonProfile& skyline() {
+    static const companion::HorizonProfile profile(
+        {{0.0, 4.0}, {80.0, 25.0}, {150.0, -2.0}, {200.0, 12.0}, {270.0, 35.0}, {350.0, 8.0}});
+    return profile;
+}
+
+// The report's days summed as the table and the chart sum them: under an
+// open sky and behind a skyline, with a tilted plane.
+void checkSummaries(const Reading& reading) {
+    const companion::HorizonProfile& kSkyline = skyline();
+    constexpr companion::Plane kTilted{35.0, 200.0};
+    for (const bool profiled : {false, true}) {
+        report::DayCollector collector(profiled ? &kSkyline : nullptr, report::kAnyNumberOfDays,
+                                       report::PathPoints::leftOut);
+        collector.setPlane(&kTilted);
+        collector.beginReport(reading.heading);
+        for (const report::ReportRow& row : reading.rows) collector.add(row);
+        collector.finish();
+        const report::Site site = report::siteOf(reading.heading);
+        std::vector<report::DaySummary> days;
+        for (const report::SkyDay& day : collector.days()) {
+            days.push_back(report::summarizeDay(day, site));
+            checkDaySummary(days.back(), profiled);
+        }
+        checkMonths(days);
+    }
+}
+
 // The plane's incidence column: a value exactly where the zenith angle and
 // the bearing have one, a number of 2 decimals from 0 to 180, and for a
 // horizontal plane the zenith angle itself, wherever that is a direction (0
@@ -567,6 +737,64 @@ void checkCartesianChart(chart::ChartDays days) {
     }
 }
 
+// The minutes of "H h M min" at `at` in `text`, M below 60; absent otherwise.
+std::optional<long> minutesWritten(std::string_view text, std::size_t& at) {
+    const auto number = [&]() -> std::optional<long> {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+        if (at == from || at - from > 9) return std::nullopt;
+        return std::stol(std::string(text.substr(from, at - from)));
+    };
+    const auto word = [&](std::string_view expected) {
+        if (text.substr(at, expected.size()) != expected) return false;
+        at += expected.size();
+        return true;
+    };
+    const auto hours = number();
+    if (!hours || !word(" h ")) return std::nullopt;
+    const auto minutes = number();
+    if (!minutes || *minutes >= kMinutesPerHour || !word(" min")) return std::nullopt;
+    return *hours * kMinutesPerHour + *minutes;
+}
+
+// The chart over a skyline: each day's legend ends with its direct sun and
+// time up, the day's summary's minutes rounded to the minute.
+void checkLegendHours(const Reading& reading) {
+    chart::DayCollector collector(&skyline(), chart::kMostDays);
+    collector.beginReport(reading.heading);
+    for (const report::ReportRow& row : reading.rows) {
+        if (!collector.add(row)) return;  // more days than a chart holds
+    }
+    collector.finish();
+    chart::ChartDays days;
+    days.heading = reading.heading;
+    days.horizon = &skyline();
+    days.days = collector.days();
+    days.counts = collector.counts();
+    charttest::ChartReading drawn;
+    try {
+        drawn = charttest::readChart(chart::drawSunPathChart(days));
+    } catch (const std::exception& error) {
+        require(false, std::string("a chart over a skyline that does not read back: ") + error.what());
+    }
+    require(drawn.legend.size() == days.days.size(), "another number of legend lines than days");
+    constexpr std::string_view kDirect = ": direct sun ";
+    for (std::size_t i = 0; i < days.days.size(); ++i) {
+        const report::DaySummary summary = report::summarizeDay(days.days[i]);
+        const std::string_view line = drawn.legend[i];
+        const std::size_t found = line.rfind(kDirect);
+        require(found != std::string_view::npos, "a legend line over a skyline without its direct sun");
+        std::size_t at = found + kDirect.size();
+        const auto direct = minutesWritten(line, at);
+        const bool of = line.substr(at, 4) == " of ";
+        at += 4;
+        const auto up = of ? minutesWritten(line, at) : std::nullopt;
+        require(direct && up && at == line.size(), "a legend's hours not written H h M min of H h M min");
+        require(*direct == std::lround(summary.directMinutes) && *up == std::lround(summary.minutesUp),
+                "a legend's hours other than the day's summary");
+    }
+}
+
 void checkChart(const Reading& reading) {
     chart::DayCollector collector(nullptr, chart::kMostDays);
     collector.beginReport(reading.heading);
@@ -612,6 +840,8 @@ Verdict checkCompanions(std::string_view bytes) {
             checkTable(reading);
             checkPlane(reading);
             checkChart(reading);
+            checkSummaries(reading);
+            checkLegendHours(reading);
         }
     } catch (const Broken& broken) {
         verdict.problem = broken.what;

@@ -28,6 +28,21 @@
 //   - the chart of a report that reads (and holds no more days than a chart
 //     can) is well-formed XML in UTF-8 with one horizon, one sun point for
 //     every step above the horizon, each inside the horizon.
+//   - the report's days summed under an open sky and behind a skyline, with
+//     a tilted plane: each day's direct sun is 0 to its time up, and that at
+//     most 24 h; the plane's direct sun at most its sun on it, that at most
+//     the time up, and at most the direct sun; the share of direct sun and
+//     the plane's access 0 to 1, present exactly where they are defined; a
+//     day the sun stays up or down has no sunrise or sunset (and staying down,
+//     no time up); every crossing is at a clock minute of its day and a
+//     bearing of one turn, the noon at a minute of its day; under an open
+//     sky direct sun is the time up (on the plane too, its access 1) and the
+//     first and last direct sun are the sunrise and sunset;
+//   - the month tally of those days: a month for every month a covered day
+//     is in, its days those covered days, with its missing days the
+//     month's length, and its sums exactly the sums of its days';
+//   - the chart over that skyline ends each day's legend with its direct sun
+//     and time up, "H h M min", the day's summary's minutes to the minute.
 
 #include <string>
 #include <string_view>
